@@ -1,0 +1,47 @@
+// The record of one option of a description.
+#ifndef ARGLOOM_OPTION_H
+#define ARGLOOM_OPTION_H
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "acceptedvalues.h"
+#include "argsdef.h"
+
+// A model string: absent (std::nullopt) is distinct from empty.
+using opt_string = std::optional<std::string>;
+
+struct argloom_option {
+  char short_name = 0;  // 0: no short option
+  opt_string long_name;
+  opt_string desc;
+  int arg_type = ARG_NO;
+  int flag_state = -1;  // -1: not a flag; 0 off; 1 on
+  int required = 1;
+  bool required_set = false;
+  opt_string var_name;
+  bool default_given = false;
+  opt_string default_value;
+  opt_string group;
+  opt_string groupdesc;
+  opt_string mode;
+  opt_string modedesc;
+  bool multiple = false;
+  opt_string multiple_min;
+  opt_string multiple_max;
+  bool argoptional = false;
+  bool hidden = false;
+  opt_string typestr;
+  std::unique_ptr<AcceptedValues> values;
+  opt_string section;
+  opt_string sectiondesc;
+  opt_string dependon;
+  opt_string text_before;
+  opt_string text_after;
+  opt_string details;
+  opt_string file_name;  // the description file, for messages
+  int line_number = 0;
+};
+
+#endif

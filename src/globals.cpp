@@ -1,0 +1,23 @@
+#include "globals.h"
+
+#include "cmdline.h"
+
+option_list argloom_options;
+std::map<std::string, Group> argloom_groups;
+std::map<std::string, Mode> argloom_modes;
+
+opt_string argloom_package;
+opt_string argloom_version;
+opt_string argloom_purpose;
+opt_string argloom_description;
+opt_string argloom_usage;
+opt_string argloom_versiontext;
+opt_string argloom_input_filename;
+
+opt_string current_section;
+opt_string current_section_desc;
+opt_string current_text;
+opt_string current_args;
+bool default_to_optional = false;
+
+struct argloom_args_info args_info;

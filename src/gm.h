@@ -1,0 +1,117 @@
+// The generator: derives names and switches from the completed model, fills
+// the two top-level templates and writes the header and source files. Its
+// callbacks write the option-dependent fragments; they are grouped by feature
+// in the gm_*.cpp files.
+#ifndef ARGLOOM_GM_H
+#define ARGLOOM_GM_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "argloom_option.h"
+#include "skels/c_source.h"
+#include "skels/header.h"
+
+class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
+ public:
+  CmdlineParserCreator(const char *function_name, const char *struct_name,
+                       const char *unamed_options, const char *filename,
+                       const char *header_ext, const char *c_ext,
+                       bool long_help, bool no_handle_help, bool no_help,
+                       bool no_handle_version, bool no_version,
+                       bool no_handle_error, bool strict_hidden,
+                       bool conf_parser, bool string_parser, bool gen_version,
+                       bool include_getopt, bool no_options,
+                       const std::string &comment,
+                       const std::string &output_dir,
+                       const std::string &header_output_dir,
+                       const std::string &src_output_dir,
+                       const std::string &show_required);
+
+  // gm.cpp: the files.
+  [[nodiscard]] int generate();
+  [[nodiscard]] int generate_header_file();
+  [[nodiscard]] int generate_source();
+
+  // gm_help.cpp: help texts, also printed by the show options.
+  std::string generate_usage_string();
+  void generate_option_usage_string(const argloom_option &option,
+                                    std::ostream &stream);
+  void generate_help_desc_print(std::ostream &stream, unsigned int desc_column,
+                                const std::string &description,
+                                const std::string &default_text,
+                                const std::string &values_text,
+                                const std::string &required_text);
+  std::vector<std::string> generate_help_option_list(bool full = false,
+                                                     bool detailed = false);
+  std::string generate_purpose();
+  std::string generate_versiontext();
+  std::string generate_description();
+
+  // gm_options.cpp: the short-option string and the option dispatch.
+  std::string generate_getopt_string();
+  void generateBreak(std::ostream &stream, unsigned int indent);
+
+  // Header callbacks (gm_header.cpp).
+  void generate_enum_types(std::ostream &stream, unsigned int indent) override;
+  void generate_group_counters(std::ostream &stream, unsigned int indent) override;
+  void generate_mode_counters(std::ostream &stream, unsigned int indent) override;
+  void generate_option_arg(std::ostream &stream, unsigned int indent) override;
+  void generate_option_given(std::ostream &stream, unsigned int indent) override;
+  void generate_option_values_decl(std::ostream &stream, unsigned int indent) override;
+
+  // Source callbacks, in slot order; the file that holds each is noted.
+  void generate_check_modes(std::ostream &stream, unsigned int indent) override;       // gm_checks
+  void generate_clear_arg(std::ostream &stream, unsigned int indent) override;         // gm_init
+  void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;     // gm_getopt
+  void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;  // gm_help_output
+  void generate_file_save_loop(std::ostream &stream, unsigned int indent) override;    // gm_save
+  void generate_free(std::ostream &stream, unsigned int indent) override;              // gm_init
+  void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override;  // gm_help_output
+  void generate_given_init(std::ostream &stream, unsigned int indent) override;        // gm_init
+  void generate_handle_dependencies(std::ostream &stream, unsigned int indent) override;  // gm_checks
+  void generate_handle_group(std::ostream &stream, unsigned int indent) override;      // gm_checks
+  void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override;  // gm_options
+  void generate_handle_option(std::ostream &stream, unsigned int indent) override;     // gm_options
+  void generate_handle_required(std::ostream &stream, unsigned int indent) override;   // gm_checks
+  void generate_help_option_print(std::ostream &stream, unsigned int indent) override; // gm_help_output
+  void generate_init_args_info(std::ostream &stream, unsigned int indent) override;    // gm_init
+  void generate_list_def(std::ostream &stream, unsigned int indent) override;          // gm_multiple
+  void generate_list_free(std::ostream &stream, unsigned int indent) override;         // gm_multiple
+  void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;  // gm_options
+  void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) override; // gm_multiple
+  void generate_option_values(std::ostream &stream, unsigned int indent) override;     // gm_options
+  void generate_reset_groups(std::ostream &stream, unsigned int indent) override;      // gm_checks
+  void generate_update_multiple_given(std::ostream &stream, unsigned int indent) override;  // gm_multiple
+
+ private:
+  std::string parser_function_name;  // {func}
+  std::string filename;              // --file-name as given
+  std::string args_info_name;        // {struct}
+  std::string header_filename;
+  std::string c_filename;
+  std::string output_dir;
+  std::string header_output_dir;
+  std::string src_output_dir;
+  std::string comment;
+  opt_string unamed_options;
+  std::string show_required_string;
+  bool long_help;
+  bool no_handle_help;
+  bool no_help;
+  bool no_handle_version;
+  bool no_version;
+  bool no_handle_error;
+  bool strict_hidden;
+  bool string_parser;
+  bool gen_version;
+  bool gen_strdup = false;
+
+  void set_has_arg_types();
+
+  // Members added by the feature files go below, each group under a comment
+  // naming its file.
+};
+
+#endif

@@ -1,0 +1,160 @@
+// Template of the whole generated source. Its fixed text is long, so the
+// sections are written by private members grouped by feature in several
+// files (c_source*.cpp); generate_c_source fixes their order.
+#ifndef ARGLOOM_SKELS_C_SOURCE_H
+#define ARGLOOM_SKELS_C_SOURCE_H
+
+#include "gen_class.h"
+
+class c_source_gen_class : public gen_class {
+ public:
+  virtual ~c_source_gen_class() = default;
+
+  std::string args_info;
+  std::string check_modes;  // callback
+  bool check_possible_values = false;
+  bool check_required_options = false;
+  std::string clear_arg;  // callback
+  bool cmd_list = false;
+  std::string command_line;
+  bool conf_parser = false;
+  std::string custom_getopt;  // callback
+  std::string description;
+  std::string detailed_help_option_print;  // callback
+  bool do_strdup = false;
+  std::string file_save_loop;  // callback
+  std::string final_exit;
+  std::string free;                    // callback
+  std::string full_help_option_print;  // callback
+  bool generate_string_parser = false;
+  std::string generator_version;
+  std::string getopt_string;
+  std::string given_init;             // callback
+  std::string handle_dependencies;    // callback
+  std::string handle_group;           // callback
+  std::string handle_no_short_option; // callback
+  std::string handle_option;          // callback
+  bool handle_question_mark = false;
+  std::string handle_required;  // callback
+  bool handle_unamed = false;
+  bool has_arg_double = false;
+  bool has_arg_enum = false;
+  bool has_arg_flag = false;
+  bool has_arg_float = false;
+  bool has_arg_int = false;
+  bool has_arg_long = false;
+  bool has_arg_longdouble = false;
+  bool has_arg_longlong = false;
+  bool has_arg_short = false;
+  bool has_arg_string = false;
+  bool has_details = false;
+  bool has_hidden = false;
+  bool has_modes = false;
+  bool has_typed_options = false;
+  std::string header_file_ext;
+  std::string help_option_print;  // callback
+  std::string help_string_num;
+  bool include_getopt = false;
+  std::string init_args_info;       // callback
+  std::string list_def;             // callback
+  std::string list_free;            // callback
+  std::string long_option_struct;   // callback
+  std::string multiple_fill_array;  // callback
+  bool multiple_options = false;
+  bool multiple_options_all_string = false;
+  bool multiple_options_string = false;
+  bool multiple_options_with_default = false;
+  bool multiple_token_functions = false;
+  bool no_options = false;
+  bool no_package = false;
+  std::string option_values;  // callback
+  std::string package_var_name;
+  std::string parser_name;
+  std::string purpose;
+  std::string reset_groups;  // callback
+  std::string source_name;
+  std::string update_multiple_given;  // callback
+  std::string usage_string;
+  std::string version_var_name;
+  std::string versiontext;
+
+  virtual void generate_check_modes(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_clear_arg(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_custom_getopt(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_file_save_loop(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_free(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_full_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_given_init(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_handle_dependencies(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_handle_group(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_handle_option(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_handle_required(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_init_args_info(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_list_def(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_list_free(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_update_multiple_given(std::ostream &stream, unsigned int indent) = 0;
+
+  void generate_c_source(std::ostream &stream, unsigned int indent);
+
+ private:
+  // Writes a callback field: its text when set, else the callback's output.
+  using callback = void (c_source_gen_class::*)(std::ostream &, unsigned int);
+  void field_or_callback(const std::string &field, callback fill,
+                         std::ostream &stream, unsigned int indent);
+
+  // c_source.cpp: file frame, entry points, update_arg, the parse function.
+  void write_prologue(std::ostream &stream, unsigned int indent);
+  void write_includes(std::ostream &stream, unsigned int indent);
+  void write_arg_type_enum(std::ostream &stream, unsigned int indent);
+  void write_static_prototypes(std::ostream &stream, unsigned int indent);
+  void write_strdup_prototype(std::ostream &stream, unsigned int indent);
+  void write_params_functions(std::ostream &stream, unsigned int indent);
+  void write_strdup_definition(std::ostream &stream, unsigned int indent);
+  void write_entry_points(std::ostream &stream, unsigned int indent);
+  void write_package_name(std::ostream &stream, unsigned int indent);
+  void write_update_arg(std::ostream &stream, unsigned int indent);
+  void write_check_possible_values(std::ostream &stream, unsigned int indent);
+  void write_internal_parser(std::ostream &stream, unsigned int indent);
+
+  // c_source_help.cpp: help texts, arrays and print functions.
+  void write_help_texts(std::ostream &stream, unsigned int indent);
+  void write_help_arrays(std::ostream &stream, unsigned int indent);
+  void write_print_functions(std::ostream &stream, unsigned int indent);
+
+  // c_source_init.cpp: initialisation and release.
+  void write_clear_and_init(std::ostream &stream, unsigned int indent);
+  void write_init_function(std::ostream &stream, unsigned int indent);
+  void write_free_string_field(std::ostream &stream, unsigned int indent);
+  void write_release(std::ostream &stream, unsigned int indent);
+  void write_free_function(std::ostream &stream, unsigned int indent);
+
+  // c_source_checks.cpp: groups, modes, required options, dependencies.
+  void write_required_prototype(std::ostream &stream, unsigned int indent);
+  void write_reset_groups(std::ostream &stream, unsigned int indent);
+  void write_required_functions(std::ostream &stream, unsigned int indent);
+  void write_check_modes_function(std::ostream &stream, unsigned int indent);
+
+  // c_source_multiple.cpp: multiple-occurrence options.
+  void write_multiple_declarations(std::ostream &stream, unsigned int indent);
+  void write_multiple_token_functions(std::ostream &stream, unsigned int indent);
+  void write_multiple_update_functions(std::ostream &stream, unsigned int indent);
+
+  // c_source_save.cpp: dump and file save.
+  void write_save_functions(std::ostream &stream, unsigned int indent);
+
+  // c_source_cmdlist.cpp: the word list shared by the two parsers below.
+  void write_cmd_list(std::ostream &stream, unsigned int indent);
+  // c_source_config.cpp: the configuration-file parser.
+  void write_config_parser(std::ostream &stream, unsigned int indent);
+  // c_source_string.cpp: the string parser.
+  void write_string_parser(std::ostream &stream, unsigned int indent);
+};
+
+#endif

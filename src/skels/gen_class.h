@@ -1,0 +1,23 @@
+// The mechanism every output template shares: fixed text with its
+// indentation rule, and field texts written with generate_string.
+#ifndef ARGLOOM_SKELS_GEN_CLASS_H
+#define ARGLOOM_SKELS_GEN_CLASS_H
+
+#include <ostream>
+#include <string>
+
+class gen_class {
+ public:
+  // Writes a field's text; after a line break, `indent` blanks follow only
+  // when more text comes, so a text ending with a line break gets none.
+  static void generate_string(const std::string &text, std::ostream &stream,
+                              unsigned int indent);
+
+ protected:
+  // Writes a template's fixed text: after every line break it holds (the
+  // last one included), `indent` blanks.
+  static void write_fixed(std::ostream &stream, const char *text,
+                          unsigned int indent);
+};
+
+#endif

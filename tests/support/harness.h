@@ -1,0 +1,55 @@
+// Shared helpers for tests that run argloom and the programs built from what
+// it generates.
+#ifndef ARGLOOM_TESTS_HARNESS_H
+#define ARGLOOM_TESTS_HARNESS_H
+
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct run_result {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status, or 128 + signal number
+};
+
+// Runs argv[0] (looked up in PATH when it has no slash) with the given
+// standard input, in `cwd` when not empty.
+run_result run(const std::vector<std::string> &argv,
+               const std::string &input = "", const std::string &cwd = "");
+
+// Runs the built argloom with the given arguments.
+run_result argloom(const std::vector<std::string> &args,
+                   const std::string &input = "", const std::string &cwd = "");
+
+std::string read_file(const std::string &path);
+void write_file(const std::string &path, const std::string &content);
+
+// A fresh, empty directory for one test below the build tree.
+std::string fresh_dir(const std::string &name);
+
+// Absolute paths of the built tool, the tests folder and the source tree.
+const std::string &argloom_path();
+const std::string &tests_dir();
+const std::string &source_dir();
+
+struct build {
+  std::string compiler = "gcc";
+  std::string standard = "c99";  // passed as -std=
+  bool sanitize = false;         // -fsanitize=address,undefined
+  std::vector<std::string> extra_flags;
+};
+
+// True when the tests were configured for a sanitizer build, so generated
+// code should be built with the sanitizers too.
+bool sanitize_generated();
+
+// Compiles the C sources (with -Wall -Wextra -Werror, include path `dir`)
+// into `dir`/`binary`; the result's err holds the compiler's messages.
+run_result compile(const std::string &dir, const std::vector<std::string> &sources,
+                   const std::string &binary, const build &how = build());
+
+}  // namespace harness
+
+#endif
