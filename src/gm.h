@@ -110,6 +110,11 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   void set_has_arg_types();
 
+  // gm_init.cpp: the statements that free one option's stored values, shared
+  // by the release function and the group reset functions.
+  void free_option_fields(const argloom_option &option, std::ostream &stream,
+                          unsigned int indent);
+
   // Members added by the feature files go below, each group under a comment
   // naming its file.
 };

@@ -12,3 +12,4 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned in
 void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigned int indent) {
 }
 
+void CmdlineParserCreator::free_option_fields(const argloom_option &, std::ostream &, unsigned int) {}

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 extern char **environ;
 
 namespace harness {
@@ -53,9 +55,25 @@ std::string fresh_dir(const std::string &name) {
   return dir.string();
 }
 
-// Output goes through temporary files so that neither pipe can fill up.
+static run_result spawn(const std::string &path, const std::vector<std::string> &argv,
+                        const std::string &input, const std::string &cwd);
+
 run_result run(const std::vector<std::string> &argv, const std::string &input,
                const std::string &cwd) {
+  return spawn(argv[0], argv, input, cwd);
+}
+
+run_result run_program(const std::string &path, const std::string &argv0,
+                       const std::vector<std::string> &args, const std::string &input,
+                       const std::string &cwd) {
+  std::vector<std::string> argv{argv0};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return spawn(path, argv, input, cwd);
+}
+
+// Output goes through temporary files so that neither pipe can fill up.
+static run_result spawn(const std::string &path, const std::vector<std::string> &argv,
+                        const std::string &input, const std::string &cwd) {
   fs::create_directories(WORK_DIR);
   std::string base = (fs::path(WORK_DIR) / ("run." + std::to_string(getpid()) + ".")).string();
   std::string in_path = base + "in", out_path = base + "out", err_path = base + "err";
@@ -66,17 +84,16 @@ run_result run(const std::vector<std::string> &argv, const std::string &input,
   posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::string old_cwd;
-  if (!cwd.empty()) {
-    old_cwd = fs::current_path().string();
-    fs::current_path(cwd);
-  }
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   std::vector<char *> args;
   for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid;
-  int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  if (!old_cwd.empty()) fs::current_path(old_cwd);
+  // A relative program path is taken from the current directory, not `cwd`.
+  std::string program = path.find('/') == std::string::npos || path[0] == '/'
+                            ? path
+                            : fs::absolute(path).string();
+  int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
 
   run_result result;
@@ -115,6 +132,59 @@ run_result compile(const std::string &dir, const std::vector<std::string> &sourc
   argv.push_back("-o");
   argv.push_back((fs::path(dir) / binary).string());
   return run(argv);
+}
+
+std::string test_path(const std::string &path) {
+  if (!path.empty() && path[0] == '/') return path;
+  return (fs::path(tests_dir()) / path).string();
+}
+
+run_result generate(const std::string &dir, const std::string &loom,
+                    const std::vector<std::string> &argloom_args) {
+  std::vector<std::string> args{"--input", test_path(loom), "--output-dir", dir};
+  args.insert(args.end(), argloom_args.begin(), argloom_args.end());
+  return argloom(args);
+}
+
+run_result build_program(const std::string &dir, const std::string &driver,
+                         const std::string &binary, const build &how,
+                         const std::string &file_base) {
+  return compile(dir, {test_path(driver), (fs::path(dir) / (file_base + ".c")).string()},
+                 binary, how);
+}
+
+static std::string show_case(const program_case &c, const run_result &r) {
+  std::string text = "case '" + c.name + "': prog";
+  for (const std::string &a : c.args) text += " '" + a + "'";
+  text += "\n--- expected stdout:\n" + c.out + "--- actual stdout:\n" + r.out;
+  text += "--- expected stderr:\n" + c.err + "--- actual stderr:\n" + r.err;
+  text += "--- expected status " + std::to_string(c.status) + ", actual " +
+          std::to_string(r.status);
+  return text;
+}
+
+void check_program(const std::string &name, const std::string &loom,
+                   const std::vector<std::string> &argloom_args,
+                   const std::string &driver, const std::vector<program_case> &cases) {
+  std::string dir = fresh_dir(name);
+  run_result generated = generate(dir, loom, argloom_args);
+  ASSERT_EQ(0, generated.status) << generated.err;
+  for (const char *compiler : {"gcc", "clang"}) {
+    for (const char *standard : {"c99", "c11"}) {
+      build how;
+      how.compiler = compiler;
+      how.standard = standard;
+      how.sanitize = sanitize_generated();
+      std::string binary = std::string("prog-") + compiler + "-" + standard;
+      run_result built = build_program(dir, driver, binary, how);
+      ASSERT_EQ(0, built.status) << compiler << " -std=" << standard << ":\n" << built.err;
+      for (const program_case &c : cases) {
+        run_result r = run_program((fs::path(dir) / binary).string(), "prog", c.args);
+        EXPECT_TRUE(r.out == c.out && r.err == c.err && r.status == c.status)
+            << compiler << " -std=" << standard << " " << show_case(c, r);
+      }
+    }
+  }
 }
 
 }  // namespace harness

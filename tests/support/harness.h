@@ -50,6 +50,44 @@ bool sanitize_generated();
 run_result compile(const std::string &dir, const std::vector<std::string> &sources,
                    const std::string &binary, const build &how = build());
 
+// Runs the program at `path` with argv[0] set to `argv0` and then `args`.
+run_result run_program(const std::string &path, const std::string &argv0,
+                       const std::vector<std::string> &args,
+                       const std::string &input = "", const std::string &cwd = "");
+
+// One run of a generated program: its arguments after argv[0] ("prog") and
+// the expected standard output, standard error and exit status.
+struct program_case {
+  std::string name;
+  std::vector<std::string> args;
+  std::string out;
+  std::string err;
+  int status = 0;
+};
+
+// Generates a parser from the description `loom` with the extra tool options
+// `argloom_args` into a fresh directory named `name` (files cmdline.h and
+// cmdline.c unless the options say otherwise), builds it together with the C
+// driver `driver` with gcc and clang as C99 and C11 (warnings are errors; with
+// the sanitizers when the tests were configured with them), and checks every
+// case against every build. Paths are relative to the tests folder unless
+// absolute. Reports failures through GoogleTest.
+void check_program(const std::string &name, const std::string &loom,
+                   const std::vector<std::string> &argloom_args,
+                   const std::string &driver,
+                   const std::vector<program_case> &cases);
+
+// The same steps one at a time: generate into `dir` (returns argloom's result)
+// and build one variant.
+run_result generate(const std::string &dir, const std::string &loom,
+                    const std::vector<std::string> &argloom_args);
+run_result build_program(const std::string &dir, const std::string &driver,
+                         const std::string &binary, const build &how,
+                         const std::string &file_base = "cmdline");
+
+// Resolves a path relative to the tests folder.
+std::string test_path(const std::string &path);
+
 }  // namespace harness
 
 #endif

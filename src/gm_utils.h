@@ -1,0 +1,46 @@
+// Name helpers, model predicates, mode maps and the help-text wrapper.
+#ifndef ARGLOOM_GM_UTILS_H
+#define ARGLOOM_GM_UTILS_H
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "argloom_option.h"
+
+// Identifiers and file names.
+std::string canonize_names(const std::string &text);  // . - / become _
+std::string canonize_name(const std::string &text);   // . - blank / become _
+std::string canonize_enum(const std::string &text);   // - MINUS_, + PLUS_
+std::string from_value_to_enum(const std::string &var, const std::string &value);
+std::string strip_path(const std::string &text);
+std::string to_upper(const std::string &text);
+
+// What the model holds.
+bool has_values();
+bool has_required();
+bool has_dependencies();
+bool has_hidden_options();
+bool has_options_with_details(bool strict_hidden);
+bool has_options_with_type();
+bool has_options_with_mode();
+bool has_multiple_options();
+bool has_multiple_options_with_type();
+bool has_multiple_options_with_default();
+bool has_multiple_options_string();
+bool has_multiple_options_all_string();
+
+// Options of each mode, in declaration order, keyed by mode name.
+using mode_option_map = std::map<std::string, std::vector<const argloom_option *>>;
+using mode_given_map =
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+const mode_option_map &getModeOptMap();
+const mode_given_map &getModeOptionMap();
+
+// Help text wrapping: appends to `result` the escaped, wrapped `text`.
+unsigned int not_newlines(const std::string &text, unsigned int &count);
+void wrap_cstr(std::string &result, unsigned int from_column,
+               unsigned int second_indent, const std::string &text);
+
+#endif
