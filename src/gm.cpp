@@ -1,19 +1,188 @@
 #include "gm.h"
 
-// Placeholder until the generator's construction and file output are written.
-CmdlineParserCreator::CmdlineParserCreator(
-    const char *, const char *, const char *, const char *, const char *,
-    const char *, bool long_help, bool no_handle_help, bool no_help,
-    bool no_handle_version, bool no_version, bool no_handle_error,
-    bool strict_hidden, bool, bool string_parser, bool gen_version, bool,
-    bool, const std::string &, const std::string &, const std::string &,
-    const std::string &, const std::string &)
-    : long_help(long_help), no_handle_help(no_handle_help), no_help(no_help),
-      no_handle_version(no_handle_version), no_version(no_version),
-      no_handle_error(no_handle_error), strict_hidden(strict_hidden),
-      string_parser(string_parser), gen_version(gen_version) {}
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
-int CmdlineParserCreator::generate() { return 0; }
-int CmdlineParserCreator::generate_header_file() { return 0; }
-int CmdlineParserCreator::generate_source() { return 0; }
-void CmdlineParserCreator::set_has_arg_types() {}
+#include "config.h"
+#include "fileutils.h"
+#include "globals.h"
+#include "gm_utils.h"
+#include "skels/exit_failure.h"
+
+namespace {
+
+const char *const generator_version_text = "version " VERSION;
+
+// The package or version in double quotes when the description gives one,
+// else the bare macro name that config.h is expected to define.
+std::string quoted_or_macro(const opt_string &value, const char *macro) {
+  return value ? "\"" + *value + "\"" : std::string(macro);
+}
+
+std::string render_final_exit(const std::string &parser_name,
+                              bool handle_error) {
+  exit_failure_gen_class epilogue;
+  epilogue.parser_name = parser_name;
+  epilogue.handle_error = handle_error;
+  std::ostringstream text;
+  epilogue.generate_exit_failure(text, 0);
+  return text.str();
+}
+
+// A directory and a file name joined by exactly one slash.
+std::string in_directory(const std::string &directory,
+                         const std::string &file) {
+  if (directory.empty()) return file;
+  std::string::size_type end = directory.find_last_not_of('/');
+  // A directory made only of slashes is the root.
+  std::string stem = end == std::string::npos ? "" : directory.substr(0, end + 1);
+  return stem + "/" + file;
+}
+
+}  // namespace
+
+void CmdlineParserCreator::internal_error(const char *file, int line) {
+  std::fprintf(stderr, "argloom: bug found in %s:%d!!\n", file, line);
+  std::exit(EXIT_FAILURE);
+}
+
+CmdlineParserCreator::CmdlineParserCreator(
+    const char *function_name, const char *struct_name,
+    const char *unamed_options, const char *filename, const char *header_ext,
+    const char *c_ext, bool long_help, bool no_handle_help, bool no_help,
+    bool no_handle_version, bool no_version, bool no_handle_error,
+    bool strict_hidden, bool conf_parser, bool string_parser,
+    bool gen_version, bool include_getopt, bool no_options,
+    const std::string &comment, const std::string &output_dir,
+    const std::string &header_output_dir, const std::string &src_output_dir,
+    const std::string &show_required)
+    : parser_function_name(canonize_names(function_name)),
+      filename(filename),
+      args_info_name(struct_name),
+      header_filename(create_filename(filename, header_ext)),
+      c_filename(create_filename(filename, c_ext)),
+      output_dir(output_dir),
+      header_output_dir(header_output_dir),
+      src_output_dir(src_output_dir),
+      comment(comment),
+      unamed_options(unamed_options ? opt_string(unamed_options)
+                                    : std::nullopt),
+      show_required_string(show_required),
+      long_help(long_help),
+      no_handle_help(no_handle_help),
+      no_help(no_help),
+      no_handle_version(no_handle_version),
+      no_version(no_version),
+      no_handle_error(no_handle_error),
+      strict_hidden(strict_hidden),
+      string_parser(string_parser),
+      gen_version(gen_version) {
+  const std::string upper_name = to_upper(parser_function_name);
+  const std::string version_text = gen_version ? generator_version_text : "";
+
+  header_gen_class::args_info = args_info_name;
+  header_gen_class::parser_name = parser_function_name;
+  header_gen_class::package_var_name = upper_name + "_PACKAGE";
+  header_gen_class::version_var_name = upper_name + "_VERSION";
+  header_gen_class::header_file_ext = header_ext;
+  header_gen_class::generator_version = version_text;
+  header_gen_class::generate_config_parser = conf_parser;
+  header_gen_class::generate_string_parser = string_parser;
+  header_file_name = strip_path(filename);
+  ifndefname = canonize_names(to_upper(strip_path(filename)));
+  package_var_val = quoted_or_macro(argloom_package, "PACKAGE");
+  version_var_val = quoted_or_macro(argloom_version, "VERSION");
+
+  c_source_gen_class::args_info = args_info_name;
+  c_source_gen_class::parser_name = parser_function_name;
+  c_source_gen_class::package_var_name = upper_name + "_PACKAGE";
+  c_source_gen_class::version_var_name = upper_name + "_VERSION";
+  c_source_gen_class::header_file_ext = header_ext;
+  c_source_gen_class::generator_version = version_text;
+  c_source_gen_class::generate_string_parser = string_parser;
+  c_source_gen_class::conf_parser = conf_parser;
+  c_source_gen_class::include_getopt = include_getopt;
+  source_name = filename;
+  command_line = comment;
+  cmd_list = conf_parser || string_parser;
+  handle_unamed = unamed_options != nullptr;
+  no_package = !argloom_package;
+  c_source_gen_class::no_options =
+      no_options && !no_handle_help && !no_handle_version;
+  final_exit = render_final_exit(parser_function_name, !no_handle_error);
+
+  check_possible_values = has_values();
+  check_required_options =
+      has_required() || has_dependencies() || has_multiple_options();
+  c_source_gen_class::has_details = has_options_with_details(strict_hidden);
+  c_source_gen_class::has_hidden = !strict_hidden && has_hidden_options();
+  header_gen_class::has_details = c_source_gen_class::has_details;
+  header_gen_class::has_hidden = c_source_gen_class::has_hidden;
+  has_modes = has_options_with_mode();
+  has_typed_options = has_options_with_type();
+  multiple_options = has_multiple_options();
+  multiple_options_all_string = has_multiple_options_all_string();
+  multiple_options_string = has_multiple_options_string();
+  multiple_options_with_default = has_multiple_options_with_default();
+  multiple_token_functions = has_multiple_options_with_type();
+
+  // Every option list holds strings that the parser copies, so the
+  // duplicator is needed as soon as there is any option at all.
+  gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
+               !argloom_options.empty();
+  do_strdup = gen_strdup;
+
+  purpose = generate_purpose();
+  description = generate_description();
+  versiontext = generate_versiontext();
+
+  set_has_arg_types();
+}
+
+void CmdlineParserCreator::set_has_arg_types() {
+  bool *const switches[ARG_TYPE_COUNT] = {
+      nullptr,          &has_arg_flag,  &has_arg_string,     &has_arg_int,
+      &has_arg_short,   &has_arg_long,  &has_arg_float,      &has_arg_double,
+      &has_arg_longdouble, &has_arg_longlong, &has_arg_enum};
+  for (bool *type_switch : switches)
+    if (type_switch) *type_switch = false;
+  for (const auto &option : argloom_options) {
+    if (option->arg_type < ARG_NO || option->arg_type >= ARG_TYPE_COUNT)
+      internal_error(__FILE__, __LINE__);
+    if (bool *type_switch = switches[option->arg_type]) *type_switch = true;
+  }
+}
+
+int CmdlineParserCreator::generate() {
+  if (int result = generate_header_file(); result != 0) return result;
+  return generate_source();
+}
+
+int CmdlineParserCreator::generate_header_file() {
+  if (argloom_options.empty()) {
+    std::fprintf(stderr, "argloom: none option given\n");
+    return 1;
+  }
+  const std::string &directory =
+      header_output_dir.empty() ? output_dir : header_output_dir;
+  auto stream = open_fstream(in_directory(directory, header_filename));
+  generate_header(*stream, 0);
+  stream->close();
+  return 0;
+}
+
+int CmdlineParserCreator::generate_source() {
+  if (argloom_options.empty()) {
+    std::fprintf(stderr, "argloom: none option given\n");
+    return 1;
+  }
+  usage_string = generate_usage_string();
+  getopt_string = generate_getopt_string();
+  const std::string &directory =
+      src_output_dir.empty() ? output_dir : src_output_dir;
+  auto stream = open_fstream(in_directory(directory, c_filename));
+  generate_c_source(*stream, 0);
+  stream->close();
+  return 0;
+}

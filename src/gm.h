@@ -117,6 +117,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // Members added by the feature files go below, each group under a comment
   // naming its file.
+
+  // gm.cpp: stops the run with the internal-error message naming the check.
+  [[noreturn]] static void internal_error(const char *file, int line);
 };
 
 #endif

@@ -1,0 +1,28 @@
+#include "fileutils.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+std::string create_filename(const std::string &name, const std::string &ext) {
+  try {
+    std::string result;
+    result.reserve(name.size() + ext.size() + 2);
+    return result.append(name).append(".").append(ext);
+  } catch (const std::bad_alloc &) {
+    std::fprintf(stderr, "Error in memory allocation! %s %d\n", __FILE__,
+                 __LINE__);
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+std::unique_ptr<std::ofstream> open_fstream(const std::string &path) {
+  // std::ofstream creates files like fopen does: mode 0666 less the umask.
+  auto stream = std::make_unique<std::ofstream>(
+      path, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!stream->is_open()) {
+    std::fprintf(stderr, "Error creating %s\n", path.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  return stream;
+}

@@ -1,0 +1,18 @@
+// Creation of the generated output files.
+#ifndef ARGLOOM_FILEUTILS_H
+#define ARGLOOM_FILEUTILS_H
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+// `name`, a dot and `ext`. Running out of memory ends the program.
+[[nodiscard]] std::string create_filename(const std::string &name,
+                                          const std::string &ext);
+
+// Opens `path` for writing, created or truncated (permission bits 0666 before
+// the umask). A file that cannot be opened ends the program with a failure
+// status after "Error creating <path>".
+[[nodiscard]] std::unique_ptr<std::ofstream> open_fstream(const std::string &path);
+
+#endif
