@@ -1,17 +1,135 @@
-#include "gm.h"  // placeholder: checks not written yet
+// Callbacks for the checks of the generated parser: groups, modes, required
+// options, dependencies and the group reset functions.
+#include <iterator>
+#include <sstream>
 
-void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned int indent) {
+#include "globals.h"
+#include "gm.h"
+#include "gm_utils.h"
+#include "skels/check_modes.h"
+#include "skels/dependant_option.h"
+#include "skels/group_option.h"
+#include "skels/required_option.h"
+#include "skels/reset_group.h"
+
+namespace {
+
+// How messages name an option: '--{long}', then ('-{short}') when it has a
+// short character.
+std::string option_designation(const argloom_option &option) {
+  std::string text = "'--" + option.long_name.value_or("") + "'";
+  if (option.short_name) text += std::string(" ('-") + option.short_name + "')";
+  return text;
 }
 
-void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, unsigned int indent) {
+std::string mode_condition(const argloom_option &option) {
+  if (!option.mode) return "";
+  return "args_info->" + canonize_name(*option.mode) + "_mode_counter && ";
 }
 
-void CmdlineParserCreator::generate_handle_group(std::ostream &stream, unsigned int indent) {
+bool group_has_options(const std::string &group) {
+  for (const auto &option : argloom_options)
+    if (option->group == group) return true;
+  return false;
 }
 
-void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsigned int indent) {
+std::string without_final_line_breaks(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    text.pop_back();
+  return text;
 }
 
-void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned int indent) {
+}  // namespace
+
+void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
+                                                 unsigned int indent) {
+  for (const auto &[name, group] : argloom_groups) {
+    group_option_gen_class check;
+    check.group_name = name;
+    check.group_var_name = canonize_name(name);
+    check.required = group.required;
+    check.generate_group_option(stream, indent);
+  }
 }
 
+void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
+                                                unsigned int indent) {
+  // A single mode can conflict with nothing.
+  if (argloom_modes.size() < 2) return;
+  stream << '\n' << std::string(indent, ' ');
+  const mode_given_map &modes = getModeOptionMap();
+  for (auto first = modes.begin(); first != modes.end(); ++first) {
+    for (auto second = std::next(first); second != modes.end(); ++second) {
+      check_modes_gen_class check;
+      check.mode1_name = canonize_name(first->first);
+      check.mode2_name = canonize_name(second->first);
+      for (const auto &[given, long_name] : first->second) {
+        check.mode1_given_fields += given + ", ";
+        check.mode1_options += long_name + ", ";
+      }
+      for (const auto &[given, long_name] : second->second) {
+        check.mode2_given_fields += given + ", ";
+        check.mode2_options += long_name + ", ";
+      }
+      check.generate_check_modes(stream, indent);
+    }
+  }
+}
+
+void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
+                                                    unsigned int indent) {
+  for (const auto &option : argloom_options) {
+    required_option_gen_class check;
+    check.mode_condition = mode_condition(*option);
+    check.option_descr = option_designation(*option);
+    check.option_var_name = option->var_name.value_or("");
+    if (option->required) check.generate_required_option(stream, indent);
+    if (option->multiple) {
+      check.checkrange = true;
+      check.generate_required_option(stream, indent);
+    }
+  }
+  for (const auto &[name, group] : argloom_groups) {
+    if (!group.required) continue;
+    group_option_gen_class check;
+    check.check_missing = true;
+    check.group_name = name;
+    check.group_var_name = canonize_name(name);
+    check.required = true;
+    check.generate_group_option(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
+                                                        unsigned int indent) {
+  for (const auto &option : argloom_options) {
+    if (!option->dependon) continue;
+    dependant_option_gen_class check;
+    check.dep_option = *option->dependon;
+    check.dep_var_name = canonize_name(*option->dependon);
+    check.option_descr = option_designation(*option);
+    check.option_var_name = option->var_name.value_or("");
+    check.generate_dependant_option(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
+                                                 unsigned int indent) {
+  for (const auto &[name, group] : argloom_groups) {
+    if (!group_has_options(name)) continue;
+    std::ostringstream body;
+    for (const auto &option : argloom_options) {
+      if (option->group != name) continue;
+      const std::string &var = option->var_name.value_or("");
+      body << "args_info->" << var << "_given = 0;\n";
+      if (option->multiple) body << "args_info->" << var << "_group = 0;\n";
+      free_option_fields(*option, body, 0);
+    }
+    reset_group_gen_class reset;
+    reset.args_info = args_info_name;
+    reset.body = without_final_line_breaks(body.str());
+    reset.name = canonize_name(name);
+    reset.generate_reset_group(stream, indent);
+    stream << '\n' << std::string(indent, ' ');
+  }
+}
