@@ -120,6 +120,12 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // gm.cpp: stops the run with the internal-error message naming the check.
   [[noreturn]] static void internal_error(const char *file, int line);
+
+  // gm_help.cpp: the pieces of one option's help line.
+  static std::string argument_name(const argloom_option &option);
+  static std::string option_left_part(const argloom_option &option);
+  std::string help_option_line(const argloom_option &option,
+                               unsigned int description_column);
 };
 
 #endif

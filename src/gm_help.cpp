@@ -1,28 +1,215 @@
-#include "gm.h"  // placeholder: help construction not written yet
+// Every help text of a generated parser, built in the escaped form it has
+// inside a C string literal (line breaks are backslash and n).
+#include <algorithm>
+#include <sstream>
+
+#include "globals.h"
+#include "gm.h"
+#include "gm_utils.h"
+
+namespace {
+
+const unsigned int description_column_cap = 32;
+// Room between an option's left part and its description.
+const unsigned int description_gap = 2;
+const unsigned int description_continuation_indent = 2;
+// The length of "Usage: " and of "  or : ", where usage text starts.
+const unsigned int usage_column = 7;
+const unsigned int usage_continuation_indent = 2;
+
+std::string wrapped(const std::string &text, unsigned int from_column,
+                    unsigned int second_indent = 0) {
+  std::string result;
+  wrap_cstr(result, from_column, second_indent, text);
+  return result;
+}
+
+// Two blanks, then the text wrapped below them at column 2.
+std::string indented_block(const std::string &text) {
+  return "  " + wrapped(text, 2);
+}
+
+// A group or mode header, with its description on the next line.
+std::string category_header(const char *kind, const std::string &name,
+                            const opt_string &description) {
+  std::string header = "\\n" + std::string(kind) + name;
+  if (description && !description->empty())
+    header += "\\n" + indented_block(*description);
+  return header;
+}
+
+// The note shown as default=...: a flag's state or the quoted default value.
+std::string default_note(const argloom_option &option) {
+  if (option.arg_type == ARG_FLAG) return option.flag_state ? "on" : "off";
+  if (option.default_value) return "`" + *option.default_value + "'";
+  return "";
+}
+
+bool is_visible(const argloom_option &option) { return !option.hidden; }
+
+}  // namespace
+
+std::string CmdlineParserCreator::argument_name(const argloom_option &option) {
+  if (option.arg_type < 0 || option.arg_type >= ARG_TYPE_COUNT ||
+      !arg_names[option.arg_type])
+    internal_error(__FILE__, __LINE__);
+  return option.typestr ? *option.typestr : arg_names[option.arg_type];
+}
+
+std::string CmdlineParserCreator::option_left_part(
+    const argloom_option &option) {
+  std::string left = option.short_name
+                         ? std::string("  -") + option.short_name + ", "
+                         : std::string("      ");
+  left += "--" + option.long_name.value_or("");
+  if (arg_type_has_value(option.arg_type)) {
+    left += option.argoptional ? "[=" : "=";
+    left += argument_name(option);
+    if (option.argoptional) left += "]";
+  }
+  return left;
+}
+
+void CmdlineParserCreator::generate_option_usage_string(
+    const argloom_option &option, std::ostream &stream) {
+  const bool optional = !option.required;
+  stream << (optional ? " [" : " ");
+  const std::string long_name = option.long_name.value_or("");
+  if (arg_type_has_value(option.arg_type)) {
+    const std::string name = argument_name(option);
+    if (option.short_name) stream << '-' << option.short_name << name << '|';
+    stream << "--" << long_name << '=' << name;
+  } else {
+    if (option.short_name) stream << '-' << option.short_name << '|';
+    stream << "--" << long_name;
+  }
+  if (optional) stream << ']';
+}
 
 std::string CmdlineParserCreator::generate_usage_string() {
-  return {};
+  if (argloom_usage) return wrapped(*argloom_usage, 0);
+
+  // The package, then the required options before the optional ones.
+  auto usage_of = [this](const std::vector<const argloom_option *> &options) {
+    std::ostringstream line;
+    line << argloom_package.value_or("");
+    for (bool required_pass : {true, false})
+      for (const argloom_option *option : options)
+        if (is_visible(*option) && (option->required != 0) == required_pass)
+          generate_option_usage_string(*option, line);
+    return line.str();
+  };
+
+  std::string line;
+  if (long_help) {
+    std::vector<const argloom_option *> without_mode;
+    for (const auto &option : argloom_options)
+      if (!option->mode) without_mode.push_back(option.get());
+    line = usage_of(without_mode);
+  } else {
+    line = argloom_package.value_or("") + " [OPTIONS]...";
+  }
+  if (unamed_options) line += " [" + *unamed_options + "]...";
+  std::string usage = wrapped(line, usage_column, usage_continuation_indent);
+
+  if (long_help)
+    for (const auto &mode : getModeOptMap())
+      usage += "\\n  or : " + wrapped(usage_of(mode.second), usage_column,
+                                      usage_continuation_indent);
+  return usage;
 }
 
-void CmdlineParserCreator::generate_option_usage_string(const argloom_option &option, std::ostream &stream) {
+void CmdlineParserCreator::generate_help_desc_print(
+    std::ostream &stream, unsigned int desc_column,
+    const std::string &description, const std::string &default_text,
+    const std::string &values_text, const std::string &required_text) {
+  std::string text = description;
+  if (!default_text.empty() || !values_text.empty()) {
+    text += "  (";
+    if (!values_text.empty()) {
+      text += "possible values=" + values_text;
+      if (!default_text.empty()) text += " ";
+    }
+    if (!default_text.empty()) text += "default=" + default_text;
+    text += ")";
+  }
+  if (!required_text.empty()) text += " " + required_text;
+  stream << wrapped(text, desc_column, description_continuation_indent);
 }
 
-void CmdlineParserCreator::generate_help_desc_print(std::ostream &stream, unsigned int desc_column, const std::string &description, const std::string &default_text, const std::string &values_text, const std::string &required_text) {
+std::string CmdlineParserCreator::help_option_line(
+    const argloom_option &option, unsigned int description_column) {
+  std::string line = option_left_part(option);
+  if (line.size() < description_column_cap && line.size() < description_column)
+    line.append(description_column - line.size(), ' ');
+  else
+    line += "\\n" + std::string(description_column_cap, ' ');
+
+  std::ostringstream description;
+  const bool mark_required = option.required && !show_required_string.empty();
+  generate_help_desc_print(description, description_column,
+                           option.desc.value_or(""), default_note(option),
+                           option.values ? option.values->toString(true) : "",
+                           mark_required ? show_required_string : "");
+  return line + description.str();
 }
 
-std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool full, bool detailed) {
-  return {};
+std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
+    bool full, bool detailed) {
+  if (strict_hidden)
+    full = false;
+  else if (detailed)
+    full = true;
+
+  // Hidden options count too, so the column is the same in every variant.
+  unsigned int description_column = 0;
+  for (const auto &option : argloom_options)
+    description_column = std::max<unsigned int>(
+        description_column, option_left_part(*option).size() + description_gap);
+  description_column = std::min(description_column, description_column_cap);
+
+  std::vector<std::string> lines;
+  opt_string last_section, last_group, last_mode;
+  bool before_first_option_line = true;
+  for (const auto &entry : argloom_options) {
+    const argloom_option &option = *entry;
+    const bool shown = is_visible(option) || full;
+    const bool has_text = option.text_before || option.text_after;
+    if (option.section && option.section != last_section &&
+        (shown || has_text)) {
+      const std::string lead = before_first_option_line ? "" : "\n";
+      lines.push_back(wrapped(lead + *option.section + ":", 0));
+      if (option.sectiondesc) lines.push_back(indented_block(*option.sectiondesc));
+      last_section = option.section;
+    }
+    if (option.group && option.group != last_group) {
+      lines.push_back(category_header(" Group: ", *option.group, option.groupdesc));
+      last_group = option.group;
+    }
+    if (option.mode && option.mode != last_mode) {
+      lines.push_back(category_header(" Mode: ", *option.mode, option.modedesc));
+      last_mode = option.mode;
+    }
+    if (option.text_before) lines.push_back(wrapped(*option.text_before, 0));
+    if (shown) {
+      lines.push_back(help_option_line(option, description_column));
+      before_first_option_line = false;
+    }
+    if (detailed && shown && option.details)
+      lines.push_back(indented_block(*option.details));
+    if (option.text_after) lines.push_back(wrapped(*option.text_after, 0));
+  }
+  return lines;
 }
 
 std::string CmdlineParserCreator::generate_purpose() {
-  return {};
+  return argloom_purpose ? wrapped(*argloom_purpose, 0) : "";
 }
 
 std::string CmdlineParserCreator::generate_versiontext() {
-  return {};
+  return argloom_versiontext ? wrapped(*argloom_versiontext, 0) : "";
 }
 
 std::string CmdlineParserCreator::generate_description() {
-  return {};
+  return argloom_description ? wrapped(*argloom_description, 0) : "";
 }
-

@@ -1,24 +1,220 @@
-#include "gm_utils.h"  // placeholder: helpers not written yet
+#include "gm_utils.h"
 
-std::string canonize_names(const std::string &text) { return text; }
-std::string canonize_name(const std::string &text) { return text; }
-std::string canonize_enum(const std::string &text) { return text; }
-std::string from_value_to_enum(const std::string &var, const std::string &value) { return var + "_arg_" + value; }
-std::string strip_path(const std::string &text) { return text; }
-std::string to_upper(const std::string &text) { return text; }
-bool has_values() { return false; }
-bool has_required() { return false; }
-bool has_dependencies() { return false; }
-bool has_hidden_options() { return false; }
-bool has_options_with_details(bool) { return false; }
-bool has_options_with_type() { return false; }
-bool has_options_with_mode() { return false; }
-bool has_multiple_options() { return false; }
-bool has_multiple_options_with_type() { return false; }
-bool has_multiple_options_with_default() { return false; }
-bool has_multiple_options_string() { return false; }
-bool has_multiple_options_all_string() { return false; }
-const mode_option_map &getModeOptMap() { static mode_option_map m; return m; }
-const mode_given_map &getModeOptionMap() { static mode_given_map m; return m; }
-unsigned int not_newlines(const std::string &, unsigned int &count) { count = 0; return 0; }
-void wrap_cstr(std::string &result, unsigned int, unsigned int, const std::string &text) { result += text; }
+#include <algorithm>
+#include <cctype>
+
+#include "globals.h"
+
+namespace {
+
+const unsigned int line_length_limit = 79;
+
+std::string replace_chars(const std::string &text, const std::string &chars) {
+  std::string result = text;
+  for (char &c : result)
+    if (chars.find(c) != std::string::npos) c = '_';
+  return result;
+}
+
+bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+
+template <typename Condition>
+bool any_option(Condition condition) {
+  return std::any_of(argloom_options.begin(), argloom_options.end(),
+                     [&](const auto &option) { return condition(*option); });
+}
+
+template <typename Condition>
+bool all_options(Condition condition) {
+  return std::all_of(argloom_options.begin(), argloom_options.end(),
+                     [&](const auto &option) { return condition(*option); });
+}
+
+// The number of line-break characters starting at `pos`.
+std::size_t line_breaks_at(const std::string &text, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < text.size() && is_line_break(text[end])) ++end;
+  return end - pos;
+}
+
+// The word starting at `pos`: its leading blanks, then everything up to the
+// next blank, line break or the end of the text.
+std::string word_at(const std::string &text, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < text.size() && text[end] == ' ') ++end;
+  while (end < text.size() && text[end] != ' ' && !is_line_break(text[end]))
+    ++end;
+  return text.substr(pos, end - pos);
+}
+
+std::string without_leading_blanks(const std::string &word) {
+  std::size_t first = word.find_first_not_of(' ');
+  return first == std::string::npos ? word : word.substr(first);
+}
+
+}  // namespace
+
+std::string canonize_names(const std::string &text) {
+  return replace_chars(text, ".-/");
+}
+
+std::string canonize_name(const std::string &text) {
+  return replace_chars(text, ".- /");
+}
+
+std::string canonize_enum(const std::string &text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '-')
+      result += "MINUS_";
+    else if (c == '+')
+      result += "PLUS_";
+    else
+      result += c;
+  }
+  return result;
+}
+
+std::string from_value_to_enum(const std::string &var,
+                               const std::string &value) {
+  return var + "_arg_" + canonize_enum(value);
+}
+
+std::string strip_path(const std::string &text) {
+  std::string::size_type separator = text.rfind('/');
+  if (separator == std::string::npos) separator = text.rfind('\\');
+  return separator == std::string::npos ? text : text.substr(separator + 1);
+}
+
+std::string to_upper(const std::string &text) {
+  std::string result = text;
+  for (char &c : result)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+bool has_values() {
+  return any_option([](const argloom_option &o) { return o.values != nullptr; });
+}
+
+bool has_required() {
+  if (any_option([](const argloom_option &o) { return o.required != 0; }))
+    return true;
+  return std::any_of(argloom_groups.begin(), argloom_groups.end(),
+                     [](const auto &group) { return group.second.required; });
+}
+
+bool has_dependencies() {
+  return any_option(
+      [](const argloom_option &o) { return o.dependon.has_value(); });
+}
+
+bool has_hidden_options() {
+  return any_option([](const argloom_option &o) { return o.hidden; });
+}
+
+bool has_options_with_details(bool strict_hidden) {
+  return any_option([strict_hidden](const argloom_option &o) {
+    return o.details.has_value() && !(o.hidden && strict_hidden);
+  });
+}
+
+bool has_options_with_type() {
+  return any_option(
+      [](const argloom_option &o) { return arg_type_has_value(o.arg_type); });
+}
+
+bool has_options_with_mode() {
+  return any_option([](const argloom_option &o) { return o.mode.has_value(); });
+}
+
+bool has_multiple_options() {
+  return any_option([](const argloom_option &o) { return o.multiple; });
+}
+
+bool has_multiple_options_with_type() {
+  return any_option([](const argloom_option &o) {
+    return o.multiple && o.arg_type != ARG_NO;
+  });
+}
+
+bool has_multiple_options_with_default() {
+  return any_option([](const argloom_option &o) {
+    return o.multiple && o.default_value.has_value();
+  });
+}
+
+bool has_multiple_options_string() {
+  return any_option([](const argloom_option &o) {
+    return o.multiple && o.arg_type == ARG_STRING;
+  });
+}
+
+bool has_multiple_options_all_string() {
+  return has_multiple_options() && all_options([](const argloom_option &o) {
+           return !o.multiple || o.arg_type == ARG_NO ||
+                  o.arg_type == ARG_STRING;
+         });
+}
+
+// The model no longer changes once these are first asked for, so they are
+// built once and kept.
+const mode_option_map &getModeOptMap() {
+  static const mode_option_map options_by_mode = [] {
+    mode_option_map map;
+    for (const auto &option : argloom_options)
+      if (option->mode) map[*option->mode].push_back(option.get());
+    return map;
+  }();
+  return options_by_mode;
+}
+
+const mode_given_map &getModeOptionMap() {
+  static const mode_given_map given_by_mode = [] {
+    mode_given_map map;
+    for (const auto &option : argloom_options)
+      if (option->mode)
+        map[*option->mode].emplace_back(
+            "args_info->" + option->var_name.value_or("") + "_given",
+            "\"--" + option->long_name.value_or("") + "\"");
+    return map;
+  }();
+  return given_by_mode;
+}
+
+unsigned int not_newlines(const std::string &text, unsigned int &count) {
+  count = static_cast<unsigned int>(line_breaks_at(text, 0));
+  return count;
+}
+
+void wrap_cstr(std::string &result, unsigned int from_column,
+               unsigned int second_indent, const std::string &text) {
+  const std::string indent(from_column + second_indent, ' ');
+  unsigned int column = from_column;
+  // True while the current line holds nothing but what this call indented:
+  // breaking there would only add an empty line before a word that is too
+  // long for any line.
+  bool at_line_start = from_column == 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (std::size_t breaks = line_breaks_at(text, pos)) {
+      for (std::size_t i = 0; i < breaks; ++i) result += "\\n";
+      pos += breaks;
+      if (pos == text.size()) break;
+      result += indent;
+      column = static_cast<unsigned int>(indent.size());
+      at_line_start = true;
+      continue;
+    }
+    std::string word = word_at(text, pos);
+    pos += word.size();
+    column += static_cast<unsigned int>(word.size());
+    if (column > line_length_limit && !at_line_start) {
+      word = without_leading_blanks(word);
+      result += "\\n" + indent;
+      column = static_cast<unsigned int>(indent.size() + word.size());
+    }
+    result += word;
+    at_line_start = false;
+  }
+}
