@@ -121,6 +121,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // gm.cpp: stops the run with the internal-error message naming the check.
   [[noreturn]] static void internal_error(const char *file, int line);
 
+  // gm_checks.cpp: the statements of one group's reset function.
+  std::string reset_group_statements(const std::string &group);
+
   // gm_help.cpp: the pieces of one option's help line.
   static std::string argument_name(const argloom_option &option);
   static std::string option_left_part(const argloom_option &option);

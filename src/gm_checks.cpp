@@ -27,9 +27,11 @@ std::string mode_condition(const argloom_option &option) {
   return "args_info->" + canonize_name(*option.mode) + "_mode_counter && ";
 }
 
-bool group_has_options(const std::string &group) {
+// Only the case of a single option calls the reset of its group, so a group
+// made of multiple options alone gets no reset function: it would be unused.
+bool group_has_single_option(const std::string &group) {
   for (const auto &option : argloom_options)
-    if (option->group == group) return true;
+    if (option->group == group && !option->multiple) return true;
   return false;
 }
 
@@ -37,6 +39,27 @@ std::string without_final_line_breaks(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
     text.pop_back();
   return text;
+}
+
+using mode_given_list = mode_given_map::mapped_type;
+
+void write_mode_pair_check(const std::string &first_mode,
+                           const mode_given_list &first_options,
+                           const std::string &second_mode,
+                           const mode_given_list &second_options,
+                           std::ostream &stream, unsigned int indent) {
+  check_modes_gen_class check;
+  check.mode1_name = canonize_name(first_mode);
+  check.mode2_name = canonize_name(second_mode);
+  for (const auto &[given, long_name] : first_options) {
+    check.mode1_given_fields += given + ", ";
+    check.mode1_options += long_name + ", ";
+  }
+  for (const auto &[given, long_name] : second_options) {
+    check.mode2_given_fields += given + ", ";
+    check.mode2_options += long_name + ", ";
+  }
+  check.generate_check_modes(stream, indent);
 }
 
 }  // namespace
@@ -54,26 +77,22 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
 
 void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
                                                 unsigned int indent) {
+  bool pair_written = false;
   // A single mode can conflict with nothing.
-  if (argloom_modes.size() < 2) return;
-  stream << '\n' << std::string(indent, ' ');
-  const mode_given_map &modes = getModeOptionMap();
-  for (auto first = modes.begin(); first != modes.end(); ++first) {
-    for (auto second = std::next(first); second != modes.end(); ++second) {
-      check_modes_gen_class check;
-      check.mode1_name = canonize_name(first->first);
-      check.mode2_name = canonize_name(second->first);
-      for (const auto &[given, long_name] : first->second) {
-        check.mode1_given_fields += given + ", ";
-        check.mode1_options += long_name + ", ";
+  if (argloom_modes.size() >= 2) {
+    write_fixed(stream, "\n", indent);
+    const mode_given_map &modes = getModeOptionMap();
+    for (auto first = modes.begin(); first != modes.end(); ++first)
+      for (auto second = std::next(first); second != modes.end(); ++second) {
+        write_mode_pair_check(first->first, first->second, second->first,
+                              second->second, stream, indent);
+        pair_written = true;
       }
-      for (const auto &[given, long_name] : second->second) {
-        check.mode2_given_fields += given + ", ";
-        check.mode2_options += long_name + ", ";
-      }
-      check.generate_check_modes(stream, indent);
-    }
   }
+  // check_modes is emitted whenever an option has a mode; without a pair to
+  // check it would be an unused static function, which compilers warn about.
+  if (has_modes && !pair_written)
+    write_fixed(stream, "FIX_UNUSED (check_modes);\n", indent);
 }
 
 void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
@@ -116,20 +135,31 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
                                                  unsigned int indent) {
   for (const auto &[name, group] : argloom_groups) {
-    if (!group_has_options(name)) continue;
-    std::ostringstream body;
-    for (const auto &option : argloom_options) {
-      if (option->group != name) continue;
-      const std::string &var = option->var_name.value_or("");
-      body << "args_info->" << var << "_given = 0;\n";
-      if (option->multiple) body << "args_info->" << var << "_group = 0;\n";
-      free_option_fields(*option, body, 0);
-    }
+    if (!group_has_single_option(name)) continue;
     reset_group_gen_class reset;
     reset.args_info = args_info_name;
-    reset.body = without_final_line_breaks(body.str());
+    reset.body = reset_group_statements(name);
     reset.name = canonize_name(name);
     reset.generate_reset_group(stream, indent);
-    stream << '\n' << std::string(indent, ' ');
+    write_fixed(stream, "\n", indent);
   }
+}
+
+std::string CmdlineParserCreator::reset_group_statements(
+    const std::string &group) {
+  std::ostringstream body;
+  for (const auto &option : argloom_options) {
+    if (option->group != group) continue;
+    const std::string given = "args_info->" + option->var_name.value_or("");
+    if (option->multiple) {
+      // The release statements of a multiple option free as many values as
+      // its given counter says, so the counter is cleared only afterwards.
+      free_option_fields(*option, body, 0);
+      body << given << "_given = 0;\n" << given << "_group = 0;\n";
+    } else {
+      body << given << "_given = 0;\n";
+      free_option_fields(*option, body, 0);
+    }
+  }
+  return without_final_line_breaks(body.str());
 }
