@@ -1,5 +1,8 @@
-#include "gm.h"  // placeholder: embedded getopt not written yet
+#include "gm.h"
+#include "skels/custom_getopt_gen.h"
 
-void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream, unsigned int indent) {
+void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream,
+                                                  unsigned int indent) {
+  custom_getopt_gen_gen_class custom_getopt_gen;
+  custom_getopt_gen.generate_custom_getopt_gen(stream, indent);
 }
-

@@ -1,5 +1,32 @@
-#include "c_source.h"  // placeholder
+#include "c_source.h"
 
-void c_source_gen_class::write_cmd_list(std::ostream &stream, unsigned int indent) {
+// The list of words collected by the configuration-file and string parsers,
+// newest first, and the function that empties it.
+void c_source_gen_class::write_cmd_list(std::ostream &stream,
+                                        unsigned int indent) {
+  write_fixed(stream, R"(struct line_list
+{
+  char * string_arg;
+  struct line_list * next;
+};
+
+static struct line_list *cmd_line_list = 0;
+static struct line_list *cmd_line_list_tmp = 0;
+
+static void
+free_cmd_list(void)
+{
+  /* free the list of a previous call */
+  if (cmd_line_list)
+    {
+      while (cmd_line_list) {
+        cmd_line_list_tmp = cmd_line_list;
+        cmd_line_list = cmd_line_list->next;
+        free (cmd_line_list_tmp->string_arg);
+        free (cmd_line_list_tmp);
+      }
+    }
 }
 
+)", indent);
+}
