@@ -1,0 +1,17 @@
+// Template of the statement that dumps one single (not multiple) option.
+#ifndef ARGLOOM_SKELS_FILE_SAVE_H
+#define ARGLOOM_SKELS_FILE_SAVE_H
+
+#include "gen_class.h"
+
+class file_save_gen_class : public gen_class {
+ public:
+  bool arg = false;     // the option stores an argument text (_orig)
+  std::string opt_name; // {long}
+  std::string opt_var;  // {var}
+  std::string values;   // the accepted-values array, or 0
+
+  void generate_file_save(std::ostream &stream, unsigned int indent);
+};
+
+#endif
