@@ -29,3 +29,7 @@ void gen_class::write_fixed(std::ostream &stream, const char *text,
   }
   stream << text;
 }
+
+void gen_class::write_indent(std::ostream &stream, unsigned int indent) {
+  stream << std::string(indent, ' ');
+}

@@ -18,6 +18,10 @@ class gen_class {
   // last one included), `indent` blanks.
   static void write_fixed(std::ostream &stream, const char *text,
                           unsigned int indent);
+
+  // Writes the indentation string alone, for a line whose start the fixed
+  // text before it did not indent.
+  static void write_indent(std::ostream &stream, unsigned int indent);
 };
 
 #endif

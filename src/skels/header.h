@@ -37,6 +37,24 @@ class header_gen_class : public gen_class {
   virtual void generate_option_values_decl(std::ostream &stream, unsigned int indent) = 0;
 
   void generate_header(std::ostream &stream, unsigned int indent);
+
+ private:
+  // header.cpp: the sections of the header, in file order.
+  using callback = void (header_gen_class::*)(std::ostream &, unsigned int);
+  void field_or_callback(const std::string &field, callback fill,
+                         std::ostream &stream, unsigned int indent);
+  void write_opening(std::ostream &stream, unsigned int indent);
+  void write_macros(std::ostream &stream, unsigned int indent);
+  void write_args_info_struct(std::ostream &stream, unsigned int indent);
+  void write_params_struct(std::ostream &stream, unsigned int indent);
+  void write_externs(std::ostream &stream, unsigned int indent);
+  void write_parser_prototypes(std::ostream &stream, unsigned int indent);
+  void write_output_prototypes(std::ostream &stream, unsigned int indent);
+  void write_init_prototypes(std::ostream &stream, unsigned int indent);
+  void write_config_prototypes(std::ostream &stream, unsigned int indent);
+  void write_string_prototypes(std::ostream &stream, unsigned int indent);
+  void write_required_prototype(std::ostream &stream, unsigned int indent);
+  void write_closing(std::ostream &stream, unsigned int indent);
 };
 
 #endif
