@@ -1,11 +1,103 @@
-#include "gm.h"  // placeholder: help arrays not written yet
+// Callbacks of the help arrays: the most complete array is written as a
+// literal, the smaller ones are filled at run time with pointers into it.
+#include <sstream>
+#include <string>
+#include <vector>
 
-void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) {
+#include "gm.h"
+#include "skels/print_help_string.h"
+
+namespace {
+
+// Writes elements collected at indentation 0 (each ending with a line break)
+// as lines at column `indent`.
+void write_body_lines(const std::string &lines, std::ostream &stream,
+                      unsigned int indent) {
+  if (lines.empty()) return;
+  stream << std::string(indent, ' ');
+  gen_class::generate_string(lines, stream, indent);
 }
 
-void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream, unsigned int indent) {
+void write_literal_strings(const std::vector<std::string> &help_lines,
+                           std::ostream &stream, unsigned int indent) {
+  std::ostringstream lines;
+  for (const std::string &line : help_lines) {
+    print_help_string_gen_class element;
+    element.helpstring = line;
+    element.generate_print_help_string(lines, 0);
+    lines << '\n';
+  }
+  write_body_lines(lines.str(), stream, indent);
 }
 
-void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned int indent) {
+// Writes the statements that point each target string at its first equal
+// source string after the previous match, then the closing null pointer.
+// Returns the number of elements of the target array.
+unsigned int write_derived_strings(const std::vector<std::string> &target,
+                                   const std::string &target_array,
+                                   const std::vector<std::string> &source,
+                                   const std::string &source_array,
+                                   std::ostream &stream, unsigned int indent) {
+  std::ostringstream lines;
+  std::size_t i = 0;
+  for (std::size_t j = 0; i < target.size() && j < source.size(); ++j) {
+    if (source[j] != target[i]) continue;
+    print_help_string_gen_class element;
+    element.copy = true;
+    element.target_array = target_array;
+    element.target_index = std::to_string(i);
+    element.source_array = source_array;
+    element.source_index = std::to_string(j);
+    element.generate_print_help_string(lines, 0);
+    lines << '\n';
+    ++i;
+  }
+  print_help_string_gen_class end;
+  end.terminator = true;
+  end.target_array = target_array;
+  end.target_index = std::to_string(i);
+  end.generate_print_help_string(lines, 0);
+  lines << '\n';
+  write_body_lines(lines.str(), stream, indent);
+  return static_cast<unsigned int>(i + 1);
 }
 
+}  // namespace
+
+void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
+                                                      unsigned int indent) {
+  const bool details = c_source_gen_class::has_details;
+  const bool hidden = c_source_gen_class::has_hidden;
+  const std::string &base = c_source_gen_class::args_info;
+  if (!details && !hidden) {
+    write_literal_strings(generate_help_option_list(false, false), stream,
+                          indent);
+    return;
+  }
+  const std::string source_array =
+      base + (details ? "_detailed_help" : "_full_help");
+  const unsigned int size = write_derived_strings(
+      generate_help_option_list(false, false), base + "_help",
+      generate_help_option_list(true, details), source_array, stream, indent);
+  help_string_num = std::to_string(size);
+}
+
+void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
+                                                           unsigned int indent) {
+  const std::string &base = c_source_gen_class::args_info;
+  if (!c_source_gen_class::has_details) {
+    write_literal_strings(generate_help_option_list(true, false), stream,
+                          indent);
+    return;
+  }
+  const unsigned int size = write_derived_strings(
+      generate_help_option_list(true, false), base + "_full_help",
+      generate_help_option_list(true, true), base + "_detailed_help", stream,
+      indent);
+  help_string_num = std::to_string(size);
+}
+
+void CmdlineParserCreator::generate_detailed_help_option_print(
+    std::ostream &stream, unsigned int indent) {
+  write_literal_strings(generate_help_option_list(true, true), stream, indent);
+}

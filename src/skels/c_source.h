@@ -127,6 +127,17 @@ class c_source_gen_class : public gen_class {
   void write_help_texts(std::ostream &stream, unsigned int indent);
   void write_help_arrays(std::ostream &stream, unsigned int indent);
   void write_print_functions(std::ostream &stream, unsigned int indent);
+  void write_literal_help_array(std::ostream &stream, unsigned int indent,
+                                const char *suffix, callback fill,
+                                const std::string &field);
+  void write_derived_help_array(std::ostream &stream, unsigned int indent,
+                                const char *function, const char *suffix,
+                                callback fill, const std::string &field);
+  void write_print_version(std::ostream &stream, unsigned int indent);
+  void write_print_help_common(std::ostream &stream, unsigned int indent);
+  void write_print_help_function(std::ostream &stream, unsigned int indent,
+                                 const char *function_suffix,
+                                 const char *array_suffix);
 
   // c_source_init.cpp: initialisation and release.
   void write_clear_and_init(std::ostream &stream, unsigned int indent);

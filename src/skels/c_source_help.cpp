@@ -1,11 +1,221 @@
-#include "c_source.h"  // placeholder
+// Source sections of the help and version output: the text globals, the
+// help arrays and the print functions.
+#include "c_source.h"
 
-void c_source_gen_class::write_help_texts(std::ostream &stream, unsigned int indent) {
+void c_source_gen_class::write_help_texts(std::ostream &stream,
+                                          unsigned int indent) {
+  write_fixed(stream, "const char *", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_purpose = ")", indent);
+  generate_string(purpose, stream, indent);
+  write_fixed(stream, R"(";
+
+const char *)", indent);
+  generate_string(args_info, stream, indent);
+  if (no_package) {
+    // The package is only known when the program is compiled.
+    write_fixed(stream, R"(_usage = "Usage: " )", indent);
+    generate_string(package_var_name, stream, indent);
+    write_fixed(stream, R"( ")", indent);
+  } else {
+    write_fixed(stream, R"(_usage = "Usage: )", indent);
+  }
+  generate_string(usage_string, stream, indent);
+  write_fixed(stream, R"(";
+
+const char *)", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_versiontext = ")", indent);
+  generate_string(versiontext, stream, indent);
+  write_fixed(stream, R"(";
+
+const char *)", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_description = ")", indent);
+  generate_string(description, stream, indent);
+  write_fixed(stream, R"(";
+
+)", indent);
 }
 
-void c_source_gen_class::write_help_arrays(std::ostream &stream, unsigned int indent) {
+namespace {
+
+const char *const help_suffix = "_help";
+const char *const full_help_suffix = "_full_help";
+const char *const detailed_help_suffix = "_detailed_help";
+
+}  // namespace
+
+void c_source_gen_class::write_literal_help_array(std::ostream &stream,
+                                                  unsigned int indent,
+                                                  const char *suffix,
+                                                  callback fill,
+                                                  const std::string &field) {
+  write_fixed(stream, "const char *", indent);
+  generate_string(args_info, stream, indent);
+  generate_string(suffix, stream, indent);
+  write_fixed(stream, R"([] = {
+)", indent);
+  field_or_callback(field, fill, stream, indent + 2);
+  write_fixed(stream, R"(    0
+};
+
+)", indent);
 }
 
-void c_source_gen_class::write_print_functions(std::ostream &stream, unsigned int indent) {
+void c_source_gen_class::write_derived_help_array(std::ostream &stream,
+                                                  unsigned int indent,
+                                                  const char *function,
+                                                  const char *suffix,
+                                                  callback fill,
+                                                  const std::string &field) {
+  write_fixed(stream, R"(static void
+)", indent);
+  generate_string(function, stream, indent);
+  write_fixed(stream, R"((void)
+{
+)", indent);
+  field_or_callback(field, fill, stream, indent + 2);
+  write_fixed(stream, R"(  
 }
 
+const char *)", indent);
+  generate_string(args_info, stream, indent);
+  generate_string(suffix, stream, indent);
+  write_fixed(stream, "[", indent);
+  generate_string(help_string_num, stream, indent);
+  write_fixed(stream, R"(];
+
+)", indent);
+}
+
+void c_source_gen_class::write_help_arrays(std::ostream &stream,
+                                           unsigned int indent) {
+  if (has_details)
+    write_literal_help_array(
+        stream, indent, detailed_help_suffix,
+        &c_source_gen_class::generate_detailed_help_option_print,
+        detailed_help_option_print);
+  else if (has_hidden)
+    write_literal_help_array(
+        stream, indent, full_help_suffix,
+        &c_source_gen_class::generate_full_help_option_print,
+        full_help_option_print);
+  else
+    write_literal_help_array(stream, indent, help_suffix,
+                             &c_source_gen_class::generate_help_option_print,
+                             help_option_print);
+  if (has_details && has_hidden)
+    write_derived_help_array(
+        stream, indent, "init_full_help_array", full_help_suffix,
+        &c_source_gen_class::generate_full_help_option_print,
+        full_help_option_print);
+  if (has_details || has_hidden)
+    write_derived_help_array(stream, indent, "init_help_array", help_suffix,
+                             &c_source_gen_class::generate_help_option_print,
+                             help_option_print);
+}
+
+void c_source_gen_class::write_print_functions(std::ostream &stream,
+                                               unsigned int indent) {
+  write_print_version(stream, indent);
+  write_print_help_common(stream, indent);
+  write_print_help_function(stream, indent, "_print_help", help_suffix);
+  if (has_hidden)
+    write_print_help_function(stream, indent, "_print_full_help",
+                              full_help_suffix);
+  if (has_details)
+    write_print_help_function(stream, indent, "_print_detailed_help",
+                              detailed_help_suffix);
+}
+
+void c_source_gen_class::write_print_version(std::ostream &stream,
+                                             unsigned int indent) {
+  write_fixed(stream, R"(void
+)", indent);
+  generate_string(parser_name, stream, indent);
+  write_fixed(stream, R"(_print_version (void)
+{
+  printf ("%s %s\n",
+     (strlen()", indent);
+  generate_string(package_var_name, stream, indent);
+  write_fixed(stream, "_NAME) ? ", indent);
+  generate_string(package_var_name, stream, indent);
+  write_fixed(stream, "_NAME : ", indent);
+  generate_string(package_var_name, stream, indent);
+  write_fixed(stream, R"(),
+     )", indent);
+  generate_string(version_var_name, stream, indent);
+  write_fixed(stream, R"();
+
+  if (strlen()", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_versiontext) > 0)
+    printf("\n%s\n", )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_versiontext);
+}
+
+)", indent);
+}
+
+void c_source_gen_class::write_print_help_common(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_fixed(stream, R"(static void
+print_help_common(void)
+{
+  )", indent);
+  generate_string(parser_name, stream, indent);
+  write_fixed(stream, R"(_print_version ();
+
+  if (strlen()", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_purpose) > 0)
+    printf("\n%s\n", )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_purpose);
+
+  if (strlen()", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_usage) > 0)
+    printf("\n%s\n", )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_usage);
+
+  printf("\n");
+
+  if (strlen()", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_description) > 0)
+    printf("%s\n\n", )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"(_description);
+}
+
+)", indent);
+}
+
+void c_source_gen_class::write_print_help_function(std::ostream &stream,
+                                                   unsigned int indent,
+                                                   const char *function_suffix,
+                                                   const char *array_suffix) {
+  write_fixed(stream, R"(void
+)", indent);
+  generate_string(parser_name, stream, indent);
+  generate_string(function_suffix, stream, indent);
+  write_fixed(stream, R"( (void)
+{
+  int i = 0;
+  print_help_common();
+  while ()", indent);
+  generate_string(args_info, stream, indent);
+  generate_string(array_suffix, stream, indent);
+  write_fixed(stream, R"([i])
+    printf("%s\n", )", indent);
+  generate_string(args_info, stream, indent);
+  generate_string(array_suffix, stream, indent);
+  write_fixed(stream, R"([i++]);
+}
+
+)", indent);
+}
