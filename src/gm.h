@@ -129,6 +129,17 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   static std::string option_left_part(const argloom_option &option);
   std::string help_option_line(const argloom_option &option,
                                unsigned int description_column);
+
+  // gm_options.cpp: one pass of the option dispatch, over the options with
+  // a short character or over those without one.
+  void handle_options(std::ostream &stream, unsigned int indent,
+                      bool with_short_option);
+  void write_help_or_version_option(const argloom_option &option,
+                                    std::ostream &stream, unsigned int indent);
+  void write_ordinary_option(const argloom_option &option,
+                             const std::string &final_instructions,
+                             bool gen_else, std::ostream &stream,
+                             unsigned int indent);
 };
 
 #endif

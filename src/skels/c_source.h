@@ -120,8 +120,13 @@ class c_source_gen_class : public gen_class {
   void write_entry_points(std::ostream &stream, unsigned int indent);
   void write_package_name(std::ostream &stream, unsigned int indent);
   void write_update_arg(std::ostream &stream, unsigned int indent);
+  void write_update_arg_conversions(std::ostream &stream, unsigned int indent);
   void write_check_possible_values(std::ostream &stream, unsigned int indent);
   void write_internal_parser(std::ostream &stream, unsigned int indent);
+  void write_internal_start(std::ostream &stream, unsigned int indent);
+  void write_internal_loop(std::ostream &stream, unsigned int indent);
+  void write_internal_end(std::ostream &stream, unsigned int indent);
+  void write_unamed_inputs(std::ostream &stream, unsigned int indent);
 
   // c_source_help.cpp: help texts, arrays and print functions.
   void write_help_texts(std::ostream &stream, unsigned int indent);

@@ -1,0 +1,19 @@
+// Template of the handler of a help option inside the option loop: it prints
+// the help and ends the program at once.
+#ifndef ARGLOOM_SKELS_HANDLE_HELP_H
+#define ARGLOOM_SKELS_HANDLE_HELP_H
+
+#include "gen_class.h"
+
+class handle_help_gen_class : public gen_class {
+ public:
+  std::string parser_name;     // {func}
+  bool detailed_help = false;  // the "detailed-help" option
+  bool full_help = false;      // the "full-help" option
+  bool short_opt = false;      // "help" with short character h: a case label
+
+  // Ends right after the last statement, without a line break.
+  void generate_handle_help(std::ostream &stream, unsigned int indent);
+};
+
+#endif
