@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "argloom.h"
+
+int main(int argc, char **argv) { return argloom_main(argc, argv); }

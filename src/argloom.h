@@ -1,0 +1,23 @@
+// The program driver: runs the phases of one argloom run in their order.
+#ifndef ARGLOOM_ARGLOOM_H
+#define ARGLOOM_ARGLOOM_H
+
+#include <string>
+
+// The whole run; returns the exit status (some failures exit directly).
+int argloom_main(int argc, char **argv);
+
+// Completes the model after a successful read (the args statement, required
+// flags, dependencies, automatic options, pending text, variable names);
+// `no_options` tells whether the description declared none. Returns 0, or 1
+// after reporting a failure.
+[[nodiscard]] int complete_model(bool &no_options);
+
+// Writes an escaped help text: backslash-n becomes a line break and
+// backslash-quote a quote; a line break follows the whole text.
+void output_formatted_string(const std::string &text);
+
+void print_reportbugs();
+void print_copyright();
+
+#endif

@@ -1,0 +1,424 @@
+#include "parser.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "globals.h"
+#include "registry.h"
+#include "scanner.h"
+#include "yyerror.h"
+
+int argloom_package_given = 0;
+int argloom_version_given = 0;
+int argloom_purpose_given = 0;
+int argloom_description_given = 0;
+int argloom_usage_given = 0;
+int argloom_versiontext_given = 0;
+argloom_option *current_option = nullptr;
+
+namespace {
+
+enum parse_status { PARSE_OK = 0, PARSE_ERROR = 1, PARSE_EXHAUSTED = 2 };
+
+std::string result_message(int code, const argloom_option &option) {
+  switch (code) {
+    case 1: return "not enough memory";
+    case 2: return "long option redefined '" + option.long_name.value_or("") + "'";
+    case 3: return std::string("short option redefined '") + option.short_name + "'";
+    case 4: return "bug found!!";
+    case 5: return "group undefined";
+    case 6: return "invalid default value";
+    case 7: return "type specification not requested";
+    case 8: return "invalid specification for this kind of option";
+    case 9: return "you must specify the default flag status";
+    case 10: return "group specification for a non group option";
+    case 11: return "missing group specification";
+    case 12: return "invalid numeric value";
+    case 13: return "enum type can only be specified for options with values";
+    case 14: return "mode undefined";
+    case 15: return "mode specification for an option not belonging to a mode";
+    case 16: return "missing mode specification";
+    case 17: return "if you want to redefine --help, please use option --no-help";
+    case 18: return "if you want to redefine --version, please use option --no-version";
+    default: return "bug found!!";
+  }
+}
+
+bool is_property_start(int token) {
+  switch (token) {
+    case KW_REQUIRED: case KW_OPTIONAL: case ARG_TYPE: case KW_FLAG: case KW_ON:
+    case KW_OFF: case KW_TYPESTR: case KW_DETAILS: case KW_VALUES: case KW_DEFAULT:
+    case KW_GROUP: case KW_MODE: case KW_DEPENDON: case KW_ARGOPTIONAL:
+    case KW_MULTIPLE: case KW_HIDDEN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Reads statements with one token of lookahead. Each statement's action runs
+// at the moment a table-driven LR parser would reduce it: at once after its
+// last token when nothing optional may follow, otherwise once the next token
+// shows that the statement has ended. The depth counter mirrors the entries
+// such a parser keeps on its stack (one per completed statement, since the
+// statement list is right-recursive), so that deep inputs fail as it would.
+class statement_reader {
+ public:
+  int run();
+
+ private:
+  int lookahead = -1;  // -1: not scanned yet
+  int depth = 0;
+
+  int peek() {
+    if (lookahead < 0) lookahead = yylex();
+    return lookahead;
+  }
+  int push() {
+    if (depth + 1 >= PARSE_STACK_LIMIT) {
+      yyerror("memory exhausted");
+      return PARSE_EXHAUSTED;
+    }
+    ++depth;
+    return PARSE_OK;
+  }
+  int shift() {
+    lookahead = -1;
+    return push();
+  }
+  // Replaces the entries of `count` symbols (at least one) by their result.
+  void reduce(int count) { depth -= count - 1; }
+  int syntax_error() {
+    yyerror("syntax error");
+    return PARSE_ERROR;
+  }
+  int expect(int token) { return peek() == token ? shift() : syntax_error(); }
+  int expect_string(std::string &text) {
+    if (peek() != STRING_LITERAL) return syntax_error();
+    text = std::move(yylval.text);
+    return shift();
+  }
+  int expect_assigned_string(std::string &text) {
+    if (int status = shift()) return status;
+    if (int status = expect('=')) return status;
+    if (int status = expect_string(text)) return status;
+    reduce(3);
+    return PARSE_OK;
+  }
+
+  int statement();
+  int simple_statement(int keyword);
+  int section_statement();
+  int defgroup_statement();
+  int defmode_statement();
+  int option_statement(int keyword);
+  int property(argloom_option &option);
+  int values_property(argloom_option &option);
+  int multiple_property(argloom_option &option);
+  int range(std::string &min, std::string &max);
+  int optional_description(int keyword, opt_string &desc);
+};
+
+int statement_reader::run() {
+  depth = 1;
+  for (;;) {
+    int token = peek();
+    if (token == TOKEN_END) return push();
+    int status = statement();
+    if (status != PARSE_OK) return status;
+  }
+}
+
+int statement_reader::statement() {
+  switch (int token = peek()) {
+    case KW_PACKAGE: case KW_VERSION: case KW_PURPOSE: case KW_DESCRIPTION:
+    case KW_USAGE: case KW_VERSIONTEXT: case KW_ARGS: case KW_TEXT:
+      return simple_statement(token);
+    case KW_SECTION:
+      return section_statement();
+    case KW_DEFGROUP:
+      return defgroup_statement();
+    case KW_DEFMODE:
+      return defmode_statement();
+    case KW_OPTION: case KW_GROUPOPTION: case KW_MODEOPTION:
+      return option_statement(token);
+    default:
+      // The empty rest of the statement list is taken before the token is
+      // found not to fit.
+      if (int status = push()) return status;
+      return syntax_error();
+  }
+}
+
+int define_once(int &given, const char *redefined, int (*define)(const std::string &),
+                const std::string &text) {
+  if (given) {
+    yyerror(redefined);
+    return PARSE_ERROR;
+  }
+  given = 1;
+  if (define(text) != 0) {
+    yyerror("not enough memory");
+    return PARSE_ERROR;
+  }
+  return PARSE_OK;
+}
+
+void add_text(const std::string &text) {
+  if (current_option) {
+    current_option->text_after = current_option->text_after.value_or("") + text;
+  } else {
+    argloom_set_text(text);
+  }
+}
+
+int simple_action(int keyword, const std::string &text) {
+  switch (keyword) {
+    case KW_PACKAGE:
+      return define_once(argloom_package_given, "package redefined", argloom_define_package, text);
+    case KW_VERSION:
+      return define_once(argloom_version_given, "version redefined", argloom_define_version, text);
+    case KW_PURPOSE:
+      return define_once(argloom_purpose_given, "purpose redefined", argloom_define_purpose, text);
+    case KW_DESCRIPTION:
+      return define_once(argloom_description_given, "description redefined",
+                         argloom_define_description, text);
+    case KW_USAGE:
+      return define_once(argloom_usage_given, "usage redefined", argloom_define_usage, text);
+    case KW_VERSIONTEXT:
+      return define_once(argloom_versiontext_given, "versiontext redefined",
+                         argloom_define_versiontext, text);
+    case KW_ARGS:
+      argloom_set_args(text);
+      return PARSE_OK;
+    default:
+      add_text(text);
+      return PARSE_OK;
+  }
+}
+
+int statement_reader::simple_statement(int keyword) {
+  std::string text;
+  if (int status = shift()) return status;
+  if (int status = expect_string(text)) return status;
+  reduce(2);
+  return simple_action(keyword, text);
+}
+
+// The optional "<keyword> = string" part of section, defgroup and defmode.
+int statement_reader::optional_description(int keyword, opt_string &desc) {
+  if (peek() != keyword) return push();
+  std::string text;
+  if (int status = expect_assigned_string(text)) return status;
+  desc = std::move(text);
+  return PARSE_OK;
+}
+
+int statement_reader::section_statement() {
+  std::string name;
+  opt_string desc;
+  if (int status = shift()) return status;
+  if (int status = expect_string(name)) return status;
+  if (int status = optional_description(KW_SECTIONDESC, desc)) return status;
+  reduce(3);
+  argloom_set_section(name, desc);
+  return PARSE_OK;
+}
+
+int statement_reader::defgroup_statement() {
+  std::string name;
+  opt_string desc;
+  if (int status = shift()) return status;
+  if (int status = expect_string(name)) return status;
+  if (int status = optional_description(KW_GROUPDESC, desc)) return status;
+  bool required = false;
+  int token = peek();
+  if (token == KW_REQUIRED || token == KW_OPTIONAL) {
+    required = token == KW_REQUIRED;
+    if (int status = shift()) return status;
+  } else if (int status = push()) {
+    return status;
+  }
+  reduce(4);
+  if (argloom_add_group(name, desc, required) != 0) {
+    yyerror("group redefined");
+    return PARSE_ERROR;
+  }
+  return PARSE_OK;
+}
+
+int statement_reader::defmode_statement() {
+  std::string name;
+  opt_string desc;
+  if (int status = shift()) return status;
+  if (int status = expect_string(name)) return status;
+  if (int status = optional_description(KW_MODEDESC, desc)) return status;
+  reduce(3);
+  if (argloom_add_mode(name, desc) != 0) {
+    yyerror("mode redefined");
+    return PARSE_ERROR;
+  }
+  return PARSE_OK;
+}
+
+int register_option(std::unique_ptr<argloom_option> option, int keyword) {
+  if (check_result(argloom_check_option(*option, keyword == KW_GROUPOPTION,
+                                        keyword == KW_MODEOPTION),
+                   *option) != 0)
+    return PARSE_ERROR;
+  argloom_option *added = option.get();
+  if (check_result(argloom_add_option(option), *added) != 0) return PARSE_ERROR;
+  if (keyword == KW_OPTION) current_option = added;
+  return PARSE_OK;
+}
+
+int statement_reader::option_statement(int keyword) {
+  int line = yylloc_first_line;
+  std::string long_name, desc;
+  if (int status = shift()) return status;
+  if (int status = expect_string(long_name)) return status;
+  if (peek() != OPTION_CHAR) return syntax_error();
+  char short_char = yylval.character;
+  if (int status = shift()) return status;
+  if (int status = expect_string(desc)) return status;
+  // The record exists from the start of the (possibly empty) property list.
+  if (int status = push()) return status;
+  auto option = std::make_unique<argloom_option>();
+  while (is_property_start(peek())) {
+    if (int status = property(*option)) return status;
+    reduce(2);
+  }
+  reduce(5);
+  option->file_name = argloom_input_filename;
+  option->line_number = line;
+  option->long_name = long_name;
+  if (short_char != '-') option->short_name = short_char;
+  option->desc = desc;
+  return register_option(std::move(option), keyword);
+}
+
+int statement_reader::property(argloom_option &option) {
+  int token = peek();
+  switch (token) {
+    case KW_REQUIRED:
+    case KW_OPTIONAL:
+      option.required = token == KW_REQUIRED;
+      option.required_set = true;
+      return shift();
+    case ARG_TYPE:
+      option.arg_type = yylval.number;
+      return shift();
+    case KW_FLAG:
+      option.arg_type = ARG_FLAG;
+      return shift();
+    case KW_ON:
+    case KW_OFF:
+      option.flag_state = token == KW_ON;
+      return shift();
+    case KW_ARGOPTIONAL:
+      option.argoptional = true;
+      return shift();
+    case KW_HIDDEN:
+      option.hidden = true;
+      return shift();
+    case KW_VALUES:
+      return values_property(option);
+    case KW_MULTIPLE:
+      return multiple_property(option);
+    default:
+      break;
+  }
+  std::string text;
+  if (int status = expect_assigned_string(text)) return status;
+  switch (token) {
+    case KW_TYPESTR: option.typestr = text; break;
+    case KW_DETAILS: option.details = text; break;
+    case KW_DEFAULT: option.default_value = text; break;
+    case KW_GROUP: option.group = text; break;
+    case KW_MODE: option.mode = text; break;
+    default: option.dependon = text; break;
+  }
+  return PARSE_OK;
+}
+
+int statement_reader::values_property(argloom_option &option) {
+  auto values = std::make_unique<AcceptedValues>();
+  std::string value;
+  if (int status = shift()) return status;
+  if (int status = expect('=')) return status;
+  if (int status = expect_string(value)) return status;
+  values->insert(value);
+  while (peek() == ',') {
+    if (int status = shift()) return status;
+    if (int status = expect_string(value)) return status;
+    values->insert(value);
+    reduce(3);
+  }
+  reduce(3);
+  option.values = std::move(values);
+  return PARSE_OK;
+}
+
+int statement_reader::multiple_property(argloom_option &option) {
+  std::string min = "0", max = "0";
+  if (int status = shift()) return status;
+  if (peek() == '(') {
+    if (int status = range(min, max)) return status;
+  } else if (int status = push()) {
+    return status;
+  }
+  reduce(2);
+  option.multiple = true;
+  option.multiple_min = min;
+  option.multiple_max = max;
+  return PARSE_OK;
+}
+
+// "(N)", "(N-)", "(-N)" or "(N-M)"; an absent bound stays "0".
+int statement_reader::range(std::string &min, std::string &max) {
+  int count = 1;
+  if (int status = shift()) return status;
+  if (peek() == '-') {
+    if (int status = shift()) return status;
+    ++count;
+    if (peek() != NUMBER) return syntax_error();
+    max = yylval.text;
+    if (int status = shift()) return status;
+    ++count;
+  } else {
+    if (peek() != NUMBER) return syntax_error();
+    min = yylval.text;
+    if (int status = shift()) return status;
+    ++count;
+    if (peek() == ')') {
+      max = min;
+    } else {
+      if (int status = expect('-')) return status;
+      ++count;
+      if (peek() == NUMBER) {
+        max = yylval.text;
+        if (int status = shift()) return status;
+        ++count;
+      }
+    }
+  }
+  if (int status = expect(')')) return status;
+  reduce(count + 1);
+  return PARSE_OK;
+}
+
+}  // namespace
+
+int check_result(int code, const argloom_option &option) {
+  if (code != 0) yyerror(option, result_message(code, option));
+  return code;
+}
+
+int yyparse() {
+  argloom_package_given = argloom_version_given = argloom_purpose_given = 0;
+  argloom_description_given = argloom_usage_given = argloom_versiontext_given = 0;
+  current_option = nullptr;
+  statement_reader reader;
+  return reader.run();
+}

@@ -1,0 +1,314 @@
+#include "registry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+#include "cmdline.h"
+#include "globals.h"
+#include "yyerror.h"
+
+namespace {
+
+int define_string(opt_string &target, const std::string &text) {
+  try {
+    target = text;
+  } catch (const std::bad_alloc &) {
+    return RESULT_NO_MEMORY;
+  }
+  return RESULT_OK;
+}
+
+// The automatic option of that name is disabled on the command line or by
+// the args text read so far.
+bool automatic_disabled(unsigned int given, const char *switch_text) {
+  return given || string_contains(current_args, switch_text);
+}
+
+// Code 6 when the default does not fit the type or the accepted values.
+int check_default(const argloom_option &option) {
+  if (!option.default_given) return RESULT_OK;
+  if (!check_numeric_validity(*option.default_value, option.arg_type))
+    return RESULT_BAD_DEFAULT;
+  if (option.values && !option.values->contains(*option.default_value))
+    return RESULT_BAD_DEFAULT;
+  return RESULT_OK;
+}
+
+int check_group(argloom_option &option, bool group_option) {
+  if (!option.group) return group_option ? RESULT_GROUP_MISSING : RESULT_OK;
+  if (!group_option) return RESULT_GROUP_NOT_GROUP_OPTION;
+  option.required = 0;
+  option.required_set = true;
+  auto found = argloom_groups.find(*option.group);
+  if (found == argloom_groups.end()) return RESULT_GROUP_UNDEFINED;
+  option.groupdesc = found->second.desc;
+  return RESULT_OK;
+}
+
+int check_mode(argloom_option &option, bool mode_option) {
+  if (!option.mode) return mode_option ? RESULT_MODE_MISSING : RESULT_OK;
+  if (!mode_option) return RESULT_MODE_NOT_MODE_OPTION;
+  auto found = argloom_modes.find(*option.mode);
+  if (found == argloom_modes.end()) return RESULT_MODE_UNDEFINED;
+  option.modedesc = found->second.desc;
+  return RESULT_OK;
+}
+
+int check_kind(argloom_option &option) {
+  if (option.arg_type != ARG_FLAG)
+    return option.flag_state >= 0 ? RESULT_WRONG_SPECIFICATION : RESULT_OK;
+  if (option.flag_state < 0) return RESULT_FLAG_STATE_MISSING;
+  if (option.default_value || option.multiple || option.argoptional || option.typestr ||
+      option.values || option.required_set)
+    return RESULT_WRONG_SPECIFICATION;
+  option.required = 0;
+  option.required_set = true;
+  return RESULT_OK;
+}
+
+// The checks that follow the kind: enum needs values, values need a type,
+// and default and values must fit the type.
+int check_values_and_default(argloom_option &option) {
+  if (option.arg_type == ARG_ENUM && !option.values) return RESULT_ENUM_WITHOUT_VALUES;
+  if (option.values && option.arg_type == ARG_NO) option.arg_type = ARG_STRING;
+  option.default_given = option.default_value.has_value();
+  if (int code = check_default(option)) return code;
+  if (option.values && !check_values(*option.values, option.arg_type))
+    return RESULT_BAD_NUMERIC_VALUE;
+  return RESULT_OK;
+}
+
+void report_dependency(const argloom_option &option, const char *message) {
+  yyerror(option, message);
+}
+
+}  // namespace
+
+int argloom_define_package(const std::string &text) {
+  return define_string(argloom_package, text);
+}
+int argloom_define_version(const std::string &text) {
+  return define_string(argloom_version, text);
+}
+int argloom_define_purpose(const std::string &text) {
+  return define_string(argloom_purpose, text);
+}
+int argloom_define_description(const std::string &text) {
+  return define_string(argloom_description, text);
+}
+int argloom_define_usage(const std::string &text) {
+  return define_string(argloom_usage, text);
+}
+int argloom_define_versiontext(const std::string &text) {
+  return define_string(argloom_versiontext, text);
+}
+
+int argloom_add_group(const std::string &name, const opt_string &desc, bool required) {
+  Group group;
+  group.desc = desc.value_or("");
+  group.required = required;
+  return argloom_groups.emplace(name, group).second ? 0 : 1;
+}
+
+int argloom_add_mode(const std::string &name, const opt_string &desc) {
+  Mode mode;
+  mode.desc = desc.value_or("");
+  return argloom_modes.emplace(name, mode).second ? 0 : 1;
+}
+
+void argloom_set_section(const std::string &name, const opt_string &desc) {
+  current_section = name;
+  current_section_desc = desc;
+}
+
+void argloom_set_text(const opt_string &text) {
+  if (!text) {
+    current_text.reset();
+    return;
+  }
+  current_text = current_text.value_or("") + *text;
+}
+
+void argloom_set_args(const opt_string &text) { current_args = text; }
+
+int argloom_has_option(const std::string &name, char short_name) {
+  for (const auto &option : argloom_options) {
+    if (option->long_name && *option->long_name == name) return RESULT_LONG_TAKEN;
+    if (short_name != 0 && option->short_name == short_name) return RESULT_SHORT_TAKEN;
+  }
+  return RESULT_OK;
+}
+
+int argloom_has_option(const argloom_option &option) {
+  return argloom_has_option(option.long_name.value_or(""), option.short_name);
+}
+
+int argloom_create_option(std::unique_ptr<argloom_option> &out, const opt_string &long_name,
+                          char short_name, const opt_string &desc, int arg_type,
+                          int flag_state, int required, const opt_string &default_value,
+                          const opt_string &group, const opt_string &mode,
+                          const opt_string &typestr, std::unique_ptr<AcceptedValues> values,
+                          bool multiple, bool argoptional) {
+  if (!long_name || long_name->empty() || !desc) return RESULT_BAD_NAMES;
+  try {
+    out = std::make_unique<argloom_option>();
+    argloom_option &option = *out;
+    option.required_set = true;
+    option.long_name = long_name;
+    option.desc = desc;
+    option.short_name = short_name == '-' ? 0 : short_name;
+    option.arg_type = arg_type;
+    option.flag_state = flag_state;
+    option.required = required;
+    option.multiple = multiple;
+    option.argoptional = argoptional;
+    option.typestr = typestr;
+    option.section = current_section;
+    option.sectiondesc = current_section_desc;
+    if (group) {
+      option.group = group;
+      option.required = 0;
+      auto found = argloom_groups.find(*group);
+      if (found == argloom_groups.end()) return RESULT_GROUP_UNDEFINED;
+      option.groupdesc = found->second.desc;
+    }
+    if (mode) {
+      option.mode = mode;
+      auto found = argloom_modes.find(*mode);
+      if (found == argloom_modes.end()) return RESULT_MODE_UNDEFINED;
+      option.modedesc = found->second.desc;
+    }
+    if (option.group && option.mode) return RESULT_BAD_NAMES;
+    option.values = std::move(values);
+    if (option.values && option.arg_type == ARG_NO) option.arg_type = ARG_STRING;
+    option.default_given = default_value.has_value();
+    option.default_value = default_value;
+    if (check_default(option) != RESULT_OK) {
+      out.reset();
+      return RESULT_BAD_DEFAULT;
+    }
+    if (option.values && !check_values(*option.values, option.arg_type))
+      return RESULT_BAD_NUMERIC_VALUE;
+  } catch (const std::bad_alloc &) {
+    out.reset();
+    return RESULT_NO_MEMORY;
+  }
+  return RESULT_OK;
+}
+
+int argloom_check_option(argloom_option &option, bool group_option, bool mode_option) {
+  if (!option.long_name || option.long_name->empty() || !option.desc)
+    return RESULT_BAD_NAMES;
+  if (*option.long_name == "help" &&
+      !automatic_disabled(args_info.no_help_given, "--no-help"))
+    return RESULT_HELP_REDEFINED;
+  if (*option.long_name == "version" &&
+      !automatic_disabled(args_info.no_version_given, "--no-version"))
+    return RESULT_VERSION_REDEFINED;
+  option.section = current_section;
+  option.sectiondesc = current_section_desc;
+  option.text_before = std::move(current_text);
+  argloom_set_text(std::nullopt);
+  if (int code = check_group(option, group_option)) return code;
+  if (int code = check_mode(option, mode_option)) return code;
+  if (option.group && option.mode) return RESULT_BAD_NAMES;
+  if (int code = check_kind(option)) return code;
+  return check_values_and_default(option);
+}
+
+int argloom_add_option(std::unique_ptr<argloom_option> &option) {
+  if (int code = argloom_has_option(*option)) return code;
+  argloom_options.push_back(std::move(option));
+  return RESULT_OK;
+}
+
+int argloom_add_option(const opt_string &long_name, char short_name, const opt_string &desc,
+                       int arg_type, int flag_state, int required,
+                       const opt_string &default_value, const opt_string &group,
+                       const opt_string &mode, const opt_string &typestr,
+                       std::unique_ptr<AcceptedValues> values, bool multiple,
+                       bool argoptional) {
+  if (int code = argloom_has_option(long_name.value_or(""), short_name == '-' ? 0 : short_name))
+    return code;
+  std::unique_ptr<argloom_option> option;
+  int code = argloom_create_option(option, long_name, short_name, desc, arg_type, flag_state,
+                                   required, default_value, group, mode, typestr,
+                                   std::move(values), multiple, argoptional);
+  if (code == RESULT_OK) argloom_options.push_back(std::move(option));
+  return code;
+}
+
+bool check_numeric_validity(const std::string &text, int arg_type) {
+  char *end = nullptr;
+  if (arg_type_is_integral(arg_type)) {
+    std::strtol(text.c_str(), &end, 0);
+  } else if (arg_type_is_floating(arg_type)) {
+    std::strtod(text.c_str(), &end);
+  } else {
+    return true;
+  }
+  return *end == '\0';
+}
+
+bool check_values(const AcceptedValues &values, int arg_type) {
+  for (const std::string &value : values) {
+    if (!check_numeric_validity(value, arg_type)) return false;
+  }
+  return true;
+}
+
+bool string_contains(const opt_string &text, const std::string &part) {
+  return text && text->find(part) != std::string::npos;
+}
+
+void set_default_required_properties() {
+  for (auto &option : argloom_options) {
+    if (!option->required_set) option->required = !default_to_optional;
+  }
+}
+
+bool check_dependencies() {
+  bool all_defined = true;
+  for (const auto &option : argloom_options) {
+    if (!option->dependon) continue;
+    if (*option->dependon == option->long_name.value_or("")) {
+      report_dependency(*option, "option depends on itself");
+      all_defined = false;
+    } else if (argloom_has_option(*option->dependon, 0) != RESULT_LONG_TAKEN) {
+      report_dependency(*option, "option depends on undefined option");
+      all_defined = false;
+    }
+  }
+  return all_defined;
+}
+
+int canonize_vars() {
+  try {
+    for (auto &option : argloom_options) {
+      std::string name = option->long_name.value_or("");
+      for (char &c : name) {
+        if (c == '-' || c == '.') c = '_';
+      }
+      option->var_name = std::move(name);
+    }
+  } catch (const std::bad_alloc &) {
+    std::printf("argloom: not enough memory to canonize vars\n");
+    std::exit(1);
+  }
+  return 0;
+}
+
+void argloom_free() {
+  argloom_options.clear();
+  argloom_groups.clear();
+  argloom_modes.clear();
+  for (opt_string *text : {&argloom_package, &argloom_version, &argloom_purpose,
+                           &argloom_description, &argloom_usage, &argloom_versiontext,
+                           &argloom_input_filename, &current_section, &current_section_desc,
+                           &current_text, &current_args}) {
+    text->reset();
+  }
+  default_to_optional = false;
+}

@@ -1,0 +1,92 @@
+// The operations that fill and validate the global model. Operations that can
+// fail return a result code, 0 for success.
+#ifndef ARGLOOM_REGISTRY_H
+#define ARGLOOM_REGISTRY_H
+
+#include <memory>
+#include <string>
+
+#include "acceptedvalues.h"
+#include "argloom_option.h"
+
+enum registry_result {
+  RESULT_OK = 0,
+  RESULT_NO_MEMORY = 1,
+  RESULT_LONG_TAKEN = 2,
+  RESULT_SHORT_TAKEN = 3,
+  RESULT_BAD_NAMES = 4,
+  RESULT_GROUP_UNDEFINED = 5,
+  RESULT_BAD_DEFAULT = 6,
+  RESULT_TYPE_NOT_REQUESTED = 7,  // has a message, but nothing returns it
+  RESULT_WRONG_SPECIFICATION = 8,
+  RESULT_FLAG_STATE_MISSING = 9,
+  RESULT_GROUP_NOT_GROUP_OPTION = 10,
+  RESULT_GROUP_MISSING = 11,
+  RESULT_BAD_NUMERIC_VALUE = 12,
+  RESULT_ENUM_WITHOUT_VALUES = 13,
+  RESULT_MODE_UNDEFINED = 14,
+  RESULT_MODE_NOT_MODE_OPTION = 15,
+  RESULT_MODE_MISSING = 16,
+  RESULT_HELP_REDEFINED = 17,
+  RESULT_VERSION_REDEFINED = 18
+};
+
+// Package-level strings.
+[[nodiscard]] int argloom_define_package(const std::string &text);
+[[nodiscard]] int argloom_define_version(const std::string &text);
+[[nodiscard]] int argloom_define_purpose(const std::string &text);
+[[nodiscard]] int argloom_define_description(const std::string &text);
+[[nodiscard]] int argloom_define_usage(const std::string &text);
+[[nodiscard]] int argloom_define_versiontext(const std::string &text);
+
+// Groups and modes: 1 when the name exists already (the old entry stays).
+[[nodiscard]] int argloom_add_group(const std::string &name, const opt_string &desc,
+                                    bool required);
+[[nodiscard]] int argloom_add_mode(const std::string &name, const opt_string &desc);
+
+// Parsing context.
+void argloom_set_section(const std::string &name, const opt_string &desc);
+// Appends to the pending text; none forgets it.
+void argloom_set_text(const opt_string &text);
+void argloom_set_args(const opt_string &text);
+
+// 2 when an option has the long name, 3 when one has the (non-zero) short
+// letter, whichever comes first in list order; else 0.
+[[nodiscard]] int argloom_has_option(const std::string &name, char short_name);
+[[nodiscard]] int argloom_has_option(const argloom_option &option);
+
+// Builds a record from its parts; on success `out` holds it. A short name of
+// '-' means none.
+[[nodiscard]] int argloom_create_option(
+    std::unique_ptr<argloom_option> &out, const opt_string &long_name, char short_name,
+    const opt_string &desc, int arg_type, int flag_state, int required,
+    const opt_string &default_value, const opt_string &group, const opt_string &mode,
+    const opt_string &typestr, std::unique_ptr<AcceptedValues> values, bool multiple,
+    bool argoptional);
+
+// Completes and validates a record filled from an option statement.
+[[nodiscard]] int argloom_check_option(argloom_option &option, bool group_option,
+                                       bool mode_option);
+
+// Appends the record unless its names are taken (2, 3); on success the list
+// owns it and `option` is empty.
+[[nodiscard]] int argloom_add_option(std::unique_ptr<argloom_option> &option);
+[[nodiscard]] int argloom_add_option(
+    const opt_string &long_name, char short_name, const opt_string &desc, int arg_type,
+    int flag_state, int required, const opt_string &default_value,
+    const opt_string &group, const opt_string &mode, const opt_string &typestr,
+    std::unique_ptr<AcceptedValues> values, bool multiple, bool argoptional);
+
+// Helpers.
+[[nodiscard]] bool check_numeric_validity(const std::string &text, int arg_type);
+[[nodiscard]] bool check_values(const AcceptedValues &values, int arg_type);
+[[nodiscard]] bool string_contains(const opt_string &text, const std::string &part);
+
+// Passes after parsing.
+void set_default_required_properties();
+// Reports each option whose dependency is itself or undefined; false if any.
+[[nodiscard]] bool check_dependencies();
+int canonize_vars();
+void argloom_free();
+
+#endif
