@@ -1,0 +1,163 @@
+// Where the generated files go and how they are named, and the failures of
+// writing them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string small_loom = harness::test_path("fixtures/header/small.loom");
+
+std::vector<std::string> files_below(const std::string &dir) {
+  std::vector<std::string> files;
+  for (const auto &entry : fs::recursive_directory_iterator(dir))
+    if (entry.is_regular_file())
+      files.push_back(fs::relative(entry.path(), dir).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct placement_case {
+  const char *name;
+  std::vector<std::string> directories;  // made before the run
+  std::vector<std::string> args;
+  std::vector<std::string> files;  // every file written, sorted
+};
+
+TEST(OutputFiles, DirectoriesAndNames) {
+  const placement_case cases[] = {
+      {"defaults", {}, {}, {"cmdline.c", "cmdline.h"}},
+      {"output dir", {"o"}, {"--output-dir", "o"}, {"o/cmdline.c", "o/cmdline.h"}},
+      {"output dir ending with a slash", {"o"}, {"--output-dir", "o/"},
+       {"o/cmdline.c", "o/cmdline.h"}},
+      {"header dir wins over output dir", {"o", "h"},
+       {"--output-dir", "o", "--header-output-dir", "h"},
+       {"h/cmdline.h", "o/cmdline.c"}},
+      {"source dir wins over output dir", {"o", "s"},
+       {"--output-dir", "o", "--src-output-dir", "s"},
+       {"o/cmdline.h", "s/cmdline.c"}},
+      {"both dirs, no output dir", {"h", "s"},
+       {"--header-output-dir", "h", "--src-output-dir", "s"},
+       {"h/cmdline.h", "s/cmdline.c"}},
+      {"extensions", {}, {"--header-extension", "hh", "--c-extension", "cc"},
+       {"cmdline.cc", "cmdline.hh"}},
+      {"file name with a directory part below the output dir", {"o/out"},
+       {"--output-dir", "o", "--file-name", "out/cmd-line"},
+       {"o/out/cmd-line.c", "o/out/cmd-line.h"}},
+  };
+  for (const auto &c : cases) {
+    const std::string dir = harness::fresh_dir("placement");
+    for (const auto &sub : c.directories) fs::create_directories(dir + "/" + sub);
+    std::vector<std::string> args{"--input", small_loom};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto result = harness::argloom(args, "", dir);
+    EXPECT_EQ(0, result.status) << c.name << "\n" << result.err;
+    EXPECT_EQ("", result.err) << c.name;
+    EXPECT_EQ(c.files, files_below(dir)) << c.name;
+  }
+}
+
+TEST(OutputFiles, DirectoryPartOfTheFileName) {
+  const std::string dir = harness::fresh_dir("file-name-dir");
+  fs::create_directories(dir + "/o/out");
+  const auto result = harness::argloom(
+      {"--input", small_loom, "--output-dir", "o", "--file-name", "out/cmd-line"},
+      "", dir);
+  ASSERT_EQ(0, result.status) << result.err;
+  const std::string header = harness::read_file(dir + "/o/out/cmd-line.h");
+  const std::string source = harness::read_file(dir + "/o/out/cmd-line.c");
+  EXPECT_EQ(0u, header.find("/** @file cmd-line.h\n"));
+  EXPECT_NE(std::string::npos, header.find("#ifndef CMD_LINE_H\n#define CMD_LINE_H\n"));
+  EXPECT_NE(std::string::npos, header.find("#endif /* CMD_LINE_H */\n"));
+  // The include names the file as given; output directories stay out of it.
+  EXPECT_NE(std::string::npos, source.find("#include \"out/cmd-line.h\"\n"));
+}
+
+struct failure_case {
+  const char *name;
+  std::vector<std::string> directories;
+  std::vector<std::string> args;
+  std::string err;
+  std::vector<std::string> files;
+};
+
+TEST(OutputFiles, FailuresWriteOnlyWhatCameBefore) {
+  const failure_case cases[] = {
+      {"missing header dir", {}, {"--header-output-dir", "missing"},
+       "Error creating missing/cmdline.h\n", {}},
+      {"missing output dir, one slash however it ends", {},
+       {"--output-dir", "missing//"}, "Error creating missing/cmdline.h\n", {}},
+      {"missing directory of the file name", {}, {"--file-name", "nodir/cmd"},
+       "Error creating nodir/cmd.h\n", {}},
+      {"missing source dir keeps the header", {},
+       {"--src-output-dir", "missing"}, "Error creating missing/cmdline.c\n",
+       {"cmdline.h"}},
+  };
+  for (const auto &c : cases) {
+    const std::string dir = harness::fresh_dir("failure");
+    std::vector<std::string> args{"--input", small_loom};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto result = harness::argloom(args, "", dir);
+    EXPECT_NE(0, result.status) << c.name;
+    EXPECT_EQ(c.err, result.err) << c.name;
+    EXPECT_EQ("", result.out) << c.name;
+    EXPECT_EQ(c.files, files_below(dir)) << c.name;
+  }
+}
+
+TEST(OutputFiles, UnwritableDirectoryFails) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+  const std::string dir = harness::fresh_dir("unwritable");
+  fs::create_directories(dir + "/ro");
+  fs::permissions(dir + "/ro", fs::perms::owner_read | fs::perms::owner_exec);
+  const auto result =
+      harness::argloom({"--input", small_loom, "--output-dir", "ro"}, "", dir);
+  fs::permissions(dir + "/ro", fs::perms::owner_all);
+  EXPECT_NE(0, result.status);
+  EXPECT_EQ("Error creating ro/cmdline.h\n", result.err);
+  EXPECT_TRUE(files_below(dir).empty());
+}
+
+TEST(OutputFiles, NoOptionsAtAllIsAnError) {
+  const std::string dir = harness::fresh_dir("no-options");
+  const auto result = harness::argloom(
+      {"--input", harness::test_path("fixtures/header/empty.loom"), "--no-help",
+       "--no-version"},
+      "", dir);
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ("argloom: none option given\n", result.err);
+  EXPECT_EQ("", result.out);
+  EXPECT_TRUE(files_below(dir).empty());
+}
+
+TEST(OutputFiles, FunctionNameIsMadeAnIdentifier) {
+  harness::check_program(
+      "renamed-parser", "fixtures/header/small.loom", {"--func-name", "my-parser.v2"},
+      "fixtures/header/renamed_driver.c",
+      {
+          {"defaults", {}, "package prog version 1.0\nname - count 3 verbose 0\n", "", 0},
+          {"values", {"-n", "x", "--count=7", "-v"},
+           "package prog version 1.0\nname x count 7 verbose 1\n", "", 0},
+      });
+}
+
+TEST(OutputFiles, StructNameIsKeptAsGiven) {
+  const std::string dir = harness::fresh_dir("struct-name");
+  const auto result = harness::argloom(
+      {"--input", small_loom, "--arg-struct-name", "my-args.info"}, "", dir);
+  ASSERT_EQ(0, result.status) << result.err;
+  const std::string header = harness::read_file(dir + "/cmdline.h");
+  EXPECT_NE(std::string::npos, header.find("\nstruct my-args.info\n{\n"));
+  EXPECT_NE(std::string::npos, header.find("extern const char *my-args.info_purpose;\n"));
+}
+
+}  // namespace
