@@ -124,6 +124,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShowVersionTable,
                          testing::ValuesIn(version_cases),
                          [](const auto &info) { return info.param.name; });
 
+// The generated program prints the very same text for its own help options.
+struct program_help_case {
+  const char *name;
+  std::string loom;
+  std::vector<std::string> argloom_args;
+  std::vector<std::pair<std::string, std::string>> option_and_expected_file;
+};
+
+const program_help_case program_help_cases[] = {
+    {"sections",
+     "sections.loom",
+     {},
+     {{"--help", "sections.help.out"},
+      {"--full-help", "sections.full.out"},
+      {"--detailed-help", "sections.detailed.out"}}},
+    {"strict_hidden",
+     "sections.loom",
+     {"--strict-hidden"},
+     {{"--detailed-help", "sections.strict-detailed.out"}}},
+    {"wide", "wide.loom", {"--show-required"}, {{"-h", "wide.required.out"}}},
+    {"long_usage",
+     "usage.loom",
+     {"--long-help", "--unamed-opts"},
+     {{"--help", "usage.long.out"}}},
+};
+
+class ProgramHelpTable : public testing::TestWithParam<program_help_case> {};
+
+TEST_P(ProgramHelpTable, MatchesTheShowOutput) {
+  const program_help_case &c = GetParam();
+  std::vector<harness::program_case> runs;
+  for (const auto &[option, file] : c.option_and_expected_file)
+    runs.push_back({option, {option}, expected_text(file), "", 0});
+  harness::check_program(std::string("help_program_") + c.name,
+                         "fixtures/help/" + c.loom, c.argloom_args,
+                         "fixtures/help/print_help.c", runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramHelpTable,
+                         testing::ValuesIn(program_help_cases),
+                         [](const auto &info) { return info.param.name; });
+
 // ---------------------------------------------------------------------------
 // The generator's help members on a model built here, in the escaped form
 // that the generated source stores.
