@@ -144,9 +144,12 @@ _)c", indent);
                   break;
                 }
               ++include_depth;
-              result = _)c", indent);
+              /* a failed include fails the including file too, whatever
+                 the includes after it do */
+              if (_)c", indent);
   generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_configfile (farg, my_argc);
+  write_fixed(stream, R"c(_configfile (farg, my_argc) == EXIT_FAILURE)
+                result = EXIT_FAILURE;
               --include_depth;
             }
           else

@@ -1,0 +1,265 @@
+// The generated configuration-file parser, compiled and run: the line syntax,
+// include, the error messages, parsing after a command line, and a round trip
+// through the file-save function.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using files = std::vector<std::pair<std::string, std::string>>;
+
+// One run of the driver in a directory holding `inputs`.
+struct file_case {
+  std::string name;
+  files inputs;
+  std::vector<std::string> args;
+  std::string out;
+  std::string err;
+  int status = 0;
+};
+
+// The driver is built once, with gcc and clang as C99 and C11.
+class ConfigParser : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = harness::fresh_dir("config_parser");
+    harness::run_result generated = harness::generate(
+        dir, "fixtures/config/opts.loom", {"--conf-parser"});
+    if (generated.status != 0) {
+      build_error = "argloom failed:\n" + generated.err;
+      return;
+    }
+    for (const char *compiler : {"gcc", "clang"}) {
+      for (const char *standard : {"c99", "c11"}) {
+        harness::build how;
+        how.compiler = compiler;
+        how.standard = standard;
+        how.sanitize = harness::sanitize_generated();
+        std::string binary = std::string("prog-") + compiler + "-" + standard;
+        harness::run_result built = harness::build_program(
+            dir, "fixtures/config/config.c", binary, how);
+        if (built.status != 0) {
+          build_error += binary + ":\n" + built.err;
+          continue;
+        }
+        binaries.push_back((fs::path(dir) / binary).string());
+      }
+    }
+  }
+
+  static void check(const std::vector<file_case> &cases) {
+    ASSERT_TRUE(build_error.empty()) << build_error;
+    for (const file_case &c : cases) {
+      std::string work = harness::fresh_dir("config_parser_cases/" + c.name);
+      for (const auto &[file_name, content] : c.inputs)
+        harness::write_file((fs::path(work) / file_name).string(), content);
+      for (const std::string &binary : binaries) {
+        harness::run_result r = harness::run_program(binary, "prog", c.args, "", work);
+        EXPECT_EQ(c.out, r.out) << c.name << " (" << binary << ")";
+        EXPECT_EQ(c.err, r.err) << c.name << " (" << binary << ")";
+        EXPECT_EQ(c.status, r.status) << c.name << " (" << binary << ")";
+      }
+    }
+  }
+
+  static std::string dir;
+  static std::string build_error;
+  static std::vector<std::string> binaries;
+};
+
+std::string ConfigParser::dir;
+std::string ConfigParser::build_error;
+std::vector<std::string> ConfigParser::binaries;
+
+// A case that reads the single file c.conf holding `content`.
+file_case one_file(const std::string &name, const std::string &content,
+                   const std::string &out, const std::string &err = "",
+                   int status = 0) {
+  return {name, {{"c.conf", content}}, {"read", "c.conf", "-"}, out, err, status};
+}
+
+TEST_F(ConfigParser, EachLineFormBecomesOneWord) {
+  const std::string ok = "result 0\nfile:\n";
+  check({
+      one_file("name alone", "verbose\n", ok + "verbose 1\n"),
+      one_file("equals touching the name", "size=10\n", ok + "size 10 [10]\n"),
+      one_file("blank instead of equals", "size 10\n", ok + "size 10 [10]\n"),
+      one_file("equals between blanks", "size \t=  10\n", ok + "size 10 [10]\n"),
+      one_file("equals and nothing", "name=\n", ok + "name [] []\n"),
+      one_file("short name with argument", "x 5\n", ok + "x-ray 5 [5]\n"),
+      one_file("short name with equals", "x=5\n", ok + "x-ray 5 [5]\n"),
+      // "-f=" would be read as the flag followed by an unknown option '='.
+      one_file("short name never gets an equals", "f=\n", ok + "force 1\n"),
+      one_file("double quotes keep blanks and the other quote",
+               "name \"two  words 'x'\"\n",
+               ok + "name [two  words 'x'] [two  words 'x']\n"),
+      one_file("single quotes keep double quotes", "name='say \"hi\"'\n",
+               ok + "name [say \"hi\"] [say \"hi\"]\n"),
+      one_file("hash inside quotes, comment after them",
+               "name = \"a # b\"  # a comment\n", ok + "name [a # b] [a # b]\n"),
+      one_file("comment right after an unquoted argument", "size=10# note\n",
+               ok + "size 10 [10]\n"),
+      one_file("comments, blank lines and leading blanks",
+               "# first\n\n   \t\n\tverbose\n  # indented comment\n\r\n",
+               ok + "verbose 1\n"),
+      one_file("last line without line break", "verbose\nsize 3",
+               ok + "verbose 1\nsize 3 [3]\n"),
+      one_file("name alone on a last line without line break", "size 3\nverbose",
+               ok + "verbose 1\nsize 3 [3]\n"),
+      one_file("empty file", "", ok),
+      one_file("words keep the file order", "tag=one\ntag 'two'\ntag \"three\"\n",
+               ok + "tag [one] [one]\ntag [two] [two]\ntag [three] [three]\n"),
+      one_file("accepted-value prefix", "color gr\n",
+               ok + "color [green] [gr]\n"),
+  });
+}
+
+TEST_F(ConfigParser, SyntaxErrorsNameFileAndLine) {
+  check({
+      one_file("unterminated double quote", "verbose\nname \"abc\n", "",
+               "prog:c.conf:2: unterminated string in configuration file\n", 1),
+      one_file("unterminated single quote", "name 'abc\"\n", "",
+               "prog:c.conf:1: unterminated string in configuration file\n", 1),
+      one_file("two unquoted words", "name a b\n", "",
+               "prog:c.conf:1: malformed string in configuration file\n", 1),
+      one_file("text after a quoted argument", "name \"a\" b\n", "",
+               "prog:c.conf:1: malformed string in configuration file\n", 1),
+      one_file("quote inside an unquoted argument", "name a\"b\"\n", "",
+               "prog:c.conf:1: malformed string in configuration file\n", 1),
+      {"missing file", {}, {"read", "missing.conf", "-"}, "",
+       "prog: Error opening configuration file 'missing.conf'\n", 1},
+  });
+}
+
+TEST_F(ConfigParser, OptionErrorsCarryTheFileName) {
+  check({
+      one_file("value not accepted", "color=purple\n", "",
+               "prog: invalid argument, \"purple\", for option `--color' (`-c') "
+               "in configuration file c.conf\n",
+               1),
+      one_file("option given twice", "size 1\nsize 2\n", "",
+               "prog: `--size' (`-s') option given more than once in "
+               "configuration file c.conf\n",
+               1),
+      {"required option missing from an empty file",
+       {{"empty.conf", ""}},
+       {"read", "empty.conf", "r"},
+       "",
+       "prog: '--must' ('-m') option required in configuration file empty.conf\n",
+       1},
+      {"required option present",
+       {{"c.conf", "must yes\n"}},
+       {"read", "c.conf", "r"},
+       "result 0\nfile:\nmust [yes] [yes]\n", "", 0},
+  });
+}
+
+TEST_F(ConfigParser, IncludeReadsAnotherFileInPlace) {
+  const std::string ok = "result 0\nfile:\n";
+  check({
+      {"included words stand where the include stood",
+       {{"c.conf", "tag=a\ninclude inc.conf\ntag=d\n"},
+        {"inc.conf", "tag=b\ninclude = \"deeper.conf\"\n"},
+        {"deeper.conf", "tag c\n"}},
+       {"read", "c.conf", "-"},
+       ok + "tag [a] [a]\ntag [b] [b]\ntag [c] [c]\ntag [d] [d]\n", "", 0},
+      {"include without a file name is skipped",
+       {{"c.conf", "include\nverbose\ninclude \"\"\n"}},
+       {"read", "c.conf", "-"},
+       ok + "verbose 1\n",
+       "prog:c.conf:1: include requires a filename argument.\n"
+       "prog:c.conf:3: include requires a filename argument.\n"},
+      {"error in an included file names that file",
+       {{"c.conf", "verbose\ninclude inc.conf\n"}, {"inc.conf", "\nname a b\n"}},
+       {"read", "c.conf", "-"},
+       "",
+       "prog:inc.conf:2: malformed string in configuration file\n",
+       1},
+      // A later include that succeeds must not turn the earlier failure
+      // into success.
+      {"failed include stays failed",
+       {{"c.conf", "include missing.conf\ninclude inc.conf\n"},
+        {"inc.conf", "verbose\n"}},
+       {"read", "c.conf", "-"},
+       "",
+       "prog: Error opening configuration file 'missing.conf'\n",
+       1},
+      {"file that includes itself",
+       {{"self.conf", "verbose\ninclude self.conf\n"}},
+       {"read", "self.conf", "-"},
+       "",
+       "prog:self.conf:2: include nested too deeply in configuration file\n",
+       1},
+      {"two files that include each other",
+       {{"a.conf", "include b.conf\n"}, {"b.conf", "\ninclude a.conf\n"}},
+       {"read", "a.conf", "-"},
+       "",
+       "prog:a.conf:1: include nested too deeply in configuration file\n",
+       1},
+  });
+}
+
+// The line buffer holds 2047 characters and the line break.
+TEST_F(ConfigParser, LongLinesAreRefusedNotSplit) {
+  const std::string fits(2042, 'a');     // "name=" + 2042 = 2047 characters
+  const std::string too_long(2043, 'a');  // 2048 characters
+  const std::string ok = "result 0\nfile:\n";
+  check({
+      one_file("longest line", "name=" + fits + "\nverbose\n",
+               ok + "verbose 1\nname [" + fits + "] [" + fits + "]\n"),
+      one_file("longest line without line break", "verbose\nname=" + fits,
+               ok + "verbose 1\nname [" + fits + "] [" + fits + "]\n"),
+      one_file("one character too many", "verbose\nname=" + too_long + "\n", "",
+               "prog:c.conf:2: Line too long in configuration file\n", 1),
+      // Read in pieces, the tail would pass for a line of its own.
+      one_file("tail that looks like an option", "name=" + too_long + " verbose\n",
+               "", "prog:c.conf:1: Line too long in configuration file\n", 1),
+  });
+}
+
+TEST_F(ConfigParser, FileAfterCommandLineAddsToTheStruct) {
+  const files inputs = {{"c.conf", "size 2\ntag y\nname=file\nverbose\n"}};
+  const std::vector<std::string> command_line = {"--size=1", "--tag=x", "--name=cl"};
+  const std::string parsed =
+      "command line:\nsize 1 [1]\nname [cl] [cl]\ntag [x] [x]\nresult 0\nfile:\n"
+      "verbose 1\n";
+  auto args = [&](const std::string &flags) {
+    std::vector<std::string> a = {"read", "c.conf", flags};
+    a.insert(a.end(), command_line.begin(), command_line.end());
+    return a;
+  };
+  check({
+      {"earlier values kept", inputs, args("-"),
+       parsed + "size 1 [1]\nname [cl] [cl]\ntag [x] [x]\ntag [y] [y]\n", "", 0},
+      {"earlier values overridden", inputs, args("o"),
+       parsed + "size 2 [2]\nname [file] [file]\ntag [x] [x]\ntag [y] [y]\n", "", 0},
+  });
+}
+
+TEST_F(ConfigParser, SavedFileReadsBackTheSameStruct) {
+  const std::string values =
+      "verbose 1\nsize 16 [0x10]\nname [it's  here] [it's  here]\nx-ray 7 [7]\n"
+      "tag [one] [one]\ntag [two] [two]\ntag [three] [three]\n"
+      "color [green] [gr]\nforce 1\nmust [] []\n";
+  check({
+      {"every kind of option",
+       {},
+       {"save", "saved.conf", "--verbose", "--size=0x10", "--name", "it's  here",
+        "-x", "7", "-t", "one", "-t", "two,three", "--color=gr", "-f", "--must="},
+       "parsed:\n" + values + "save 0\nread 0\nread back:\n" + values, "", 0},
+      {"nothing given",
+       {},
+       {"save", "saved.conf"},
+       "parsed:\nsave 0\nread 0\nread back:\n", "", 0},
+  });
+}
+
+}  // namespace
