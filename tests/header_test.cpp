@@ -482,4 +482,67 @@ TEST(Header, CompilesAsCAndCxx) {
   }
 }
 
+struct fixture_case {
+  const char *name;
+  std::string loom;
+  std::vector<std::string> args;
+  std::vector<std::string> defines;  // the declarations include.c checks
+};
+
+const fixture_case fixture_cases[] = {
+    {"small", "fixtures/header/small.loom", {}, {}},
+    {"every kind, both parsers", "fixtures/header/kinds.loom",
+     {"--unamed-opts", "--conf-parser", "--string-parser"},
+     {"-DWITH_CONF", "-DWITH_STRING", "-DWITH_HIDDEN", "-DWITH_DETAILS"}},
+    {"every kind, strict hidden", "fixtures/header/kinds.loom",
+     {"--strict-hidden"}, {"-DWITH_DETAILS"}},
+};
+
+TEST(HeaderFromDescription, TwoRunsWriteIdenticalFiles) {
+  for (const auto &c : fixture_cases) {
+    // The same command line in two directories: the source records it.
+    std::vector<std::string> args{"--input", harness::test_path(c.loom)};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const std::string first = harness::fresh_dir("deterministic-1");
+    const std::string second = harness::fresh_dir("deterministic-2");
+    ASSERT_EQ(0, harness::argloom(args, "", first).status) << c.name;
+    ASSERT_EQ(0, harness::argloom(args, "", second).status) << c.name;
+    for (const char *file : {"/cmdline.h", "/cmdline.c"})
+      EXPECT_TRUE(harness::read_file(first + file) == harness::read_file(second + file))
+          << c.name << file << " differs between " << first << " and " << second;
+  }
+}
+
+TEST(HeaderFromDescription, HeaderCompilesAsCAndCxxAndAgreesWithTheSource) {
+  for (const auto &c : fixture_cases) {
+    const std::string dir = harness::fresh_dir("fixture-compiles");
+    const auto generated = harness::generate(dir, c.loom, c.args);
+    ASSERT_EQ(0, generated.status) << c.name << "\n" << generated.err;
+    for (const char *compiler : {"gcc", "clang"})
+      for (const char *standard : {"c99", "c11"}) {
+        harness::build how;
+        how.compiler = compiler;
+        how.standard = standard;
+        how.extra_flags = c.defines;
+        how.extra_flags.push_back("-c");
+        const auto header = harness::compile(
+            dir, {harness::test_path("fixtures/header/include.c")}, "include.o", how);
+        EXPECT_EQ(0, header.status) << c.name << " " << compiler << " " << standard
+                                    << "\n" << header.err;
+        // The source includes the header, so conflicting declarations show.
+        const auto source = harness::compile(dir, {dir + "/cmdline.c"}, "cmdline.o", how);
+        EXPECT_EQ(0, source.status) << c.name << " " << compiler << " " << standard
+                                    << "\n" << source.err;
+      }
+    harness::build cxx;
+    cxx.compiler = "g++";
+    cxx.standard = "c++17";
+    cxx.extra_flags = c.defines;
+    cxx.extra_flags.push_back("-c");
+    const auto built = harness::compile(
+        dir, {harness::test_path("fixtures/header/include.cpp")}, "include-cxx.o", cxx);
+    EXPECT_EQ(0, built.status) << c.name << " g++\n" << built.err;
+  }
+}
+
 }  // namespace
