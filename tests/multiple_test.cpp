@@ -1,0 +1,233 @@
+// Multiple-occurrence options of generated parsers: comma-separated lists,
+// defaults, counting, groups, appending parses, failures that leave the
+// struct alone, occurrence bounds and the release of everything stored.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+using harness::program_case;
+
+const char *const lists_loom = "fixtures/multiple/lists.loom";
+const char *const lists_driver = "fixtures/multiple/lists_driver.c";
+
+// What the lists driver prints for each option; a test changes the lines of
+// the options it gives.
+struct lists_state {
+  std::string str = "str given=0\n";
+  std::string num = "num given=0 default=[4|(null)]\n";
+  std::string zero = "zero given=0 default=[0|(null)]\n";
+  std::string col = "col given=0 default=[1|(null)]\n";
+  std::string name = "name given=0 default=[dflt|(null)]\n";
+  std::string verbose = "verbose given=0\n";
+  std::string tag = "tag given=0\n";
+  std::string grp = "grp counter=0\n";
+
+  std::string text() const {
+    return str + num + zero + col + name + verbose + tag + grp;
+  }
+};
+
+std::string with_str(const std::string &line) {
+  lists_state state;
+  state.str = line;
+  return state.text();
+}
+
+program_case lists_case(const std::string &name,
+                        const std::vector<std::string> &args,
+                        const std::string &out, const std::string &err = "",
+                        int status = 0) {
+  return program_case{name, args, out, err, status};
+}
+
+TEST(MultipleLists, ValuesOfAllOccurrencesAreStoredInOrder) {
+  lists_state numbers;
+  numbers.num = "num given=2 [16|0x10] [7|7]\n";
+  lists_state colours;
+  colours.col = "col given=2 [1|gr] [2|blue]\n";
+  lists_state shorts;
+  shorts.zero = "zero given=1 [-3|-3]\n";
+  harness::check_program(
+      "multiple_lists_values", lists_loom, {"--no-handle-error"}, lists_driver,
+      {
+          lists_case("two occurrences, three values", {"-s", "a,b", "-s", "c"},
+                     with_str("str given=3 [a|a] [b|b] [c|c]\n")),
+          lists_case("escaped comma", {"--str=a\\,b,c"},
+                     with_str("str given=2 [a,b|a,b] [c|c]\n")),
+          lists_case("backslash not before a comma stays", {"-s", "a\\b"},
+                     with_str("str given=1 [a\\b|a\\b]\n")),
+          lists_case("trailing comma adds no value", {"-s", "a,"},
+                     with_str("str given=1 [a|a]\n")),
+          lists_case("two commas give an empty value", {"-s", "a,,b"},
+                     with_str("str given=3 [a|a] [|] [b|b]\n")),
+          lists_case("leading comma gives an empty first value", {"-s", ",b"},
+                     with_str("str given=2 [|] [b|b]\n")),
+          lists_case("empty argument is one empty value", {"--str="},
+                     with_str("str given=1 [|]\n")),
+          lists_case("numbers converted, texts kept", {"-n", "0x10,7"},
+                     numbers.text()),
+          lists_case("enumeration prefix selects the value", {"-c", "gr,blue"},
+                     colours.text()),
+          lists_case("given value replaces the default", {"-z", "-3"},
+                     shorts.text()),
+      });
+}
+
+TEST(MultipleLists, DefaultsOfOptionsNotGivenAreOneElementWithoutText) {
+  // Strings, ints, shorts defaulting to 0 and enumerations alike: counter 0,
+  // element 0 the default, its original text 0.
+  harness::check_program("multiple_lists_defaults", lists_loom,
+                         {"--no-handle-error"}, lists_driver,
+                         {lists_case("nothing given", {}, lists_state().text())});
+}
+
+TEST(MultipleLists, OptionsWithoutArgumentAreCounted) {
+  lists_state counted;
+  counted.verbose = "verbose given=4\n";
+  harness::check_program(
+      "multiple_lists_counted", lists_loom, {"--no-handle-error"}, lists_driver,
+      {lists_case("separate and bundled", {"-v", "--verbose", "-vv"},
+                  counted.text())});
+}
+
+TEST(MultipleLists, GroupCountsAMultipleOptionOnce) {
+  lists_state tags;
+  tags.tag = "tag given=3 [a|a] [b|b] [c|c]\n";
+  tags.grp = "grp counter=1\n";
+  lists_state across_calls;
+  across_calls.tag = "tag given=2 [a|a] [b|b]\n";
+  across_calls.grp = "grp counter=1\n";
+  harness::check_program(
+      "multiple_lists_group", lists_loom, {"--no-handle-error"}, lists_driver,
+      {
+          lists_case("three values in two occurrences", {"-t", "a", "-t", "b,c"},
+                     tags.text()),
+          lists_case("second call into the same struct", {"-t", "a", "--next", "-t", "b"},
+                     across_calls.text()),
+          lists_case("another option of the group", {"-t", "a", "-g"},
+                     "first parse failed\n",
+                     "prog: 2 options of group grp were given. At most one is required.\n",
+                     1),
+      });
+}
+
+TEST(MultipleLists, LaterParsesAppendAndFailedParsesLeaveTheStruct) {
+  lists_state colour_kept;
+  colour_kept.col = "col given=1 [2|blue]\n";
+  lists_state number_kept;
+  number_kept.num = "num given=1 [1|1]\n";
+  lists_state name_replaced;
+  name_replaced.name = "name given=1 [x|x]\n";
+  harness::check_program(
+      "multiple_lists_calls", lists_loom, {"--no-handle-error"}, lists_driver,
+      {
+          lists_case("second call appends", {"-s", "a", "--next", "-s", "b,c"},
+                     with_str("str given=3 [a|a] [b|b] [c|c]\n")),
+          lists_case("values after a stored default", {"--next", "-m", "x"},
+                     name_replaced.text()),
+          lists_case("rejected value in the middle of a list",
+                     {"-c", "blue", "--next", "-c", "red,purple,green"},
+                     "second parse failed\n" + colour_kept.text(),
+                     "prog: invalid argument, \"purple\", for option `--col' (`-c')\n"),
+          lists_case("bad number in the middle of a list",
+                     {"-n", "1", "--next", "-n", "2,x,3"},
+                     "second parse failed\n" + number_kept.text(),
+                     "prog: invalid numeric value: x\n"),
+          lists_case("bad number in the first call", {"-n", "5,y"},
+                     "first parse failed\n", "prog: invalid numeric value: y\n", 1),
+      });
+}
+
+TEST(MultipleBounds, EachFormReportsItsMessageAndPassesItsCounts) {
+  const std::string none = "ok exact=0 between=0 atleast=0 atmost=0\n";
+  harness::check_program(
+      "multiple_bounds", "fixtures/multiple/bounds.loom", {},
+      "fixtures/multiple/bounds_driver.c",
+      {
+          {"nothing given is never checked", {}, none, "", 0},
+          {"exact: one value", {"-e", "a"}, "",
+           "prog: '--exact' ('-e') option occurrences must be 2\n", 1},
+          {"exact: two values in one occurrence", {"-e", "a,b"},
+           "ok exact=2 between=0 atleast=0 atmost=0\n", "", 0},
+          {"exact: three", {"-e", "a", "-e", "b", "-e", "c"}, "",
+           "prog: '--exact' ('-e') option occurrences must be 2\n", 1},
+          {"between: below", {"-b", "1"}, "",
+           "prog: '--between' ('-b') option occurrences must be between 2 and 3\n", 1},
+          {"between: upper bound", {"-b", "1,2", "-b", "3"},
+           "ok exact=0 between=3 atleast=0 atmost=0\n", "", 0},
+          {"between: above", {"-b", "1,2", "-b", "3,4"}, "",
+           "prog: '--between' ('-b') option occurrences must be between 2 and 3\n", 1},
+          {"at least: below", {"-l", "a"}, "",
+           "prog: '--atleast' ('-l') option occurrences must be at least 2\n", 1},
+          {"at least: three", {"-l", "a", "-l", "b", "-l", "c"},
+           "ok exact=0 between=0 atleast=3 atmost=0\n", "", 0},
+          {"at most: counted option above", {"-t", "-t", "-t"}, "",
+           "prog: '--atmost' ('-t') option occurrences must be at most 2\n", 1},
+          {"at most: two", {"-tt"}, "ok exact=0 between=0 atleast=0 atmost=2\n", "", 0},
+          {"option without short character", {"--noshort=a,b"}, "",
+           "prog: '--noshort' option occurrences must be 1\n", 1},
+          {"every violated bound is reported", {"-e", "a", "-l", "a"}, "",
+           "prog: '--exact' ('-e') option occurrences must be 2\n"
+           "prog: '--atleast' ('-l') option occurrences must be at least 2\n",
+           1},
+      });
+}
+
+// The release frees every array, string and default copy, also after failed
+// and appending calls: checked with the address sanitizer's leak check and
+// with valgrind.
+class MultipleRelease : public ::testing::Test {
+ protected:
+  const std::vector<std::vector<std::string>> argument_vectors = {
+      {},
+      {"-s", "a,b", "-s", "c", "-n", "1,2", "-z", "3", "-c", "red", "-m", "x",
+       "-v", "-t", "a,b"},
+      {"-s", "a", "--next", "-s", "b,c", "-n", "4"},
+      {"--next", "-m", "x", "-s", "y"},
+      {"-c", "blue", "-s", "q", "--next", "-s", "p", "-c", "red,purple"},
+      {"-n", "1", "--next", "-n", "2,x,3"},
+      {"-s", "a,b", "-n", "5,y"},
+  };
+};
+
+TEST_F(MultipleRelease, SanitizerFindsNoLeakOrInvalidAccess) {
+  std::string dir = harness::fresh_dir("multiple_release_asan");
+  harness::run_result generated =
+      harness::generate(dir, lists_loom, {"--no-handle-error"});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  harness::build how;
+  how.sanitize = true;
+  harness::run_result built = harness::build_program(dir, lists_driver, "prog", how);
+  ASSERT_EQ(0, built.status) << built.err;
+  for (const auto &args : argument_vectors) {
+    harness::run_result r = harness::run_program(dir + "/prog", "prog", args);
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status << "\n" << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find("Sanitizer")) << r.err;
+  }
+}
+
+TEST_F(MultipleRelease, ValgrindFindsNoLeak) {
+  if (harness::run({"valgrind", "--version"}).status != 0)
+    GTEST_SKIP() << "valgrind is not installed";
+  std::string dir = harness::fresh_dir("multiple_release_valgrind");
+  harness::run_result generated =
+      harness::generate(dir, lists_loom, {"--no-handle-error"});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  harness::run_result built =
+      harness::build_program(dir, lists_driver, "prog", harness::build());
+  ASSERT_EQ(0, built.status) << built.err;
+  for (const auto &args : argument_vectors) {
+    std::vector<std::string> command{"valgrind", "-q", "--leak-check=full",
+                                     "--error-exitcode=99", dir + "/prog"};
+    command.insert(command.end(), args.begin(), args.end());
+    harness::run_result r = harness::run(command);
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status << "\n" << r.err;
+  }
+}
+
+}  // namespace
