@@ -30,36 +30,56 @@ void write_literal_strings(const std::vector<std::string> &help_lines,
   write_body_lines(lines.str(), stream, indent);
 }
 
-// Writes the statements that point each target string at its first equal
-// source string after the previous match, then the closing null pointer.
-// Returns the number of elements of the target array.
+// The position of `text` in `source`: the first one from `from` on, else
+// the first one before it; source.size() when there is none.
+std::size_t find_source_line(const std::vector<std::string> &source,
+                             std::size_t from, const std::string &text) {
+  for (std::size_t j = from; j < source.size(); ++j)
+    if (source[j] == text) return j;
+  for (std::size_t j = 0; j < from && j < source.size(); ++j)
+    if (source[j] == text) return j;
+  return source.size();
+}
+
+// Writes the statements that point each target string at an equal source
+// string, then the closing null pointer, and returns the number of elements
+// of the target array. Equal strings are searched in order after the
+// previous match. A smaller list is not always in the same order: a section
+// header whose first option the smaller help hides comes after that
+// option's group header there, so a string is then taken from earlier in
+// the source, and one the source lacks is pointed at directly.
 unsigned int write_derived_strings(const std::vector<std::string> &target,
                                    const std::string &target_array,
                                    const std::vector<std::string> &source,
                                    const std::string &source_array,
                                    std::ostream &stream, unsigned int indent) {
   std::ostringstream lines;
-  std::size_t i = 0;
-  for (std::size_t j = 0; i < target.size() && j < source.size(); ++j) {
-    if (source[j] != target[i]) continue;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < target.size(); ++i) {
     print_help_string_gen_class element;
-    element.copy = true;
     element.target_array = target_array;
     element.target_index = std::to_string(i);
-    element.source_array = source_array;
-    element.source_index = std::to_string(j);
+    const std::size_t j = find_source_line(source, next, target[i]);
+    if (j < source.size()) {
+      element.copy = true;
+      element.source_array = source_array;
+      element.source_index = std::to_string(j);
+      next = j + 1;
+    } else {
+      element.copy_text = true;
+      element.helpstring = target[i];
+    }
     element.generate_print_help_string(lines, 0);
     lines << '\n';
-    ++i;
   }
   print_help_string_gen_class end;
   end.terminator = true;
   end.target_array = target_array;
-  end.target_index = std::to_string(i);
+  end.target_index = std::to_string(target.size());
   end.generate_print_help_string(lines, 0);
   lines << '\n';
   write_body_lines(lines.str(), stream, indent);
-  return static_cast<unsigned int>(i + 1);
+  return static_cast<unsigned int>(target.size() + 1);
 }
 
 }  // namespace

@@ -102,13 +102,18 @@ void c_source_gen_class::write_release(std::ostream &stream,
 )", indent);
   field_or_callback(free, &c_source_gen_class::generate_free, stream,
                     indent + 2);
+  // The inputs array is reset like every other freed pointer, so that a
+  // second release frees nothing twice; inputs_num keeps its value.
   if (handle_unamed)
     write_fixed(stream, R"(
-  for (i = 0; i < args_info->inputs_num; ++i)
-    free (args_info->inputs [i]);
+  if (args_info->inputs)
+    {
+      for (i = 0; i < args_info->inputs_num; ++i)
+        free (args_info->inputs [i]);
 
-  if (args_info->inputs_num)
-    free (args_info->inputs);
+      free (args_info->inputs);
+      args_info->inputs = 0;
+    }
 )", indent);
   write_fixed(stream, R"(
   clear_given (args_info);

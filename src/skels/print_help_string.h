@@ -14,6 +14,7 @@ class print_help_string_gen_class : public gen_class {
   std::string source_array;  // the literal array
   std::string source_index;
   bool copy = false;        // copy source_array[source_index]
+  bool copy_text = false;   // point the derived array at helpstring itself
   bool terminator = false;  // end the derived array with a null pointer
 
   // Writes the element without a final line break.

@@ -1,0 +1,173 @@
+// The help and version output of generated programs.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string parse_only_driver = "fixtures/init/parse_only.c";
+
+// Descriptions whose own `args` statement may rename the parser or change
+// its help handling; the generic driver cannot be built against them.
+bool sets_tool_options(const std::string &loom_text) {
+  std::size_t start = 0;
+  while (start < loom_text.size()) {
+    std::size_t end = loom_text.find('\n', start);
+    if (end == std::string::npos) end = loom_text.size();
+    std::string line = loom_text.substr(start, end - start);
+    line.erase(0, line.find_first_not_of(" \t"));
+    if (line.rfind("args", 0) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::vector<std::string> all_fixture_descriptions() {
+  std::vector<std::string> found;
+  for (const auto &entry :
+       fs::recursive_directory_iterator(harness::test_path("fixtures")))
+    if (entry.is_regular_file() && entry.path().extension() == ".loom")
+      found.push_back(entry.path().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The show options need a package and a version; descriptions without one
+// get a stand-in on both the show run and the generation run.
+std::vector<std::string> stand_ins_for(const std::string &loom) {
+  std::vector<std::string> extra;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::vector<std::string> args{"--show-help", "--input", loom};
+    args.insert(args.end(), extra.begin(), extra.end());
+    harness::run_result shown = harness::argloom(args);
+    if (shown.err.find("package not defined") != std::string::npos)
+      extra.insert(extra.end(), {"--set-package", "standin"});
+    else if (shown.err.find("version not defined") != std::string::npos)
+      extra.insert(extra.end(), {"--set-version", "0.0"});
+    else
+      break;
+  }
+  return extra;
+}
+
+void compare_with_show_output(const std::string &loom) {
+  SCOPED_TRACE(loom);
+  if (sets_tool_options(harness::read_file(loom))) return;
+  const std::vector<std::string> extra = stand_ins_for(loom);
+  const std::string dir = harness::fresh_dir("help_output");
+  harness::run_result generated = harness::generate(dir, loom, extra);
+  if (generated.status != 0) return;  // a description meant to be rejected
+  harness::build how;
+  how.sanitize = harness::sanitize_generated();
+  harness::run_result built = harness::build_program(dir, parse_only_driver, "prog", how);
+  ASSERT_EQ(0, built.status) << built.err;
+  const std::string header = harness::read_file(dir + "/cmdline.h");
+  struct variant {
+    std::string program_option;
+    std::string show_option;
+    bool present;
+  };
+  const std::vector<variant> variants{
+      {"--help", "--show-help", true},
+      {"--full-help", "--show-full-help",
+       header.find("_print_full_help") != std::string::npos},
+      {"--detailed-help", "--show-detailed-help",
+       header.find("_print_detailed_help") != std::string::npos}};
+  // The generated help starts with the whole version output, version text
+  // included; the tool's show output has only the version line there.
+  harness::run_result version = harness::run_program(dir + "/prog", "prog", {"--version"});
+  ASSERT_EQ(0, version.status) << version.err;
+  for (const variant &v : variants) {
+    if (!v.present) continue;
+    std::vector<std::string> show_args{v.show_option, "--input", loom};
+    show_args.insert(show_args.end(), extra.begin(), extra.end());
+    harness::run_result expected = harness::argloom(show_args);
+    ASSERT_EQ(0, expected.status) << expected.err;
+    harness::run_result printed = harness::run_program(dir + "/prog", "prog", {v.program_option});
+    EXPECT_EQ(0, printed.status) << v.program_option << "\n" << printed.err;
+    const std::string after_version_line = expected.out.substr(expected.out.find('\n') + 1);
+    EXPECT_EQ(version.out + after_version_line, printed.out) << v.program_option;
+    EXPECT_EQ("", printed.err) << v.program_option;
+  }
+}
+
+// Every description of the test fixtures: the generated program prints,
+// line for line, the text the tool shows for the same description.
+TEST(HelpOutput, ProgramsPrintWhatTheToolShows) {
+  const std::vector<std::string> looms = all_fixture_descriptions();
+  ASSERT_FALSE(looms.empty());
+  for (const std::string &loom : looms) compare_with_show_output(loom);
+}
+
+struct version_case {
+  std::string name;
+  std::string loom;
+  std::vector<std::string> flags;  // compiler flags
+  std::vector<std::string> args;
+  std::string out;
+};
+
+// The version line names the display name when one is defined and not
+// empty, else the package; a version text follows after an empty line. A
+// description without package takes the package from the compiler, in the
+// version line and in the usage line.
+TEST(HelpOutput, VersionAndPackageNames) {
+  const std::string with_text = "fixtures/init/version.loom";
+  const std::string without_package = "fixtures/init/no_package.loom";
+  const std::string version_text = "\nCopyright none\nWritten by nobody\n";
+  const std::vector<version_case> cases{
+      {"package and version text", with_text, {}, {"--version"},
+       "verprog 2.5\n" + version_text},
+      {"display name", with_text, {"-DCMDLINE_PARSER_PACKAGE_NAME=\"Verprog Suite\""},
+       {"-V"}, "Verprog Suite 2.5\n" + version_text},
+      {"empty display name", with_text, {"-DCMDLINE_PARSER_PACKAGE_NAME=\"\""},
+       {"--version"}, "verprog 2.5\n" + version_text},
+      {"package from the compiler", without_package, {"-DPACKAGE=\"pkgname\""},
+       {"--version"}, "pkgname 0.1\n"},
+      {"display name from the compiler", without_package,
+       {"-DPACKAGE=\"pkgname\"", "-DPACKAGE_NAME=\"Pkg Name\""}, {"--version"},
+       "Pkg Name 0.1\n"},
+      {"usage with the package from the compiler", without_package,
+       {"-DPACKAGE=\"pkgname\""}, {"--help"},
+       "pkgname 0.1\n"
+       "\n"
+       "Try things\n"
+       "\n"
+       "Usage: pkgname [OPTIONS]...\n"
+       "\n"
+       "  -h, --help       Print help and exit\n"
+       "  -V, --version    Print version and exit\n"
+       "  -l, --level=INT  a level\n"},
+  };
+  for (const version_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = harness::fresh_dir("help_version");
+    harness::run_result generated = harness::generate(dir, c.loom, {});
+    ASSERT_EQ(0, generated.status) << generated.err;
+    for (const char *compiler : {"gcc", "clang"}) {
+      for (const char *standard : {"c99", "c11"}) {
+        harness::build how;
+        how.compiler = compiler;
+        how.standard = standard;
+        how.sanitize = harness::sanitize_generated();
+        how.extra_flags = c.flags;
+        harness::run_result built =
+            harness::build_program(dir, parse_only_driver, "prog", how);
+        ASSERT_EQ(0, built.status) << compiler << " " << standard << "\n" << built.err;
+        harness::run_result r = harness::run_program(dir + "/prog", "prog", c.args);
+        EXPECT_EQ(0, r.status) << compiler << " " << standard;
+        EXPECT_EQ(c.out, r.out) << compiler << " " << standard;
+        EXPECT_EQ("", r.err) << compiler << " " << standard;
+      }
+    }
+  }
+}
+
+}  // namespace
