@@ -1,0 +1,255 @@
+// Reading descriptions: syntax errors with their position display,
+// redefinitions, the registry's refusals and the dependency check, as the
+// tool reports them on standard error.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+
+struct reader_case {
+  const char *name;
+  std::string input;
+  std::string err;
+  int status;
+};
+
+harness::run_result read_description(const std::string &input,
+                                     const std::vector<std::string> &args = {}) {
+  return harness::run_program(harness::argloom_path(), "argloom", args, input);
+}
+
+void check_cases(const std::vector<reader_case> &cases) {
+  for (const reader_case &c : cases) {
+    harness::run_result result = read_description(c.input);
+    EXPECT_EQ(c.err, result.err) << c.name << "\ninput:\n" << c.input;
+    EXPECT_EQ(c.status, result.status) << c.name;
+  }
+}
+
+std::string blanks(std::size_t count) { return std::string(count, ' '); }
+
+TEST(Reader, SyntaxErrorsShowTokenLineAndCaret) {
+  check_cases({
+      {"first line shows no source line", "package foo", "argloom:1: syntax error f\n", 1},
+      {"caret after the token", "package \"p\"\nversion 3\n",
+       "argloom:2: syntax error 3\n"
+       "argloom:2: version 3\n"
+       "argloom:2: " + blanks(9) + "^\n",
+       1},
+      {"tabs count 8 and a bad character keeps the caret on itself", "\n\tpackage @",
+       "argloom:2: syntax error @\n"
+       "argloom:2: \tpackage @\n"
+       "argloom:2: " + blanks(16) + "^\n",
+       1},
+      {"end of input inside a statement", "\npackage",
+       "argloom:2: syntax error \n"
+       "argloom:2: package\n"
+       "argloom:2: " + blanks(7) + "^\n",
+       1},
+      {"unterminated string", "\npackage \"abc",
+       "argloom:2: syntax error \n"
+       "argloom:2: package \"abc\n"
+       "argloom:2: " + blanks(12) + "^\n",
+       1},
+      {"unterminated range", "\noption \"a\" - \"d\" multiple(1",
+       "argloom:2: syntax error \n"
+       "argloom:2: option \"a\" - \"d\" multiple(1\n"
+       "argloom:2: " + blanks(27) + "^\n",
+       1},
+      {"blank inside a range", "option \"a\" - \"d\" multiple( 1)",
+       "argloom:1: syntax error  \n", 1},
+      {"string where a keyword is due", "\"p\"", "argloom:1: syntax error \"\n", 1},
+      {"missing equals sign", "option \"a\" - \"d\" default \"x\"",
+       "argloom:1: syntax error \"\n", 1},
+      {"trailing comma in values", "option \"a\" - \"d\" values=\"x\",",
+       "argloom:1: syntax error \n", 1},
+      {"unknown word", "option \"a\" - \"d\" optional\nbogus",
+       "argloom:2: syntax error b\n"
+       "argloom:2: bogus\n"
+       "argloom:2:  ^\n",
+       1},
+      {"an uncounted line break in a range shifts the line numbers",
+       "option \"a\" - \"d\" multiple(1\n-2) optional\n@",
+       "argloom:2: syntax error @\n"
+       "argloom:2: @\n"
+       "argloom:2: ^\n",
+       1},
+  });
+}
+
+TEST(Reader, ValidDescriptionsSucceedSilently) {
+  check_cases({
+      {"empty description", "", "", 0},
+      {"only comments and blank lines", "# a comment\n\n   \t\n# another\n", "", 0},
+      {"every statement",
+       "package \"p\"\nversion \"1\"\npurpose \"pp\"\ndescription \"dd\"\nusage \"uu\"\n"
+       "versiontext \"vt\"\nargs \"--default-optional\"\nsection \"S\" sectiondesc=\"sd\"\n"
+       "text \"t\"\ndefgroup \"g\" groupdesc=\"gd\" yes\ndefmode \"m\" modedesc=\"md\"\n"
+       "option \"a\" a \"d\" int default=\"0x1F\" typestr=\"N\" details=\"det\" "
+       "dependon=\"b\" argoptional hidden required\n"
+       "option \"b\" - \"d\" values=\"x\",\"y\" default=\"y\" multiple(1-3) optional\n"
+       "groupoption \"c\" c \"d\" group=\"g\"\nmodeoption \"e\" e \"d\" mode=\"m\" flag off\n"
+       "option \"f\" - \"d\" longlong multiple(-4) no\n"
+       "option \"g\" - \"d\" double default=\"1.5e3\" multiple(2) yes\n",
+       "", 0},
+  });
+}
+
+TEST(Reader, RedefinitionsShowTheClosingQuote) {
+  check_cases({
+      {"package", "package \"a\" package \"b\"", "argloom:1: package redefined \"\n", 1},
+      {"version", "version \"a\" version \"b\"", "argloom:1: version redefined \"\n", 1},
+      {"purpose", "purpose \"a\" purpose \"b\"", "argloom:1: purpose redefined \"\n", 1},
+      {"description", "description \"a\" description \"b\"",
+       "argloom:1: description redefined \"\n", 1},
+      {"usage", "usage \"a\" usage \"b\"", "argloom:1: usage redefined \"\n", 1},
+      {"versiontext", "versiontext \"a\" versiontext \"b\"",
+       "argloom:1: versiontext redefined \"\n", 1},
+      {"on a later line with the source line", "package \"a\"\npackage \"b\"",
+       "argloom:2: package redefined \"\n"
+       "argloom:2: package \"b\"\n"
+       "argloom:2: " + blanks(11) + "^\n",
+       1},
+      {"group ending with its yes word", "defgroup \"g\"\ndefgroup \"g\" yes",
+       "argloom:2: group redefined yes\n"
+       "argloom:2: defgroup \"g\" yes\n"
+       "argloom:2: " + blanks(16) + "^\n",
+       1},
+      {"group without optional parts is seen at the next token",
+       "defgroup \"g\"\ndefgroup \"g\"\n\npackage \"p\"",
+       "argloom:4: group redefined package\n"
+       "argloom:4: package \"p\"\n"
+       "argloom:4: " + blanks(7) + "^\n",
+       1},
+      {"group without optional parts at end of input", "defgroup \"g\" defgroup \"g\"",
+       "argloom:1: group redefined \n", 1},
+      {"mode ending with its description", "defmode \"m\"\ndefmode \"m\" modedesc=\"x\"",
+       "argloom:2: mode redefined \"\n"
+       "argloom:2: defmode \"m\" modedesc=\"x\"\n"
+       "argloom:2: " + blanks(24) + "^\n",
+       1},
+      {"mode without description", "defmode \"m\" defmode \"m\" text \"t\"",
+       "argloom:1: mode redefined text\n", 1},
+  });
+}
+
+TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
+  check_cases({
+      {"2 long name taken", "option \"a\" a \"d\" optional\noption \"a\" b \"d\"",
+       "argloom:2: long option redefined 'a'\n", 1},
+      {"3 short letter taken", "option \"a\" a \"d\"\noption \"b\" a \"d\"",
+       "argloom:2: short option redefined 'a'\n", 1},
+      {"3 when the short letter comes first in the list",
+       "option \"x\" s \"d\"\noption \"y\" - \"d\"\noption \"y\" s \"d\"",
+       "argloom:3: short option redefined 's'\n", 1},
+      {"4 empty long name", "option \"\" a \"d\"", "argloom:1: bug found!!\n", 1},
+      {"5 group undefined", "groupoption \"a\" - \"d\" group=\"g\"",
+       "argloom:1: group undefined\n", 1},
+      {"6 default not a number", "option \"a\" - \"d\" int default=\"1x\"",
+       "argloom:1: invalid default value\n", 1},
+      {"6 default not among the values", "option \"a\" - \"d\" values=\"x\" default=\"y\"",
+       "argloom:1: invalid default value\n", 1},
+      {"8 flag with a default", "option \"a\" - \"d\" flag on default=\"1\"",
+       "argloom:1: invalid specification for this kind of option\n", 1},
+      {"8 flag with required", "option \"a\" - \"d\" flag off required",
+       "argloom:1: invalid specification for this kind of option\n", 1},
+      {"8 flag with multiple", "option \"a\" - \"d\" flag off multiple",
+       "argloom:1: invalid specification for this kind of option\n", 1},
+      {"8 flag with values", "option \"a\" - \"d\" flag off values=\"x\"",
+       "argloom:1: invalid specification for this kind of option\n", 1},
+      {"8 flag in a group", "defgroup \"g\"\ngroupoption \"a\" - \"d\" group=\"g\" flag on",
+       "argloom:2: invalid specification for this kind of option\n", 1},
+      {"8 flag state on a non-flag", "option \"a\" - \"d\" int on",
+       "argloom:1: invalid specification for this kind of option\n", 1},
+      {"9 flag without state", "option \"a\" - \"d\" flag",
+       "argloom:1: you must specify the default flag status\n", 1},
+      {"10 group on a plain option", "defgroup \"g\"\noption \"a\" - \"d\" group=\"g\"",
+       "argloom:2: group specification for a non group option\n", 1},
+      {"11 group option without group", "groupoption \"a\" - \"d\"",
+       "argloom:1: missing group specification\n", 1},
+      {"12 value not a number", "option \"a\" - \"d\" int values=\"1\",\"x\"",
+       "argloom:1: invalid numeric value\n", 1},
+      {"13 enum without values", "option \"a\" - \"d\" enum",
+       "argloom:1: enum type can only be specified for options with values\n", 1},
+      {"14 mode undefined", "modeoption \"a\" - \"d\" mode=\"m\"",
+       "argloom:1: mode undefined\n", 1},
+      {"15 mode on a plain option", "defmode \"m\"\noption \"a\" - \"d\" mode=\"m\"",
+       "argloom:2: mode specification for an option not belonging to a mode\n", 1},
+      {"15 mode on a group option",
+       "defgroup \"g\" defmode \"m\"\ngroupoption \"a\" - \"d\" group=\"g\" mode=\"m\"",
+       "argloom:2: mode specification for an option not belonging to a mode\n", 1},
+      {"16 mode option without mode", "modeoption \"a\" - \"d\"",
+       "argloom:1: missing mode specification\n", 1},
+      {"17 help", "option \"help\" - \"d\"",
+       "argloom:1: if you want to redefine --help, please use option --no-help\n", 1},
+      {"17 args after the option does not help",
+       "option \"help\" - \"d\"\nargs \"--no-help\"",
+       "argloom:1: if you want to redefine --help, please use option --no-help\n", 1},
+      {"18 version", "option \"version\" - \"d\"",
+       "argloom:1: if you want to redefine --version, please use option --no-version\n", 1},
+      {"the keyword's line, not the line where the statement ended",
+       "\n\noption \"a\" - \"d\" int\n\n default=\"x\"\noption \"b\" - \"d\"",
+       "argloom:3: invalid default value\n", 1},
+      {"an option ended by a bad token is checked first",
+       "option \"a\" - \"d\" int default=\"x\" @", "argloom:1: invalid default value\n", 1},
+      {"a valid option ended by a bad token", "option \"a\" - \"d\" optional @",
+       "argloom:1: syntax error @\n", 1},
+  });
+}
+
+TEST(Reader, RefusalsNameTheInputFile) {
+  std::string dir = harness::fresh_dir("reader_input_file");
+  std::string path = dir + "/bad.loom";
+  harness::write_file(path, "package \"p\"\noption \"a\" - \"d\" flag\n");
+  harness::run_result result = read_description("", {"--input=" + path});
+  EXPECT_EQ(path + ":2: you must specify the default flag status\n", result.err);
+  EXPECT_EQ(1, result.status);
+
+  harness::write_file(path, "package \"p\"\npackage \"q\"\n");
+  result = read_description("", {"-i", path});
+  EXPECT_EQ(path + ":2: package redefined \"\n" + path + ":2: package \"q\"\n" + path +
+                ":2: " + blanks(11) + "^\n",
+            result.err);
+  EXPECT_EQ(1, result.status);
+}
+
+TEST(Reader, DependenciesAreCheckedForEveryOption) {
+  check_cases({
+      {"self, undefined and automatic options",
+       "option \"a\" - \"d\" optional dependon=\"a\"\n"
+       "option \"b\" - \"d\" optional dependon=\"zz\"\n"
+       "option \"c\" - \"d\" optional dependon=\"help\"\n"
+       "option \"e\" - \"d\" optional dependon=\"b\"\n",
+       "argloom:1: option depends on itself\n"
+       "argloom:2: option depends on undefined option\n"
+       "argloom:3: option depends on undefined option\n",
+       1},
+      {"a dependency declared later is fine",
+       "option \"a\" - \"d\" optional dependon=\"b\"\noption \"b\" - \"d\" optional\n", "", 0},
+  });
+}
+
+std::string text_statements(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "text \"x\"\n";
+  return text;
+}
+
+TEST(Reader, ParseStackLimit) {
+  harness::run_result fits = read_description(text_statements(9997));
+  EXPECT_EQ("", fits.err);
+  EXPECT_EQ(0, fits.status);
+
+  harness::run_result exhausted = read_description(text_statements(9998));
+  EXPECT_EQ("argloom:9998: memory exhausted \"\n"
+            "argloom:9998: text \"x\"\n"
+            "argloom:9998: " + blanks(8) + "^\n",
+            exhausted.err);
+  EXPECT_EQ(1, exhausted.status);
+}
+
+}  // namespace
