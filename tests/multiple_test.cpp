@@ -178,6 +178,100 @@ TEST(MultipleBounds, EachFormReportsItsMessageAndPassesItsCounts) {
       });
 }
 
+// Spacing inside these statements is fixed text that running the parser
+// cannot show.
+TEST(MultipleText, StatementsOfTheParseFunction) {
+  std::string dir = harness::fresh_dir("multiple_text_statements");
+  harness::run_result generated = harness::generate(dir, lists_loom, {});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  const std::string source = harness::read_file(dir + "/cmdline.c");
+  const char *const expected[] = {
+      "  struct generic_list * str_list = NULL;\n"
+      "  struct generic_list * num_list = NULL;\n",
+      "update_multiple_arg((void *)&(args_info->str_arg),\n",
+      "&(args_info->str_orig), args_info->str_given,\n",
+      "local_args_info.str_given, 0,\n",
+      "ARG_STRING, str_list);\n",
+      "  multiple_default_value.int_arg = 4;\n"
+      "  update_multiple_arg((void *)&(args_info->num_arg),\n",
+      "local_args_info.num_given, &multiple_default_value,\n",
+      "  multiple_default_value.short_arg = 0;\n",
+      "  multiple_default_value.int_arg = col_arg_green;\n",
+      "ARG_ENUM, col_list);\n",
+      "  multiple_default_value.default_string_arg = \"dflt\";\n",
+      "  args_info->verbose_given += local_args_info.verbose_given;\n"
+      "  local_args_info.verbose_given = 0;\n",
+      "failure:\n"
+      "  free_list (str_list, 1 );\n"
+      "  free_list (num_list, 0 );\n"
+      "  free_list (zero_list, 0 );\n"
+      "  free_list (col_list, 0 );\n"
+      "  free_list (name_list, 1 );\n"
+      "  free_list (tag_list, 1 );\n",
+      "union generic_value {\n"
+      "  int int_arg;\n"
+      "  short short_arg;\n"
+      "  char *string_arg;\n"
+      "  const char *default_string_arg;\n"
+      "};\n",
+  };
+  for (const char *text : expected)
+    EXPECT_NE(std::string::npos, source.find(text)) << "missing:\n" << text;
+}
+
+// Which helpers a source holds depends on the kinds of multiple options; each
+// variant must still compile without warnings (an unused static function is
+// one).
+TEST(MultipleText, HelpersPresentAsTheOptionKindsRequire) {
+  struct variant {
+    std::string name;
+    std::string options;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const std::vector<variant> variants = {
+      {"strings_only", "option \"s\" s \"strings\" string multiple optional\n",
+       {"union generic_value", "free_multiple_string_field(", "get_multiple_arg_token(",
+        "update_multiple_arg_temp(", "check_multiple_option_occurrences(",
+        "write_multiple_into_file("},
+       {"free_multiple_field("}},
+      {"numbers_only", "option \"n\" n \"numbers\" double multiple optional\n",
+       {"  double double_arg;\n", "free_multiple_field(", "update_multiple_arg("},
+       {"free_multiple_string_field(", "  int int_arg;\n"}},
+      {"counted_only",
+       "option \"v\" v \"counted\" multiple(2) optional\n"
+       "option \"q\" q \"single\" optional\n",
+       {"check_multiple_option_occurrences(", "write_multiple_into_file("},
+       {"union generic_value", "get_multiple_arg_token", "update_multiple_arg",
+        "free_list", "free_multiple"}},
+      {"no_multiple", "option \"n\" n \"a number\" int optional\n",
+       {},
+       {"generic_value", "get_multiple_arg_token", "update_multiple_arg",
+        "check_multiple_option_occurrences", "write_multiple_into_file"}},
+  };
+  for (const variant &v : variants) {
+    SCOPED_TRACE(v.name);
+    std::string dir = harness::fresh_dir("multiple_helpers_" + v.name);
+    harness::write_file(dir + "/in.loom",
+                        "package \"prog\"\nversion \"1\"\n" + v.options);
+    harness::run_result generated = harness::generate(dir, dir + "/in.loom", {});
+    ASSERT_EQ(0, generated.status) << generated.err;
+    const std::string source = harness::read_file(dir + "/cmdline.c");
+    for (const std::string &text : v.present)
+      EXPECT_NE(std::string::npos, source.find(text)) << "missing: " << text;
+    for (const std::string &text : v.absent)
+      EXPECT_EQ(std::string::npos, source.find(text)) << "unexpected: " << text;
+    for (const char *compiler : {"gcc", "clang"}) {
+      harness::build how;
+      how.compiler = compiler;
+      how.extra_flags = {"-c"};
+      harness::run_result built =
+          harness::compile(dir, {dir + "/cmdline.c"}, "cmdline.o", how);
+      EXPECT_EQ(0, built.status) << compiler << ":\n" << built.err;
+    }
+  }
+}
+
 // The release frees every array, string and default copy, also after failed
 // and appending calls: checked with the address sanitizer's leak check and
 // with valgrind.

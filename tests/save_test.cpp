@@ -94,4 +94,31 @@ TEST(FileSave, ConfigurationFileParserReadsTheSavedOptionsBack) {
         "", 0}});
 }
 
+// The blank before the closing parenthesis of options without argument and
+// the per-kind arguments are fixed text that running the dump cannot show.
+TEST(Dump, StatementsOfTheDumpFunction) {
+  std::string dir = harness::fresh_dir("save_text_statements");
+  harness::run_result generated = harness::generate(dir, save_loom, {});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  const std::string source = harness::read_file(dir + "/cmdline.c");
+  const char *const expected[] = {
+      "  if (args_info->name_given)\n"
+      "    write_into_file(outfile, \"name\", args_info->name_orig, 0);\n",
+      "  if (args_info->answer_given)\n"
+      "    write_into_file(outfile, \"answer\", args_info->answer_orig, "
+      "cmdline_parser_answer_values);\n",
+      "  if (args_info->flag_given)\n"
+      "    write_into_file(outfile, \"flag\", 0, 0 );\n",
+      "  if (args_info->quiet_given)\n"
+      "    write_into_file(outfile, \"quiet\", 0, 0 );\n",
+      "  write_multiple_into_file(outfile, args_info->item_given, \"item\", "
+      "args_info->item_orig, 0);\n",
+      "  write_multiple_into_file(outfile, args_info->tick_given, \"tick\", 0, 0);\n",
+      "  write_multiple_into_file(outfile, args_info->pick_given, \"pick\", "
+      "args_info->pick_orig, cmdline_parser_pick_values);\n",
+  };
+  for (const char *text : expected)
+    EXPECT_NE(std::string::npos, source.find(text)) << "missing:\n" << text;
+}
+
 }  // namespace
