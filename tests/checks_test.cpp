@@ -69,6 +69,22 @@ TEST(Checks, GroupWithMultipleOption) {
       });
 }
 
+// No option of such a group ever resets it, so it gets no reset function,
+// which would be unused and break a build that treats warnings as errors.
+TEST(Checks, GroupOfMultipleOptionsOnly) {
+  harness::check_program(
+      "checks_multiple_group", fixtures + "multiple_group.loom", {},
+      fixtures + "multiple_group.c",
+      {
+          {"one option repeated", {"-t", "a", "-t", "b,c"},
+           "result 0 tag 3 level 0 counter 1\n", "", 0},
+          {"both options", {"-t", "a", "-l", "2"}, "",
+           "prog: 2 options of group many were given. One is required.\n", 1},
+          {"none given", {}, "",
+           "prog: 0 options of group many were given. One is required.\n", 1},
+      });
+}
+
 TEST(Checks, Modes) {
   harness::check_program(
       "checks_modes", fixtures + "modes.loom", {}, fixtures + "modes.c",

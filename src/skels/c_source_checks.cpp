@@ -55,7 +55,8 @@ int
   generate_string(parser_name, stream, indent);
   write_fixed(stream, "_required2 (struct ", indent);
   generate_string(args_info, stream, indent);
-  // Each callback leaves the position at the body's column on a fresh line.
+  // Each callback leaves the position at the body's column on a fresh line;
+  // every required check already ends with an empty line.
   write_fixed(stream, R"( *args_info, const char *prog_name, const char *additional_error)
 {
   int error_occurred = 0;
@@ -66,8 +67,7 @@ int
   field_or_callback(handle_required,
                     &c_source_gen_class::generate_handle_required, stream,
                     indent + 2);
-  write_fixed(stream, R"(
-  /* checks for dependences among options */
+  write_fixed(stream, R"(/* checks for dependences among options */
   )", indent);
   field_or_callback(handle_dependencies,
                     &c_source_gen_class::generate_handle_dependencies, stream,
