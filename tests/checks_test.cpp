@@ -164,6 +164,21 @@ TEST(Checks, RequiredWithoutErrorHandlingReturns) {
       });
 }
 
+// A configuration file read after the command line: its messages name the
+// file, and the group counter sees the options of both sources.
+TEST(Checks, ConfigurationFileMessagesNameTheFile) {
+  harness::check_program(
+      "checks_config", fixtures + "config.loom", {"--conf-parser"}, fixtures + "config.c",
+      {
+          {"everything given once", {"beta.conf", "-n", "me"}, "result 0 0\n", "", 0},
+          {"group over both sources", {"beta.conf", "-a", "x", "-n", "me"}, "",
+           "prog: 2 options of group grp were given. At most one is required"
+           " in configuration file beta.conf.\n", 1},
+          {"required option missing", {"beta.conf"}, "",
+           "prog: '--name' ('-n') option required in configuration file beta.conf\n", 1},
+      });
+}
+
 TEST(Checks, NothingRequired) {
   harness::check_program("checks_nothing_required", fixtures + "nothing_required.loom",
                          {}, fixtures + "nothing_required.c",
