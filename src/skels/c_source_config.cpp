@@ -259,6 +259,11 @@ int
     free (additional_error);
     free (my_argv_arg);
   }
+  else if (params->initialize)
+    /* nothing was parsed: the struct must still be valid to be freed */
+    )c", indent);
+  generate_string(parser_name, stream, indent + 4);
+  write_fixed(stream, R"c(_init (args_info);
 
   free_cmd_list();
   )c", indent);
