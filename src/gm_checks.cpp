@@ -150,14 +150,14 @@ std::string CmdlineParserCreator::reset_group_statements(
   std::ostringstream body;
   for (const auto &option : argloom_options) {
     if (option->group != group) continue;
-    const std::string given = "args_info->" + option->var_name.value_or("");
+    const std::string field = "args_info->" + option->var_name.value_or("");
     if (option->multiple) {
       // The release statements of a multiple option free as many values as
       // its given counter says, so the counter is cleared only afterwards.
       free_option_fields(*option, body, 0);
-      body << given << "_given = 0;\n" << given << "_group = 0;\n";
+      body << field << "_given = 0;\n" << field << "_group = 0;\n";
     } else {
-      body << given << "_given = 0;\n";
+      body << field << "_given = 0;\n";
       free_option_fields(*option, body, 0);
     }
   }
