@@ -1,0 +1,245 @@
+// The tool's command line and the phases of a run: help and version, command
+// line errors, the input file, the args statement, show output and the
+// generator's parameters.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+
+const char *const run_hint = "Run argloom --help to see the list of options.\n";
+const char *const tool_version = "Kelvo argloom 2.22.6\n";
+const char *const tool_help_start =
+    "Kelvo argloom 2.22.6\n"
+    "\n"
+    "This program generates a C function that uses getopt_long function\n"
+    "to parse the command line options, validate them and fill a struct.\n"
+    "\n"
+    "Usage: argloom [OPTIONS]...\n"
+    "\n"
+    "  -h, --help ";
+
+harness::run_result run_tool(const std::vector<std::string> &args, const std::string &input = "",
+                             const std::string &cwd = "") {
+  return harness::run_program(harness::argloom_path(), "argloom", args, input, cwd);
+}
+
+bool starts_with(const std::string &text, const std::string &start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+bool contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(Driver, HelpAndVersionEndTheRun) {
+  struct help_case {
+    const char *name;
+    std::vector<std::string> args;
+    bool version;   // else help
+    bool detailed;  // details are shown
+  };
+  const std::vector<help_case> cases = {
+      {"help", {"--help"}, false, false},
+      {"short help", {"-h"}, false, false},
+      {"unknown option after help is not examined", {"--help", "--bogus", "-g", "-g"}, false,
+       false},
+      {"detailed help", {"--detailed-help"}, false, true},
+      {"version", {"--version"}, true, false},
+      {"short version", {"-V", "--help"}, true, false},
+      {"the first of help and version decides", {"--help", "--version"}, false, false},
+      {"help before the input is read", {"-i", "/nonexistent.loom", "--help"}, false, false},
+  };
+  for (const help_case &c : cases) {
+    harness::run_result result = run_tool(c.args, "@@@ not a description");
+    EXPECT_EQ(0, result.status) << c.name;
+    EXPECT_EQ("", result.err) << c.name;
+    if (c.version) {
+      EXPECT_TRUE(starts_with(result.out, tool_version)) << c.name << "\n" << result.out;
+      EXPECT_FALSE(contains(result.out, "Usage:")) << c.name;
+      continue;
+    }
+    EXPECT_TRUE(starts_with(result.out, tool_help_start)) << c.name << "\n" << result.out;
+    EXPECT_TRUE(contains(result.out, "\nMain options:\n")) << c.name;
+    EXPECT_TRUE(contains(result.out, "\nAdditional options:\n")) << c.name;
+    EXPECT_TRUE(contains(result.out,
+                         "\nPlease refer to the info manual for further explanations.\n\n"))
+        << c.name << ": the closing text and then the maintainer line";
+    EXPECT_EQ(c.detailed, contains(result.out, "if this option is not specified")) << c.name;
+  }
+}
+
+struct error_case {
+  const char *name;
+  std::vector<std::string> args;
+  std::string err;
+  int status;
+};
+
+TEST(Driver, CommandLineErrors) {
+  const std::vector<error_case> cases = {
+      {"unknown long option", {"--bogus"}, "argloom: unrecognized option '--bogus'\n" +
+                                               std::string(run_hint), 1},
+      {"unknown short option", {"-x"}, "argloom: invalid option -- 'x'\n" +
+                                           std::string(run_hint), 1},
+      {"unknown option before help", {"--bogus", "--help"},
+       "argloom: unrecognized option '--bogus'\n" + std::string(run_hint), 1},
+      {"missing argument", {"--input"},
+       "argloom: option '--input' requires an argument\n" + std::string(run_hint), 1},
+      {"missing short argument", {"-i"},
+       "argloom: option requires an argument -- 'i'\n" + std::string(run_hint), 1},
+      {"repeated flag", {"-g", "--gen-version"},
+       "argloom: `--gen-version' (`-g') option given more than once\n" +
+           std::string(run_hint), 1},
+      {"repeated option without short letter", {"--show-help", "--show-help"},
+       "argloom: `--show-help' option given more than once\n" + std::string(run_hint), 1},
+      {"repeated string option", {"-F", "a", "--file-name=b"},
+       "argloom: `--file-name' (`-F') option given more than once\n" +
+           std::string(run_hint), 1},
+      {"input file that cannot be opened", {"--input=/nonexistent/x.loom"},
+       "Error opening input file: /nonexistent/x.loom\n", 1},
+      {"input that cannot be read", {"--input=/"}, "input in flex scanner failed\n", 2},
+  };
+  for (const error_case &c : cases) {
+    harness::run_result result = run_tool(c.args);
+    EXPECT_EQ(c.err, result.err) << c.name;
+    EXPECT_EQ("", result.out) << c.name;
+    EXPECT_EQ(c.status, result.status) << c.name;
+  }
+}
+
+TEST(Driver, ArgsStatementErrors) {
+  const std::vector<error_case> cases = {
+      {"unknown option", {}, "argloom: unrecognized option '--bogus'\n"
+                             "Error in the args specification of the input_file.\n", 1},
+      {"repeated within the statement", {},
+       "argloom: `--gen-version' (`-g') option given more than once\n"
+       "Error in the args specification of the input_file.\n", 1},
+  };
+  const char *const statements[] = {"args \"--bogus\"", "args \"-g  --gen-version\""};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    harness::run_result result = run_tool(cases[i].args, statements[i]);
+    EXPECT_EQ(cases[i].err, result.err) << cases[i].name;
+    EXPECT_EQ(cases[i].status, result.status) << cases[i].name;
+  }
+}
+
+struct show_case {
+  const char *name;
+  std::string description;
+  std::vector<std::string> args;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+TEST(Driver, ShowVersionAndItsRequirements) {
+  const std::string defined = "package \"p\"\nversion \"1\"\n";
+  const std::vector<show_case> cases = {
+      {"version line", defined, {"--show-version"}, "p 1\n", "", 0},
+      {"version wins over help", defined, {"--show-help", "--show-version"}, "p 1\n", "", 0},
+      {"no package", "version \"1\"", {"--show-help"}, "",
+       "package not defined; please specify it with --set-package\n", 1},
+      {"no package for full help", "", {"--show-full-help"}, "",
+       "package not defined; please specify it with --set-package\n", 1},
+      {"no package for detailed help", "", {"--show-detailed-help"}, "",
+       "package not defined; please specify it with --set-package\n", 1},
+      {"no version", "package \"p\"", {"--show-help"}, "",
+       "version not defined; please specify it with --set-version\n", 1},
+      {"no version for the version line", "package \"p\"", {"--show-version"}, "",
+       "version not defined; please specify it with --set-version\n", 1},
+      {"set from the command line", "", {"--show-version", "--set-package=q", "--set-version=3"},
+       "q 3\n", "", 0},
+      {"command line replaces the description", defined, {"--show-version", "--set-package=q"},
+       "q 1\n", "", 0},
+      {"args replaces the description", defined + "args \"--set-package=z\"",
+       {"--show-version"}, "z 1\n", "", 0},
+      {"args replaces the command line", defined + "args \"--set-version=9\"",
+       {"--show-version", "--set-version=5"}, "p 9\n", "", 0},
+      {"show option given in the args statement", defined + "args \"--show-version\"", {},
+       "p 1\n", "", 0},
+  };
+  for (const show_case &c : cases) {
+    harness::run_result result = run_tool(c.args, c.description);
+    EXPECT_EQ(c.out, result.out) << c.name;
+    EXPECT_EQ(c.err, result.err) << c.name;
+    EXPECT_EQ(c.status, result.status) << c.name;
+  }
+}
+
+TEST(Driver, ShowHelpFrame) {
+  const std::vector<show_case> cases = {
+      {"all texts",
+       "package \"p\" version \"1\" purpose \"Purp\\\"ose\" usage \"custom use\" "
+       "description \"Desc\"",
+       {"--show-help"}, "p 1\n\nPurp\"ose\n\nUsage: custom use\n\nDesc\n\n  -h, --help", "",
+       0},
+      {"no purpose and no description", "package \"p\" version \"1\" usage \"u\"",
+       {"--show-help"}, "p 1\n\nUsage: u\n\n  -h, --help", "", 0},
+      {"line breaks in texts", "package \"p\" version \"1\" purpose \"a\\nb\" usage \"u\"",
+       {"--show-detailed-help"}, "p 1\n\na\nb\n\nUsage: u\n\n  -h, --help", "", 0},
+  };
+  for (const show_case &c : cases) {
+    harness::run_result result = run_tool(c.args, c.description);
+    EXPECT_TRUE(starts_with(result.out, c.out)) << c.name << "\n" << result.out;
+    EXPECT_EQ(c.err, result.err) << c.name;
+    EXPECT_EQ(c.status, result.status) << c.name;
+  }
+}
+
+TEST(Driver, ShowHelpPassesFullAndDetailed) {
+  const std::string description =
+      "package \"p\" version \"1\"\n"
+      "option \"secret\" s \"hidden one\" hidden optional details=\"the details\"\n";
+  struct visibility_case {
+    const char *option;
+    bool hidden_shown;
+    bool details_shown;
+  };
+  const visibility_case cases[] = {
+      {"--show-help", false, false},
+      {"--show-full-help", true, false},
+      {"--show-detailed-help", true, true},
+  };
+  for (const visibility_case &c : cases) {
+    harness::run_result result = run_tool({c.option}, description);
+    EXPECT_EQ(0, result.status) << c.option;
+    EXPECT_EQ(c.hidden_shown, contains(result.out, "--secret")) << c.option;
+    EXPECT_EQ(c.details_shown, contains(result.out, "the details")) << c.option;
+  }
+}
+
+TEST(Driver, GeneratorReceivesTheToolOptions) {
+  std::string dir = harness::fresh_dir("driver_generator_options");
+  harness::run_result result =
+      run_tool({"-F", "foo", "--header-extension=hh", "-c", "cc", "--func-name=my_parse",
+                "-a", "my_struct", "-u"},
+               "args \"--long-help\"\noption \"level\" l \"the level\" int optional\n", dir);
+  EXPECT_EQ("", result.err);
+  ASSERT_EQ(0, result.status);
+  std::string header = harness::read_file(dir + "/foo.hh");
+  std::string source = harness::read_file(dir + "/foo.cc");
+  EXPECT_TRUE(contains(header, "struct my_struct")) << header;
+  EXPECT_TRUE(contains(header, "int my_parse (int argc, char **argv,"));
+  EXPECT_TRUE(contains(header, "inputs_num")) << "unnamed options are collected";
+  EXPECT_TRUE(contains(source, "argloom -F foo --header-extension=hh -c cc "
+                               "--func-name=my_parse -a my_struct -u --long-help"))
+      << "the command line and the args text";
+}
+
+TEST(Driver, OutputDirectories) {
+  std::string dir = harness::fresh_dir("driver_output_dirs");
+  harness::run_result made = harness::run({"mkdir", "-p", dir + "/inc", dir + "/src"});
+  ASSERT_EQ(0, made.status);
+  harness::run_result result = run_tool({"--header-output-dir=" + dir + "/inc", "--src-output-dir=" + dir + "/src"},
+                    "option \"a\" - \"d\" optional", dir);
+  EXPECT_EQ("", result.err);
+  EXPECT_EQ(0, result.status);
+  EXPECT_FALSE(harness::read_file(dir + "/inc/cmdline.h").empty());
+  EXPECT_FALSE(harness::read_file(dir + "/src/cmdline.c").empty());
+}
+
+}  // namespace
