@@ -48,8 +48,13 @@ const std::string &source_dir() {
 }
 bool sanitize_generated() { return SANITIZE_GENERATED; }
 
+// Below a folder named after the running test, because ctest runs tests in
+// parallel and two of them may ask for the same name.
 std::string fresh_dir(const std::string &name) {
-  fs::path dir = fs::path(WORK_DIR) / name;
+  fs::path dir = fs::path(WORK_DIR);
+  if (const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info())
+    dir /= std::string(test->test_suite_name()) + "." + test->name();
+  dir /= name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();
