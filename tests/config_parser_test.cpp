@@ -26,7 +26,8 @@ struct file_case {
   int status = 0;
 };
 
-// The driver is built once, with gcc and clang as C99 and C11.
+// The driver is built once, with gcc and clang as C99 and C11, and once more
+// with the embedded getopt_long.
 class ConfigParser : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -53,6 +54,28 @@ class ConfigParser : public ::testing::Test {
         binaries.push_back((fs::path(dir) / binary).string());
       }
     }
+    build_with_embedded_getopt();
+  }
+
+  // The same cases with the embedded scanner, which must also start afresh
+  // when the file is parsed after the command line.
+  static void build_with_embedded_getopt() {
+    std::string embedded = harness::fresh_dir("config_parser_embedded_getopt");
+    harness::run_result generated = harness::generate(
+        embedded, "fixtures/config/opts.loom", {"--conf-parser", "--include-getopt"});
+    if (generated.status != 0) {
+      build_error += "argloom --include-getopt failed:\n" + generated.err;
+      return;
+    }
+    harness::build how;
+    how.sanitize = harness::sanitize_generated();
+    harness::run_result built =
+        harness::build_program(embedded, "fixtures/config/config.c", "prog", how);
+    if (built.status != 0) {
+      build_error += "embedded getopt:\n" + built.err;
+      return;
+    }
+    binaries.push_back((fs::path(embedded) / "prog").string());
   }
 
   static void check(const std::vector<file_case> &cases) {
