@@ -26,11 +26,12 @@ struct file_case {
   int status = 0;
 };
 
-// The driver is built once, with gcc and clang as C99 and C11, and once more
-// with the embedded getopt_long.
+// The driver is built with gcc and clang as C99 and C11, and once more with
+// the embedded getopt_long.
 class ConfigParser : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // Each test builds its own programs, so that tests may run in parallel.
+  void SetUp() override {
     dir = harness::fresh_dir("config_parser");
     harness::run_result generated = harness::generate(
         dir, "fixtures/config/opts.loom", {"--conf-parser"});
@@ -59,7 +60,7 @@ class ConfigParser : public ::testing::Test {
 
   // The same cases with the embedded scanner, which must also start afresh
   // when the file is parsed after the command line.
-  static void build_with_embedded_getopt() {
+  void build_with_embedded_getopt() {
     std::string embedded = harness::fresh_dir("config_parser_embedded_getopt");
     harness::run_result generated = harness::generate(
         embedded, "fixtures/config/opts.loom", {"--conf-parser", "--include-getopt"});
@@ -78,7 +79,7 @@ class ConfigParser : public ::testing::Test {
     binaries.push_back((fs::path(embedded) / "prog").string());
   }
 
-  static void check(const std::vector<file_case> &cases) {
+  void check(const std::vector<file_case> &cases) {
     ASSERT_TRUE(build_error.empty()) << build_error;
     for (const file_case &c : cases) {
       std::string work = harness::fresh_dir("config_parser_cases/" + c.name);
@@ -93,14 +94,10 @@ class ConfigParser : public ::testing::Test {
     }
   }
 
-  static std::string dir;
-  static std::string build_error;
-  static std::vector<std::string> binaries;
+  std::string dir;
+  std::string build_error;
+  std::vector<std::string> binaries;
 };
-
-std::string ConfigParser::dir;
-std::string ConfigParser::build_error;
-std::vector<std::string> ConfigParser::binaries;
 
 // A case that reads the single file c.conf holding `content`.
 file_case one_file(const std::string &name, const std::string &content,
