@@ -40,6 +40,22 @@ std::string in_directory(const std::string &directory,
   return stem + "/" + file;
 }
 
+// Handled help and version options print and exit, and multiple options
+// without argument are only counted; every other option stores its
+// occurrence through update_arg.
+bool update_arg_is_called(bool no_help, bool no_handle_help, bool no_version,
+                          bool no_handle_version) {
+  for (const auto &option : argloom_options) {
+    const std::string &name = *option->long_name;
+    bool handled_help = !no_help && !no_handle_help &&
+                        (name == "help" || name == "full-help" || name == "detailed-help");
+    bool handled_version = !no_version && !no_handle_version && name == "version";
+    bool counted_only = option->multiple && option->arg_type == ARG_NO;
+    if (!handled_help && !handled_version && !counted_only) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CmdlineParserCreator::internal_error(const char *file, int line) {
@@ -107,9 +123,14 @@ CmdlineParserCreator::CmdlineParserCreator(
   command_line = comment;
   cmd_list = conf_parser || string_parser;
   handle_unamed = unamed_options != nullptr;
-  no_package = !argloom_package;
+  // A description's own usage text is printed as written, so the package
+  // macro goes in front of the computed usage line only.
+  no_package = !argloom_package && !argloom_usage;
+  // update_arg is left out when nothing would call it, which covers a
+  // description without options whose help and version are handled.
   c_source_gen_class::no_options =
-      no_options && !no_handle_help && !no_handle_version;
+      (no_options && !no_handle_help && !no_handle_version) ||
+      !update_arg_is_called(no_help, no_handle_help, no_version, no_handle_version);
   final_exit = render_final_exit(parser_function_name, !no_handle_error);
 
   check_possible_values = has_values();
@@ -127,10 +148,10 @@ CmdlineParserCreator::CmdlineParserCreator(
   multiple_options_with_default = has_multiple_options_with_default();
   multiple_token_functions = has_multiple_options_with_type();
 
-  // Every option list holds strings that the parser copies, so the
-  // duplicator is needed as soon as there is any option at all.
+  // Strings are copied by update_arg, for unnamed inputs and for the words
+  // of the two extra parsers; without them the duplicator would be unused.
   gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
-               !argloom_options.empty();
+               !c_source_gen_class::no_options;
   do_strdup = gen_strdup;
 
   purpose = generate_purpose();
