@@ -203,23 +203,27 @@ int complete_model(bool &no_options) {
   return 0;
 }
 
+namespace {
+
+// Releases the model and the tool's options.
+int finish(int status) {
+  argloom_free();
+  cmdline_parser_free(&args_info);
+  return status;
+}
+
+}  // namespace
+
 int argloom_main(int argc, char **argv) {
   parse_tool_command_line(argc, argv);
   open_input();
-  if (yyparse() != 0) {
-    argloom_free();
-    return 1;
-  }
+  if (yyparse() != 0) return finish(1);
   bool no_options = false;
-  if (complete_model(no_options) != 0) {
-    argloom_free();
-    return 1;
-  }
+  if (complete_model(no_options) != 0) return finish(1);
   auto generator = make_generator(no_options, command_line_text(argc, argv));
   int status = produce_output(*generator);
   generator.reset();
-  argloom_free();
-  return status;
+  return finish(status);
 }
 
 void output_formatted_string(const std::string &text) {

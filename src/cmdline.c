@@ -217,7 +217,7 @@ cmdline_parser_free (struct argloom_args_info *args_info)
     free_string_field (string_field (args_info, spec->arg));
     free_string_field (string_field (args_info, spec->orig));
   }
-  cmdline_parser_init (args_info);
+  memset (args_info, 0, sizeof *args_info);
 }
 
 static void
