@@ -207,6 +207,27 @@ TEST(ParserTest, HelpAndUnnamedArguments) {
       });
 }
 
+// The embedded scanner keeps its own state: every parse starts again at the
+// first argument, and the remaining arguments are taken without looking for
+// the program name among them.
+TEST(ParserTest, EmbeddedScannerWithUnnamedArguments) {
+  harness::check_program(
+      "parser_embedded", "fixtures/parser/reparse.loom", {"--unamed-opts", "--include-getopt"},
+      "fixtures/parser/reparse_inputs.c",
+      {
+          {"unnamed arguments around options",
+           {"once", "x", "-c", "3", "y", "--", "-z"},
+           reparse_line("result=0 help=0 count=3/3/1 name=(null)/(null)/0 verbose=0/0 "
+                        "quiet=0 inputs=3 x y -z"),
+           "", 0},
+          {"a second parse starts at its first argument",
+           {"again", "-c", "1", "+", "-n", "b", "q"},
+           "result=0 help=0 count=1/1/1 name=(null)/(null)/0 verbose=0/0 quiet=0 inputs=0\n"
+           "result=0 help=0 count=1/1/1 name=b/b/1 verbose=0/0 quiet=0 inputs=1 q\n",
+           "", 0},
+      });
+}
+
 TEST(ParserTest, HelpOptionReturnsWhenNotHandled) {
   harness::check_program(
       "parser_no_handle_help", "fixtures/parser/reparse.loom", {"--no-handle-help"},
