@@ -20,7 +20,19 @@ const char *const tool_help_start =
     "\n"
     "Usage: argloom [OPTIONS]...\n"
     "\n"
-    "  -h, --help ";
+    "  -h, --help                    Print help and exit\n"
+    "      --detailed-help           Print help, including all details and hidden\n"
+    "                                  options, and exit\n"
+    "  -V, --version                 Print version and exit\n"
+    "\n"
+    "Main options:\n"
+    "\n"
+    "  -i, --input=filename          input file (default std input)\n"
+    "  -f, --func-name=name          name of generated function\n"
+    "                                  (default=`cmdline_parser')\n"
+    "  -a, --arg-struct-name=name    name of generated args info struct\n"
+    "                                  (default=`argloom_args_info')\n"
+    "  -F, --file-name=name          name of generated file  (default=`cmdline')\n";
 
 harness::run_result run_tool(const std::vector<std::string> &args, const std::string &input = "",
                              const std::string &cwd = "") {
@@ -240,6 +252,23 @@ TEST(Driver, OutputDirectories) {
   EXPECT_EQ(0, result.status);
   EXPECT_FALSE(harness::read_file(dir + "/inc/cmdline.h").empty());
   EXPECT_FALSE(harness::read_file(dir + "/src/cmdline.c").empty());
+}
+
+TEST(Driver, ToolParserIsGeneratedFromItsDescription) {
+  std::string dir = harness::fresh_dir("driver_bootstrap");
+  std::string sources = harness::source_dir() + "/src/";
+  harness::write_file(dir + "/cmdline.loom", harness::read_file(sources + "cmdline.loom"));
+  harness::run_result result =
+      run_tool({"--input=cmdline.loom", "--string-parser", "--no-handle-help",
+                "--no-handle-version", "--no-handle-error"},
+               "", dir);
+  EXPECT_EQ("", result.err);
+  ASSERT_EQ(0, result.status);
+  for (const char *file : {"cmdline.h", "cmdline.c"}) {
+    EXPECT_TRUE(harness::read_file(sources + file) == harness::read_file(dir + "/" + file))
+        << "src/" << file << " differs from what src/cmdline.loom gives now; regenerate it "
+        << "as that file's first comment says (the new one is in " << dir << ")";
+  }
 }
 
 }  // namespace
