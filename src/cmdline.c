@@ -684,7 +684,6 @@ cmdline_parser_internal (
   FIX_UNUSED (override);
   FIX_UNUSED (check_required);
   FIX_UNUSED (check_ambiguity);
-  FIX_UNUSED (update_arg);
 
   if (initialize)
     cmdline_parser_init (args_info);
