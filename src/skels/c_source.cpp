@@ -535,13 +535,7 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   FIX_UNUSED (override);
   FIX_UNUSED (check_required);
   FIX_UNUSED (check_ambiguity);
-)", indent);
-  // Descriptions whose options store nothing (only counted multiple options,
-  // or only the automatic ones) leave these static helpers without a caller.
-  if (!no_options) write_fixed(stream, "  FIX_UNUSED (update_arg);\n", indent);
-  if (do_strdup && no_options)
-    write_fixed(stream, "  FIX_UNUSED (argloom_strdup);\n", indent);
-  write_fixed(stream, R"(
+
   if (initialize)
     )", indent);
   generate_string(parser_name, stream, indent + 4);
