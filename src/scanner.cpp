@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,12 @@ const char *const no_text = nullptr;
 void load_input() {
   char block[8192];
   std::size_t count;
-  while ((count = std::fread(block, 1, sizeof block, state.source)) > 0) {
-    state.input.append(block, count);
+  try {
+    while ((count = std::fread(block, 1, sizeof block, state.source)) > 0) {
+      state.input.append(block, count);
+    }
+  } catch (const std::bad_alloc &) {
+    fatal("out of memory while reading the input into its buffer");
   }
   if (std::ferror(state.source)) fatal("input in flex scanner failed");
   state.loaded = true;

@@ -183,6 +183,8 @@ TEST_F(Registry, WhichAutomaticOptionsAreAdded) {
        "args \"--no-help\"\noption \"help\" z \"d\"", {}, "version/V help/z"},
       {"own version allowed by an earlier args statement",
        "args \"--no-version\"\noption \"version\" - \"d\"", {}, "help/h version/-"},
+      {"digit and question mark as short letters", "option \"q\" ? \"d\"\noption \"n\" 1 \"d\"",
+       {}, "help/h version/V q/? n/1"},
       {"own full-help", "option \"full-help\" - \"d\" hidden", {},
        "help/h version/V full-help/-"},
       {"own detailed-help", "option \"detailed-help\" - \"d\" details=\"x\"", {},
@@ -192,6 +194,17 @@ TEST_F(Registry, WhichAutomaticOptionsAreAdded) {
     ASSERT_EQ(0, read_model(c.description, c.args)) << c.name;
     EXPECT_EQ(c.names, option_names()) << c.name;
   }
+}
+
+TEST_F(Registry, GroupRequiredWords) {
+  ASSERT_EQ(0, read_model("defgroup \"a\" yes\ndefgroup \"b\" required\ndefgroup \"c\" no\n"
+                          "defgroup \"d\" optional\ndefgroup \"e\" groupdesc=\"x\"\n"));
+  const std::pair<const char *, bool> expected[] = {
+      {"a", true}, {"b", true}, {"c", false}, {"d", false}, {"e", false}};
+  for (const auto &group : expected) {
+    EXPECT_EQ(group.second, argloom_groups[group.first].required) << group.first;
+  }
+  EXPECT_EQ("x", argloom_groups["e"].desc);
 }
 
 TEST_F(Registry, NoOptionsIsTakenBeforeTheAutomaticOptions) {
