@@ -80,6 +80,26 @@ int check_values_and_default(argloom_option &option) {
   return RESULT_OK;
 }
 
+// Group and mode of a created option, with their descriptions.
+int attach_group(argloom_option &option, const opt_string &group) {
+  if (!group) return RESULT_OK;
+  option.group = group;
+  option.required = 0;
+  auto found = argloom_groups.find(*group);
+  if (found == argloom_groups.end()) return RESULT_GROUP_UNDEFINED;
+  option.groupdesc = found->second.desc;
+  return RESULT_OK;
+}
+
+int attach_mode(argloom_option &option, const opt_string &mode) {
+  if (!mode) return RESULT_OK;
+  option.mode = mode;
+  auto found = argloom_modes.find(*mode);
+  if (found == argloom_modes.end()) return RESULT_MODE_UNDEFINED;
+  option.modedesc = found->second.desc;
+  return RESULT_OK;
+}
+
 void report_dependency(const argloom_option &option, const char *message) {
   yyerror(option, message);
 }
@@ -167,19 +187,8 @@ int argloom_create_option(std::unique_ptr<argloom_option> &out, const opt_string
     option.typestr = typestr;
     option.section = current_section;
     option.sectiondesc = current_section_desc;
-    if (group) {
-      option.group = group;
-      option.required = 0;
-      auto found = argloom_groups.find(*group);
-      if (found == argloom_groups.end()) return RESULT_GROUP_UNDEFINED;
-      option.groupdesc = found->second.desc;
-    }
-    if (mode) {
-      option.mode = mode;
-      auto found = argloom_modes.find(*mode);
-      if (found == argloom_modes.end()) return RESULT_MODE_UNDEFINED;
-      option.modedesc = found->second.desc;
-    }
+    if (int code = attach_group(option, group)) return code;
+    if (int code = attach_mode(option, mode)) return code;
     if (option.group && option.mode) return RESULT_BAD_NAMES;
     option.values = std::move(values);
     if (option.values && option.arg_type == ARG_NO) option.arg_type = ARG_STRING;

@@ -160,17 +160,39 @@ int single(int token) {
 
 // Each scan_* step consumes one match; it returns a token kind, or -1 when
 // the match yields no token.
-int scan_normal() {
-  if (const keyword *word = longest_keyword()) {
-    match(std::strlen(word->text));
-    updateTokenInfo(-1);
-    if (word->token == ARG_TYPE) yylval.number = word->type;
-    if (word->token == KW_OPTION || word->token == KW_GROUPOPTION ||
-        word->token == KW_MODEOPTION) {
-      yylloc_first_line = argloom_count_line;
-    }
-    return word->token;
+int scan_keyword(const keyword &word) {
+  match(std::strlen(word.text));
+  updateTokenInfo(-1);
+  if (word.token == ARG_TYPE) yylval.number = word.type;
+  if (word.token == KW_OPTION || word.token == KW_GROUPOPTION ||
+      word.token == KW_MODEOPTION) {
+    yylloc_first_line = argloom_count_line;
   }
+  return word.token;
+}
+
+// The match takes the following line too, so that linebuf gets it; only the
+// line break itself is consumed.
+int scan_line_break() {
+  std::size_t start = state.pos;
+  state.pos += 1;
+  std::size_t rest = up_to_line_break();
+  state.pos = start;
+  match(1 + rest);
+  update_count_line(no_text);
+  state.pos = start + 1;
+  yytext.resize(1);
+  return -1;
+}
+
+int skip(std::size_t length, int columns) {
+  match(length);
+  updateTokenInfo(columns);
+  return -1;
+}
+
+int scan_normal() {
+  if (const keyword *word = longest_keyword()) return scan_keyword(*word);
   char c = at(0);
   switch (c) {
     case '=':
@@ -180,39 +202,20 @@ int scan_normal() {
       push_condition(RANGE);
       return single(c);
     case '"':
-      match(1);
       push_condition(STRING);
-      updateTokenInfo(1);
-      return -1;
+      return skip(1, 1);
     case ' ':
-      match(run_of(' '));
-      updateTokenInfo(-1);
-      return -1;
+      return skip(run_of(' '), -1);
     case '\t': {
       std::size_t tabs = run_of('\t');
-      match(tabs);
-      updateTokenInfo(static_cast<int>(8 * tabs));
-      return -1;
+      return skip(tabs, static_cast<int>(8 * tabs));
     }
     case '#':
-      match(up_to_line_break());
-      return -1;
-    case '\n': {
-      // The match takes the following line too, so that linebuf gets it; only
-      // the line break itself is consumed.
-      std::size_t start = state.pos;
-      state.pos += 1;
-      std::size_t rest = up_to_line_break();
-      state.pos = start;
-      match(1 + rest);
-      update_count_line(no_text);
-      state.pos = start + 1;
-      yytext.resize(1);
-      return -1;
-    }
+      return skip(up_to_line_break(), 0);
+    case '\n':
+      return scan_line_break();
     case '\r':
-      match(1);
-      return -1;
+      return skip(1, 0);
     default:
       break;
   }
