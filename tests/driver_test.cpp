@@ -37,7 +37,10 @@ const char *const tool_help_start =
 
 harness::run_result run_tool(const std::vector<std::string> &args, const std::string &input = "",
                              const std::string &cwd = "") {
-  return harness::run_program(harness::argloom_path(), "argloom", args, input, cwd);
+  // Nothing is generated outside the test's own directories.
+  static const std::string default_dir = harness::fresh_dir("driver_run");
+  return harness::run_program(harness::argloom_path(), "argloom", args, input,
+                              cwd.empty() ? default_dir : cwd);
 }
 
 bool starts_with(const std::string &text, const std::string &start) {

@@ -19,7 +19,9 @@ struct reader_case {
 
 harness::run_result read_description(const std::string &input,
                                      const std::vector<std::string> &args = {}) {
-  return harness::run_program(harness::argloom_path(), "argloom", args, input);
+  // A valid description is generated into the working directory.
+  static const std::string dir = harness::fresh_dir("reader_run");
+  return harness::run_program(harness::argloom_path(), "argloom", args, input, dir);
 }
 
 void check_cases(const std::vector<reader_case> &cases) {

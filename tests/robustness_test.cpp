@@ -11,7 +11,9 @@
 namespace {
 
 harness::run_result read_description(const std::string &input) {
-  return harness::run_program(harness::argloom_path(), "argloom", {}, input);
+  // A valid description is generated into the working directory.
+  static const std::string dir = harness::fresh_dir("robustness_run");
+  return harness::run_program(harness::argloom_path(), "argloom", {}, input, dir);
 }
 
 // Deterministic bytes of every value, optionally leaving some out.
