@@ -1,0 +1,114 @@
+// The tool's own help, detailed help and version output, compared in full with
+// expected texts written by hand from the tool's option table and the help
+// layout rules (fixtures/tool/).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+std::string expected(const std::string &name) {
+  return harness::read_file(harness::test_path("fixtures/tool/" + name));
+}
+
+TEST(ToolHelp, PrintsTheWholeTextAndSucceeds) {
+  struct print_case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string fixture;
+  };
+  const std::vector<print_case> cases = {
+      {"help", {"--help"}, "help.txt"},
+      {"short help", {"-h"}, "help.txt"},
+      {"detailed help", {"--detailed-help"}, "detailed_help.txt"},
+      {"detailed help stops before an unknown option", {"--detailed-help", "--bogus"},
+       "detailed_help.txt"},
+      {"version", {"--version"}, "version.txt"},
+      {"short version", {"-V"}, "version.txt"},
+  };
+  for (const print_case &c : cases) {
+    const harness::run_result result = harness::argloom(c.args);
+    EXPECT_EQ(expected(c.fixture), result.out) << c.name;
+    EXPECT_EQ("", result.err) << c.name;
+    EXPECT_EQ(0, result.status) << c.name;
+  }
+}
+
+// The show options print from the same help construction as the generated
+// parser, so the tool's own description shown through them must give the
+// tool's help, apart from the version line (package name instead of display
+// name) and the maintainer lines that only the driver adds.
+TEST(ToolHelp, ShowOutputOfTheToolDescriptionMatchesTheToolHelp) {
+  struct show_case {
+    std::string name;
+    std::string show_option;
+    std::string fixture;
+  };
+  const std::vector<show_case> cases = {
+      {"help", "--show-help", "help.txt"},
+      {"detailed help", "--show-detailed-help", "detailed_help.txt"},
+  };
+  const std::string maintainer_lines =
+      "\nPlease report bugs in argloom to the argloom maintainers.\n";
+  for (const show_case &c : cases) {
+    std::string text = expected(c.fixture);
+    ASSERT_EQ(0u, text.rfind("Kelvo argloom 2.22.6\n", 0)) << c.name;
+    ASSERT_GT(text.size(), maintainer_lines.size()) << c.name;
+    ASSERT_EQ(maintainer_lines, text.substr(text.size() - maintainer_lines.size())) << c.name;
+    text = "argloom 2.22.6\n" +
+           text.substr(std::string("Kelvo ").size() + std::string("argloom 2.22.6\n").size());
+    text.resize(text.size() - maintainer_lines.size());
+
+    const harness::run_result result = harness::argloom(
+        {"--input=" + harness::source_dir() + "/src/cmdline.loom", c.show_option,
+         "--set-package=argloom", "--set-version=2.22.6"});
+    EXPECT_EQ(text, result.out) << c.name;
+    EXPECT_EQ("", result.err) << c.name;
+    EXPECT_EQ(0, result.status) << c.name;
+  }
+}
+
+// The literal detailed-help array of the tool's parser holds every help
+// string; the plain help array is filled from it at run time with all but
+// the six details strings, plus the terminator.
+TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
+  const std::string source = harness::read_file(harness::source_dir() + "/src/cmdline.c");
+
+  const std::string literal_start = "const char *argloom_args_info_detailed_help[] = {\n";
+  const std::size_t begin = source.find(literal_start);
+  ASSERT_NE(std::string::npos, begin);
+  const std::size_t end = source.find("\n    0\n};\n", begin);
+  ASSERT_NE(std::string::npos, end);
+  std::vector<std::string> detailed;
+  const std::string literal = source.substr(begin + literal_start.size(), end - begin);
+  const std::regex element("  \"(.*)\",");
+  for (auto it = std::sregex_iterator(literal.begin(), literal.end(), element);
+       it != std::sregex_iterator(); ++it)
+    detailed.push_back((*it)[1]);
+  ASSERT_EQ(43u, detailed.size());
+
+  const std::regex copy(
+      "  argloom_args_info_help\\[([0-9]+)\\] = argloom_args_info_detailed_help\\[([0-9]+)\\];\n");
+  std::vector<bool> copied(detailed.size(), false);
+  std::size_t target = 0;
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), copy);
+       it != std::sregex_iterator(); ++it, ++target) {
+    ASSERT_EQ(target, std::stoul((*it)[1])) << "targets are filled in order";
+    const std::size_t from = std::stoul((*it)[2]);
+    ASSERT_LT(from, detailed.size());
+    copied[from] = true;
+  }
+  EXPECT_EQ(37u, target);
+  for (std::size_t i = 0; i < detailed.size(); ++i) {
+    const bool is_details = detailed[i].rfind("  \\n", 0) == 0;
+    EXPECT_NE(is_details, copied[i]) << "string " << i << ": " << detailed[i];
+  }
+  EXPECT_NE(std::string::npos, source.find("  argloom_args_info_help[37] = 0; \n"));
+  EXPECT_NE(std::string::npos, source.find("\nconst char *argloom_args_info_help[38];\n"));
+}
+
+}  // namespace
