@@ -218,6 +218,14 @@ TEST_F(ConfigParser, IncludeReadsAnotherFileInPlace) {
        "",
        "prog:self.conf:2: include nested too deeply in configuration file\n",
        1},
+      // Reading on after the innermost include would repeat the cycle for
+      // every further include line, which doubles the work at each level.
+      {"file that includes itself twice",
+       {{"self.conf", "include self.conf\ninclude self.conf\nverbose\n"}},
+       {"read", "self.conf", "-"},
+       "",
+       "prog:self.conf:1: include nested too deeply in configuration file\n",
+       1},
       {"two files that include each other",
        {{"a.conf", "include b.conf\n"}, {"b.conf", "\ninclude a.conf\n"}},
        {"read", "a.conf", "-"},

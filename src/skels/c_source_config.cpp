@@ -26,6 +26,7 @@ _)c", indent);
   write_fixed(stream, R"c(_configfile (const char *filename, int *my_argc)
 {
   static int include_depth = 0;
+  static int include_too_deep = 0;
   FILE* file;
   char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
   char linebuf[CONFIG_FILE_LINE_SIZE];
@@ -140,6 +141,7 @@ _)c", indent);
                            )c", indent);
   generate_string(package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num);
+                  include_too_deep = 1;
                   result = EXIT_FAILURE;
                   break;
                 }
@@ -151,6 +153,10 @@ _)c", indent);
   write_fixed(stream, R"c(_configfile (farg, my_argc) == EXIT_FAILURE)
                 result = EXIT_FAILURE;
               --include_depth;
+              /* past the depth limit every file stops reading: going on
+                 after the include could start the cycle again */
+              if (include_too_deep)
+                break;
             }
           else
             {
@@ -178,6 +184,8 @@ _)c", indent);
     } /* while */
 
   fclose(file);
+  if (include_depth == 0)
+    include_too_deep = 0;
 
   return result;
 }
