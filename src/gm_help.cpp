@@ -38,6 +38,16 @@ std::string category_header(const char *kind, const std::string &name,
   return header;
 }
 
+// The section's name line, set off by an empty line unless no option line
+// came before, and the section's description.
+void append_section_header(std::vector<std::string> &lines,
+                           const argloom_option &option,
+                           bool before_first_option_line) {
+  const std::string lead = before_first_option_line ? "" : "\\n";
+  lines.push_back(wrapped(lead + *option.section + ":", 0));
+  if (option.sectiondesc) lines.push_back(indented_block(*option.sectiondesc));
+}
+
 // The note shown as default=...: a flag's state or the quoted default value.
 std::string default_note(const argloom_option &option) {
   if (option.arg_type == ARG_FLAG) return option.flag_state ? "on" : "off";
@@ -177,9 +187,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
     const bool has_text = option.text_before || option.text_after;
     if (option.section && option.section != last_section &&
         (shown || has_text)) {
-      const std::string lead = before_first_option_line ? "" : "\n";
-      lines.push_back(wrapped(lead + *option.section + ":", 0));
-      if (option.sectiondesc) lines.push_back(indented_block(*option.sectiondesc));
+      append_section_header(lines, option, before_first_option_line);
       last_section = option.section;
     }
     if (option.group && option.group != last_group) {

@@ -191,10 +191,6 @@ void wrap_cstr(std::string &result, unsigned int from_column,
                unsigned int second_indent, const std::string &text) {
   const std::string indent(from_column + second_indent, ' ');
   unsigned int column = from_column;
-  // True while the current line holds nothing but what this call indented:
-  // breaking there would only add an empty line before a word that is too
-  // long for any line.
-  bool at_line_start = from_column == 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (std::size_t breaks = line_breaks_at(text, pos)) {
@@ -203,18 +199,18 @@ void wrap_cstr(std::string &result, unsigned int from_column,
       if (pos == text.size()) break;
       result += indent;
       column = static_cast<unsigned int>(indent.size());
-      at_line_start = true;
       continue;
     }
     std::string word = word_at(text, pos);
     pos += word.size();
     column += static_cast<unsigned int>(word.size());
-    if (column > line_length_limit && !at_line_start) {
+    // A word that does not fit starts a new line even where the line holds
+    // nothing yet; a word longer than any line is never split.
+    if (column > line_length_limit) {
       word = without_leading_blanks(word);
       result += "\\n" + indent;
       column = static_cast<unsigned int>(indent.size() + word.size());
     }
     result += word;
-    at_line_start = false;
   }
 }

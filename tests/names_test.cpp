@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ const name_case name_cases[] = {
     {"strip_trailing_slash", strip_path, "dir/", ""},
     {"upper", to_upper, "cmd-line.h", "CMD-LINE.H"},
 };
+
+// ctest lists the row by its name instead of its bytes.
+void PrintTo(const name_case &c, std::ostream *os) { *os << c.name; }
 
 class NameTable : public testing::TestWithParam<name_case> {};
 
@@ -148,6 +152,9 @@ const predicate_case predicate_cases[] = {
     {"all_string_needs_a_multiple_option", {with_values}, false,
      has_multiple_options_all_string, false},
 };
+
+// ctest lists the row by its name instead of its bytes.
+void PrintTo(const predicate_case &c, std::ostream *os) { *os << c.name; }
 
 class PredicateTable : public testing::TestWithParam<predicate_case> {};
 

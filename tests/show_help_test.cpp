@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ std::string expected_text(const std::string &file) {
                             harness::test_path("fixtures/help/" + file));
 }
 
+// ctest lists the row by its name instead of its bytes.
+void PrintTo(const show_case &c, std::ostream *os) { *os << c.name; }
+
 class ShowTable : public testing::TestWithParam<show_case> {};
 
 TEST_P(ShowTable, Prints) {
@@ -106,6 +110,9 @@ const version_case version_cases[] = {
     {"version_wins_over_help", "sections.loom",
      {"--show-help", "--show-version"}, "organize 1.2\n"},
 };
+
+// ctest lists the row by its name instead of its bytes.
+void PrintTo(const version_case &c, std::ostream *os) { *os << c.name; }
 
 class ShowVersionTable : public testing::TestWithParam<version_case> {};
 
@@ -149,6 +156,9 @@ const program_help_case program_help_cases[] = {
      {"--long-help", "--unamed-opts"},
      {{"--help", "usage.long.out"}}},
 };
+
+// ctest lists the row by its name instead of its bytes.
+void PrintTo(const program_help_case &c, std::ostream *os) { *os << c.name; }
 
 class ProgramHelpTable : public testing::TestWithParam<program_help_case> {};
 
@@ -236,6 +246,20 @@ TEST_F(HelpStrings, HeadersAndDescriptionsAreSeparateStringsWithEscapes) {
       "after\\n",
   };
   EXPECT_EQ(expected, make_creator({})->generate_help_option_list(true, true));
+}
+
+// The escaped line break in front of a later section's name takes two
+// columns of the line it shares with the name.
+TEST_F(HelpStrings, LineBreakBeforeASectionNameCountsTwoColumns) {
+  add_option("first", 'f', "one");
+  const std::string long_name = std::string(70, 'a') + " bbbbbb";
+  add_option("second", 's', "two").section = long_name;
+  const std::vector<std::string> expected = {
+      "  -f, --first   one",
+      "\\n" + std::string(70, 'a') + "\\nbbbbbb:",
+      "  -s, --second  two",
+  };
+  EXPECT_EQ(expected, make_creator({})->generate_help_option_list());
 }
 
 TEST_F(HelpStrings, ValuesAndDefaultShareOneParenthesisEscaped) {

@@ -2,6 +2,7 @@
 // as backslash and n, words never split.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "gm_utils.h"
@@ -54,15 +55,21 @@ const wrap_case wrap_cases[] = {
      std::string(78, 'a') + "   ", std::string(78, 'a') + "\\n   "},
     {"word_longer_than_a_line_is_not_split", 0, 0,
      "short " + std::string(85, 'x'), "short\\n" + std::string(85, 'x')},
-    {"overlong_first_word_gets_no_empty_line_before_it", 0, 0,
-     std::string(85, 'x') + " y", std::string(85, 'x') + "\\ny"},
-    {"overlong_word_after_a_line_break_stays_on_its_line", 2, 0,
-     "a\n" + std::string(85, 'x'), "a\\n  " + std::string(85, 'x')},
+    // A word that does not fit moves to a new line even from an empty one.
+    {"overlong_first_word_starts_a_new_line", 0, 0,
+     std::string(85, 'x') + " y", "\\n" + std::string(85, 'x') + "\\ny"},
+    {"overlong_word_after_a_line_break_starts_a_new_line", 2, 0,
+     "a\n" + std::string(85, 'x'), "a\\n  \\n  " + std::string(85, 'x')},
+    {"overlong_first_word_at_the_description_column", 32, 2,
+     std::string(50, 'x'), "\\n" + blanks(34) + std::string(50, 'x')},
     {"escaped_quote_counts_as_two_columns", 0, 0,
      std::string(74, 'a') + " \\\"x\\\"",
      std::string(74, 'a') + "\\n\\\"x\\\""},
     {"inner_blanks_are_kept", 0, 0, "a  b   c", "a  b   c"},
 };
+
+// ctest lists the row by its name instead of its bytes.
+void PrintTo(const wrap_case &c, std::ostream *os) { *os << c.name; }
 
 class WrapTable : public testing::TestWithParam<wrap_case> {};
 
