@@ -118,6 +118,7 @@ class statement_reader {
   int multiple_property(argloom_option &option);
   int range(std::string &min, std::string &max);
   int optional_description(int keyword, opt_string &desc);
+  int named_statement_head(int desc_keyword, std::string &name, opt_string &desc);
 };
 
 int statement_reader::run() {
@@ -215,12 +216,19 @@ int statement_reader::optional_description(int keyword, opt_string &desc) {
   return PARSE_OK;
 }
 
+// The keyword, the name and the optional description that section, defgroup
+// and defmode statements begin with.
+int statement_reader::named_statement_head(int desc_keyword, std::string &name,
+                                           opt_string &desc) {
+  if (int status = shift()) return status;
+  if (int status = expect_string(name)) return status;
+  return optional_description(desc_keyword, desc);
+}
+
 int statement_reader::section_statement() {
   std::string name;
   opt_string desc;
-  if (int status = shift()) return status;
-  if (int status = expect_string(name)) return status;
-  if (int status = optional_description(KW_SECTIONDESC, desc)) return status;
+  if (int status = named_statement_head(KW_SECTIONDESC, name, desc)) return status;
   reduce(3);
   argloom_set_section(name, desc);
   return PARSE_OK;
@@ -229,9 +237,7 @@ int statement_reader::section_statement() {
 int statement_reader::defgroup_statement() {
   std::string name;
   opt_string desc;
-  if (int status = shift()) return status;
-  if (int status = expect_string(name)) return status;
-  if (int status = optional_description(KW_GROUPDESC, desc)) return status;
+  if (int status = named_statement_head(KW_GROUPDESC, name, desc)) return status;
   bool required = false;
   int token = peek();
   if (token == KW_REQUIRED || token == KW_OPTIONAL) {
@@ -251,9 +257,7 @@ int statement_reader::defgroup_statement() {
 int statement_reader::defmode_statement() {
   std::string name;
   opt_string desc;
-  if (int status = shift()) return status;
-  if (int status = expect_string(name)) return status;
-  if (int status = optional_description(KW_MODEDESC, desc)) return status;
+  if (int status = named_statement_head(KW_MODEDESC, name, desc)) return status;
   reduce(3);
   if (argloom_add_mode(name, desc) != 0) {
     yyerror("mode redefined");

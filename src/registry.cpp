@@ -36,23 +36,31 @@ int check_default(const argloom_option &option) {
   return RESULT_OK;
 }
 
+// Copies the description of the named group or mode; false when the name is
+// not defined.
+template <typename Entries>
+bool copy_description(const Entries &entries, const std::string &name, opt_string &desc) {
+  auto found = entries.find(name);
+  if (found == entries.end()) return false;
+  desc = found->second.desc;
+  return true;
+}
+
 int check_group(argloom_option &option, bool group_option) {
   if (!option.group) return group_option ? RESULT_GROUP_MISSING : RESULT_OK;
   if (!group_option) return RESULT_GROUP_NOT_GROUP_OPTION;
   option.required = 0;
   option.required_set = true;
-  auto found = argloom_groups.find(*option.group);
-  if (found == argloom_groups.end()) return RESULT_GROUP_UNDEFINED;
-  option.groupdesc = found->second.desc;
+  if (!copy_description(argloom_groups, *option.group, option.groupdesc))
+    return RESULT_GROUP_UNDEFINED;
   return RESULT_OK;
 }
 
 int check_mode(argloom_option &option, bool mode_option) {
   if (!option.mode) return mode_option ? RESULT_MODE_MISSING : RESULT_OK;
   if (!mode_option) return RESULT_MODE_NOT_MODE_OPTION;
-  auto found = argloom_modes.find(*option.mode);
-  if (found == argloom_modes.end()) return RESULT_MODE_UNDEFINED;
-  option.modedesc = found->second.desc;
+  if (!copy_description(argloom_modes, *option.mode, option.modedesc))
+    return RESULT_MODE_UNDEFINED;
   return RESULT_OK;
 }
 
@@ -85,18 +93,14 @@ int attach_group(argloom_option &option, const opt_string &group) {
   if (!group) return RESULT_OK;
   option.group = group;
   option.required = 0;
-  auto found = argloom_groups.find(*group);
-  if (found == argloom_groups.end()) return RESULT_GROUP_UNDEFINED;
-  option.groupdesc = found->second.desc;
+  if (!copy_description(argloom_groups, *group, option.groupdesc)) return RESULT_GROUP_UNDEFINED;
   return RESULT_OK;
 }
 
 int attach_mode(argloom_option &option, const opt_string &mode) {
   if (!mode) return RESULT_OK;
   option.mode = mode;
-  auto found = argloom_modes.find(*mode);
-  if (found == argloom_modes.end()) return RESULT_MODE_UNDEFINED;
-  option.modedesc = found->second.desc;
+  if (!copy_description(argloom_modes, *mode, option.modedesc)) return RESULT_MODE_UNDEFINED;
   return RESULT_OK;
 }
 

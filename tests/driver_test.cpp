@@ -195,6 +195,11 @@ TEST(Driver, ShowHelpFrame) {
        0},
       {"no purpose and no description", "package \"p\" version \"1\" usage \"u\"",
        {"--show-help"}, "p 1\n\nUsage: u\n\n  -h, --help", "", 0},
+      // The generated program skips empty texts with their line breaks; the
+      // show output is the same text.
+      {"empty purpose and description", "package \"p\" version \"1\" purpose \"\" usage \"u\" "
+       "description \"\"",
+       {"--show-help"}, "p 1\n\nUsage: u\n\n  -h, --help", "", 0},
       {"line breaks in texts", "package \"p\" version \"1\" purpose \"a\\nb\" usage \"u\"",
        {"--show-detailed-help"}, "p 1\n\na\nb\n\nUsage: u\n\n  -h, --help", "", 0},
   };

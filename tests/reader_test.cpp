@@ -163,6 +163,12 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "argloom:1: invalid specification for this kind of option\n", 1},
       {"8 flag with values", "option \"a\" - \"d\" flag off values=\"x\"",
        "argloom:1: invalid specification for this kind of option\n", 1},
+      {"8 flag with an optional argument", "option \"a\" - \"d\" flag off argoptional",
+       "argloom:1: invalid specification for this kind of option\n", 1},
+      {"8 flag with a type string", "option \"a\" - \"d\" flag on typestr=\"T\"",
+       "argloom:1: invalid specification for this kind of option\n", 1},
+      {"8 flag with optional", "option \"a\" - \"d\" flag on no",
+       "argloom:1: invalid specification for this kind of option\n", 1},
       {"8 flag in a group", "defgroup \"g\"\ngroupoption \"a\" - \"d\" group=\"g\" flag on",
        "argloom:2: invalid specification for this kind of option\n", 1},
       {"8 flag state on a non-flag", "option \"a\" - \"d\" int on",
@@ -250,6 +256,23 @@ TEST(Reader, ParseStackLimit) {
   EXPECT_EQ("argloom:9998: memory exhausted \"\n"
             "argloom:9998: text \"x\"\n"
             "argloom:9998: " + blanks(8) + "^\n",
+            exhausted.err);
+  EXPECT_EQ(1, exhausted.status);
+}
+
+// An option statement holds eleven entries while the last bound of its range
+// is closed: with 9987 completed statements before it the stack reaches 9999
+// entries, with 9988 the closing parenthesis would be the 10000th.
+TEST(Reader, ParseStackLimitInsideAnOptionRange) {
+  const std::string option = "option \"a\" - \"d\" multiple(1-2) optional\n";
+  harness::run_result fits = read_description(text_statements(9987) + option);
+  EXPECT_EQ("", fits.err);
+  EXPECT_EQ(0, fits.status);
+
+  harness::run_result exhausted = read_description(text_statements(9988) + option);
+  EXPECT_EQ("argloom:9989: memory exhausted )\n"
+            "argloom:9989: " + option.substr(0, option.size() - 1) + "\n"
+            "argloom:9989: " + blanks(30) + "^\n",
             exhausted.err);
   EXPECT_EQ(1, exhausted.status);
 }

@@ -356,6 +356,14 @@ TEST_F(Registry, ReadFailuresStopAtTheFirstError) {
   EXPECT_EQ("a/-", option_names()) << "the model keeps what came before the error";
 }
 
+TEST_F(Registry, ExhaustedParseStackIsResultTwo) {
+  std::string texts;
+  for (int i = 0; i < 9998; ++i) texts += "text \"x\"\n";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(2, read_model(texts));
+  EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("argloom:9998: memory exhausted"));
+}
+
 struct numeric_case {
   const char *text;
   int type;
