@@ -129,6 +129,12 @@ TEST(Reader, RedefinitionsShowTheClosingQuote) {
        1},
       {"group without optional parts at end of input", "defgroup \"g\" defgroup \"g\"",
        "argloom:1: group redefined \n", 1},
+      {"group with a description but no yes word is seen at the next token",
+       "defgroup \"g\"\ndefgroup \"g\" groupdesc=\"x\"\n  text \"t\"",
+       "argloom:3: group redefined text\n"
+       "argloom:3:   text \"t\"\n"
+       "argloom:3: " + blanks(6) + "^\n",
+       1},
       {"mode ending with its description", "defmode \"m\"\ndefmode \"m\" modedesc=\"x\"",
        "argloom:2: mode redefined \"\n"
        "argloom:2: defmode \"m\" modedesc=\"x\"\n"
