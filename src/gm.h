@@ -140,6 +140,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                              const std::string &final_instructions,
                              bool gen_else, std::ostream &stream,
                              unsigned int indent);
+  // gm_options.cpp: the statements that end the parse at an unhandled help
+  // or version option.
+  std::string early_return_statements();
 };
 
 #endif

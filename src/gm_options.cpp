@@ -1,6 +1,8 @@
 // Callbacks for the option loop of the generated parser: the short-option
 // string, the long-option table, the accepted-value arrays and the dispatch
 // of every option to the code that stores it.
+#include <sstream>
+
 #include "globals.h"
 #include "gm.h"
 #include "gm_utils.h"
@@ -131,16 +133,24 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
       write_help_or_version_option(*option, stream, indent);
       continue;
     }
-    std::string final_instructions;
-    if (kind != special_option::none)
-      final_instructions = parser_function_name +
-                           "_free (&local_args_info);\nreturn 0;";
+    const std::string final_instructions =
+        kind == special_option::none ? std::string() : early_return_statements();
     write_ordinary_option(*option, final_instructions,
                           !with_short_option && ordinary_written, stream,
                           indent);
     ordinary_written = true;
   }
   if (!with_short_option && ordinary_written) generateBreak(stream, indent);
+}
+
+// An unhandled help or version option ends the parse at once. The values of
+// multiple options collected so far are dropped with their lists, as on the
+// failure path, so that returning early leaks nothing.
+std::string CmdlineParserCreator::early_return_statements() {
+  std::ostringstream statements;
+  generate_list_free(statements, 0);
+  statements << parser_function_name << "_free (&local_args_info);\nreturn 0;";
+  return statements.str();
 }
 
 void CmdlineParserCreator::write_help_or_version_option(

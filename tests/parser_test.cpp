@@ -246,6 +246,40 @@ TEST(ParserTest, HelpOptionReturnsWhenNotHandled) {
       });
 }
 
+// When the automatic help and version options are left to the program while
+// other options use h and V, help and version keep no short character, and
+// returning at them drops the values collected for multiple options (under
+// the sanitizers a leak of those lists fails the run).
+TEST(ParserTest, UnhandledHelpAndVersionBesideOptionsUsingHAndV) {
+  const std::string nothing = "help=0 version=0 height=0/0 verb=0 item=0";
+  const auto line = [&](const std::map<std::string, std::string> &changed) {
+    std::string text = nothing;
+    for (const auto &[field, value] : changed) {
+      const std::string::size_type start = text.find(field + "=");
+      const std::string::size_type end = text.find(' ', start);
+      text.replace(start, end == std::string::npos ? std::string::npos : end - start,
+                   field + "=" + value);
+    }
+    return "result=0 " + text + "\n";
+  };
+  harness::check_program(
+      "parser_unhandled", "fixtures/parser/unhandled.loom",
+      {"--no-handle-help", "--no-handle-version"}, "fixtures/parser/unhandled.c",
+      {
+          {"help returns at once", {"--help", "-h", "x"}, line({{"help", "1"}}), "", 0},
+          {"-h is the height", {"-h", "3"}, line({{"height", "3/1"}}), "", 0},
+          {"version returns at once", {"--version", "--bogus"}, line({{"version", "1"}}), "",
+           0},
+          {"-V is the other option", {"-V"}, line({{"verb", "1"}}), "", 0},
+          {"items collected before help are dropped",
+           {"--item", "a,b", "--item=c", "--help"}, line({{"help", "1"}}), "", 0},
+          {"items collected before version are dropped", {"--item=a", "--version"},
+           line({{"version", "1"}}), "", 0},
+          {"items are stored when the parse ends normally", {"--item", "a,b", "--item=c"},
+           line({{"item", "3"}}), "", 0},
+      });
+}
+
 TEST(ParserTest, OptionsWithoutShortCharacters) {
   harness::check_program(
       "parser_no_short", "fixtures/parser/no_short.loom", {"--no-help", "--no-version"},
@@ -312,6 +346,28 @@ TEST(ParserTest, FixedTextsOfTheSource) {
   };
   for (const char *fragment : expected_fragments)
     EXPECT_NE(std::string::npos, source.find(fragment)) << "missing:\n" << fragment;
+}
+
+// The parameters copied at the start of a parse are all read later when
+// options are stored and required options are checked, so none of them is
+// marked as unused.
+TEST(ParserTest, ParametersAreCopiedWithoutUnusedMarks) {
+  const std::string dir = harness::fresh_dir("parser_params_copy");
+  harness::run_result generated = harness::generate(dir, "fixtures/parser/unhandled.loom", {});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  const std::string source = harness::read_file(dir + "/cmdline.c");
+  EXPECT_NE(std::string::npos,
+            source.find("  override = params->override;\n"
+                        "  initialize = params->initialize;\n"
+                        "  check_required = params->check_required;\n"
+                        "  check_ambiguity = params->check_ambiguity;\n"
+                        "\n"
+                        "  if (initialize)\n"
+                        "    cmdline_parser_init (args_info);\n"))
+      << source;
+  EXPECT_EQ(std::string::npos, source.find("FIX_UNUSED (override)"));
+  EXPECT_EQ(std::string::npos, source.find("FIX_UNUSED (check_required)"));
+  EXPECT_EQ(std::string::npos, source.find("FIX_UNUSED (check_ambiguity)"));
 }
 
 TEST(ParserTest, ShortOptionStringMarksArguments) {

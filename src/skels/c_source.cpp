@@ -524,7 +524,6 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   int opterr;
   int optopt;
 )", indent);
-  // Not every description reads all four parameters in the loop.
   write_fixed(stream, R"(
   package_name = argv[0];
   
@@ -532,12 +531,15 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   initialize = params->initialize;
   check_required = params->check_required;
   check_ambiguity = params->check_ambiguity;
-  FIX_UNUSED (override);
-  FIX_UNUSED (check_required);
-  FIX_UNUSED (check_ambiguity);
-
-  if (initialize)
-    )", indent);
+)", indent);
+  // Without update_arg calls nothing reads override and check_ambiguity, and
+  // without required checks nothing reads check_required.
+  if (no_options)
+    write_fixed(stream, "  FIX_UNUSED (override);\n  FIX_UNUSED (check_ambiguity);\n",
+                indent);
+  if (!check_required_options)
+    write_fixed(stream, "  FIX_UNUSED (check_required);\n", indent);
+  write_fixed(stream, "\n  if (initialize)\n    ", indent);
   generate_string(parser_name, stream, indent + 4);
   write_fixed(stream, "_init (args_info);\n\n  ", indent);
   generate_string(parser_name, stream, indent + 2);

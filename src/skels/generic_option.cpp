@@ -58,19 +58,9 @@ void generic_option_gen_class::write_multiple_store(std::ostream &stream,
     write_fixed(stream, "_list, \n      &(local_args_info.", indent);
     generate_string(option_var_name, stream, indent + 2);
     write_fixed(stream, "_given), optarg, ", indent);
-    generate_string(possible_values, stream, indent + 2);
-    write_fixed(stream, ", ", indent);
-    generate_string(default_value, stream, indent + 2);
-    write_fixed(stream, ", ", indent);
-    generate_string(arg_type, stream, indent + 2);
+    write_value_check_arguments(stream, indent);
     write_fixed(stream, ",\n      \"", indent);
-    generate_string(long_option, stream, indent + 2);
-    write_fixed(stream, "\", '", indent);
-    generate_string(short_option, stream, indent + 2);
-    write_fixed(stream, R"(',
-      additional_error))
-    goto failure;
-)", indent);
+    write_names_and_failure(stream, indent);
   } else {
     write_fixed(stream, "  local_args_info.", indent);
     generate_string(option_var_name, stream, indent + 2);
@@ -116,15 +106,29 @@ void generic_option_gen_class::write_update_arg(std::ostream &stream,
   write_fixed(stream, "_given),\n      &(local_args_info.", indent);
   generate_string(option_var_name, stream, indent + 2);
   write_fixed(stream, "_given), optarg, ", indent);
+  write_value_check_arguments(stream, indent);
+  if (flag)
+    write_fixed(stream, ",\n      check_ambiguity, override, 1, 0,\n      \"", indent);
+  else
+    write_fixed(stream, ",\n      check_ambiguity, override, 0, 0,\n      \"", indent);
+  write_names_and_failure(stream, indent);
+}
+
+// The accepted values, the default and the type, shared by the calls of
+// update_arg and update_multiple_arg_temp.
+void generic_option_gen_class::write_value_check_arguments(std::ostream &stream,
+                                                           unsigned int indent) {
   generate_string(possible_values, stream, indent + 2);
   write_fixed(stream, ", ", indent);
   generate_string(default_value, stream, indent + 2);
   write_fixed(stream, ", ", indent);
   generate_string(arg_type, stream, indent + 2);
-  if (flag)
-    write_fixed(stream, ",\n      check_ambiguity, override, 1, 0,\n      \"", indent);
-  else
-    write_fixed(stream, ",\n      check_ambiguity, override, 0, 0,\n      \"", indent);
+}
+
+// The names for messages and the jump to the failure path that end both
+// calls.
+void generic_option_gen_class::write_names_and_failure(std::ostream &stream,
+                                                       unsigned int indent) {
   generate_string(long_option, stream, indent + 2);
   write_fixed(stream, "\", '", indent);
   generate_string(short_option, stream, indent + 2);

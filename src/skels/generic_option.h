@@ -34,6 +34,8 @@ class generic_option_gen_class : public gen_class {
   void write_multiple_store(std::ostream &stream, unsigned int indent);
   void write_group_count(std::ostream &stream, unsigned int indent);
   void write_update_arg(std::ostream &stream, unsigned int indent);
+  void write_value_check_arguments(std::ostream &stream, unsigned int indent);
+  void write_names_and_failure(std::ostream &stream, unsigned int indent);
 };
 
 #endif
