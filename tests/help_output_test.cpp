@@ -117,10 +117,11 @@ struct version_case {
 // The version line names the display name when one is defined and not
 // empty, else the package; a version text follows after an empty line. A
 // description without package takes the package from the compiler, in the
-// version line and in the usage line.
+// version line and in the usage line, but not in its own usage text.
 TEST(HelpOutput, VersionAndPackageNames) {
   const std::string with_text = "fixtures/init/version.loom";
   const std::string without_package = "fixtures/init/no_package.loom";
+  const std::string own_usage = "fixtures/help/usage_text.loom";
   const std::string version_text = "\nCopyright none\nWritten by nobody\n";
   const std::vector<version_case> cases{
       {"package and version text", with_text, {}, {"--version"},
@@ -141,6 +142,16 @@ TEST(HelpOutput, VersionAndPackageNames) {
        "Try things\n"
        "\n"
        "Usage: pkgname [OPTIONS]...\n"
+       "\n"
+       "  -h, --help       Print help and exit\n"
+       "  -V, --version    Print version and exit\n"
+       "  -l, --level=INT  a level\n"},
+      {"own usage text without the package from the compiler", own_usage,
+       {"-DPACKAGE=\"pkgname\""}, {"--help"},
+       "pkgname 0.1\n"
+       "\n"
+       "Usage: tidy [-l N] FILE...\n"
+       "or: tidy --list\n"
        "\n"
        "  -h, --help       Print help and exit\n"
        "  -V, --version    Print version and exit\n"

@@ -62,6 +62,12 @@ const show_case show_cases[] = {
     {"strict_hidden_keeps_visible_details", "sections.loom",
      {"--strict-hidden", "--show-detailed-help"},
      "sections.strict-detailed.out", "", 0},
+    {"first_section_header_without_help_options", "first_hidden.loom",
+     {"--no-help", "--no-version", "--show-help"}, "first_hidden.help.out", "",
+     0},
+    {"first_section_header_without_help_options_full", "first_hidden.loom",
+     {"--no-help", "--no-version", "--show-full-help"},
+     "first_hidden.full.out", "", 0},
     {"long_usage_with_modes", "usage.loom",
      {"--long-help", "--unamed-opts", "--show-help"}, "usage.long.out", "",
      0},
@@ -137,6 +143,7 @@ struct program_help_case {
   std::string loom;
   std::vector<std::string> argloom_args;
   std::vector<std::pair<std::string, std::string>> option_and_expected_file;
+  std::string driver = "print_help.c";  // below tests/fixtures/help
 };
 
 const program_help_case program_help_cases[] = {
@@ -155,6 +162,13 @@ const program_help_case program_help_cases[] = {
      "usage.loom",
      {"--long-help", "--unamed-opts"},
      {{"--help", "usage.long.out"}}},
+    // The plain help holds a section header that the full help, from which
+    // it is filled, does not have.
+    {"section_header_only_in_the_plain_help",
+     "first_hidden.loom",
+     {"--no-help", "--no-version"},
+     {{"plain", "first_hidden.help.out"}, {"full", "first_hidden.full.out"}},
+     "print_functions.c"},
 };
 
 // ctest lists the row by its name instead of its bytes.
@@ -169,7 +183,7 @@ TEST_P(ProgramHelpTable, MatchesTheShowOutput) {
     runs.push_back({option, {option}, expected_text(file), "", 0});
   harness::check_program(std::string("help_program_") + c.name,
                          "fixtures/help/" + c.loom, c.argloom_args,
-                         "fixtures/help/print_help.c", runs);
+                         "fixtures/help/" + c.driver, runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramHelpTable,
