@@ -20,6 +20,27 @@ std::string quoted_or_macro(const opt_string &value, const char *macro) {
   return value ? "\"" + *value + "\"" : std::string(macro);
 }
 
+// The fields that the header and the source template both have, set alike.
+struct shared_names {
+  std::string struct_name;
+  std::string parser_name;
+  std::string upper_name;  // {FUNC}, the stem of the macro names
+  std::string header_ext;
+  std::string generator_version;
+  bool string_parser;
+
+  template <typename Template>
+  void fill(Template &fields) const {
+    fields.args_info = struct_name;
+    fields.parser_name = parser_name;
+    fields.package_var_name = upper_name + "_PACKAGE";
+    fields.version_var_name = upper_name + "_VERSION";
+    fields.header_file_ext = header_ext;
+    fields.generator_version = generator_version;
+    fields.generate_string_parser = string_parser;
+  }
+};
+
 std::string render_final_exit(const std::string &parser_name,
                               bool handle_error) {
   exit_failure_gen_class epilogue;
@@ -94,29 +115,19 @@ CmdlineParserCreator::CmdlineParserCreator(
       strict_hidden(strict_hidden),
       string_parser(string_parser),
       gen_version(gen_version) {
-  const std::string upper_name = to_upper(parser_function_name);
-  const std::string version_text = gen_version ? generator_version_text : "";
+  const shared_names names{args_info_name, parser_function_name,
+                           to_upper(parser_function_name), header_ext,
+                           gen_version ? generator_version_text : "",
+                           string_parser};
+  names.fill(static_cast<header_gen_class &>(*this));
+  names.fill(static_cast<c_source_gen_class &>(*this));
 
-  header_gen_class::args_info = args_info_name;
-  header_gen_class::parser_name = parser_function_name;
-  header_gen_class::package_var_name = upper_name + "_PACKAGE";
-  header_gen_class::version_var_name = upper_name + "_VERSION";
-  header_gen_class::header_file_ext = header_ext;
-  header_gen_class::generator_version = version_text;
-  header_gen_class::generate_config_parser = conf_parser;
-  header_gen_class::generate_string_parser = string_parser;
+  generate_config_parser = conf_parser;
   header_file_name = strip_path(filename);
   ifndefname = canonize_names(to_upper(strip_path(filename)));
   package_var_val = quoted_or_macro(argloom_package, "PACKAGE");
   version_var_val = quoted_or_macro(argloom_version, "VERSION");
 
-  c_source_gen_class::args_info = args_info_name;
-  c_source_gen_class::parser_name = parser_function_name;
-  c_source_gen_class::package_var_name = upper_name + "_PACKAGE";
-  c_source_gen_class::version_var_name = upper_name + "_VERSION";
-  c_source_gen_class::header_file_ext = header_ext;
-  c_source_gen_class::generator_version = version_text;
-  c_source_gen_class::generate_string_parser = string_parser;
   c_source_gen_class::conf_parser = conf_parser;
   c_source_gen_class::include_getopt = include_getopt;
   source_name = filename;
@@ -132,7 +143,22 @@ CmdlineParserCreator::CmdlineParserCreator(
       (no_options && !no_handle_help && !no_handle_version) ||
       !update_arg_is_called(no_help, no_handle_help, no_version, no_handle_version);
   final_exit = render_final_exit(parser_function_name, !no_handle_error);
+  set_model_switches();
 
+  // Strings are copied by update_arg, for unnamed inputs and for the words
+  // of the two extra parsers; without them the duplicator would be unused.
+  gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
+               !c_source_gen_class::no_options;
+  do_strdup = gen_strdup;
+
+  purpose = generate_purpose();
+  description = generate_description();
+  versiontext = generate_versiontext();
+
+  set_has_arg_types();
+}
+
+void CmdlineParserCreator::set_model_switches() {
   check_possible_values = has_values();
   check_required_options =
       has_required() || has_dependencies() || has_multiple_options();
@@ -147,18 +173,6 @@ CmdlineParserCreator::CmdlineParserCreator(
   multiple_options_string = has_multiple_options_string();
   multiple_options_with_default = has_multiple_options_with_default();
   multiple_token_functions = has_multiple_options_with_type();
-
-  // Strings are copied by update_arg, for unnamed inputs and for the words
-  // of the two extra parsers; without them the duplicator would be unused.
-  gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
-               !c_source_gen_class::no_options;
-  do_strdup = gen_strdup;
-
-  purpose = generate_purpose();
-  description = generate_description();
-  versiontext = generate_versiontext();
-
-  set_has_arg_types();
 }
 
 void CmdlineParserCreator::set_has_arg_types() {

@@ -109,6 +109,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool gen_strdup = false;
 
   void set_has_arg_types();
+  // The switches that the model's predicates decide.
+  void set_model_switches();
 
   // gm_init.cpp: the statements that free one option's stored values, shared
   // by the release function and the group reset functions.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,17 +115,41 @@ TEST(OutputFiles, FailuresWriteOnlyWhatCameBefore) {
   }
 }
 
+// A path below a regular file cannot be created even by root; a read-only
+// directory stops everyone else.
 TEST(OutputFiles, UnwritableDirectoryFails) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
-  const std::string dir = harness::fresh_dir("unwritable");
-  fs::create_directories(dir + "/ro");
-  fs::permissions(dir + "/ro", fs::perms::owner_read | fs::perms::owner_exec);
-  const auto result =
-      harness::argloom({"--input", small_loom, "--output-dir", "ro"}, "", dir);
-  fs::permissions(dir + "/ro", fs::perms::owner_all);
-  EXPECT_NE(0, result.status);
-  EXPECT_EQ("Error creating ro/cmdline.h\n", result.err);
-  EXPECT_TRUE(files_below(dir).empty());
+  struct unwritable_case {
+    const char *name;
+    std::string output_dir;
+    std::function<void(const std::string &)> prepare;  // gets the output dir
+  };
+  std::vector<unwritable_case> cases = {
+      {"below a regular file", "plain",
+       [](const std::string &path) { harness::write_file(path, "x\n"); }},
+  };
+  if (geteuid() != 0)
+    cases.push_back({"read-only directory", "ro", [](const std::string &path) {
+                       fs::create_directories(path);
+                       fs::permissions(path, fs::perms::owner_read |
+                                                 fs::perms::owner_exec);
+                     }});
+  for (const auto &c : cases) {
+    const std::string dir = harness::fresh_dir("unwritable");
+    const std::string output_dir = dir + "/" + c.output_dir;
+    c.prepare(output_dir);
+    const auto result = harness::argloom(
+        {"--input", small_loom, "--output-dir", c.output_dir}, "", dir);
+    if (fs::is_directory(output_dir))
+      fs::permissions(output_dir, fs::perms::owner_all);
+    EXPECT_NE(0, result.status) << c.name;
+    EXPECT_EQ("Error creating " + c.output_dir + "/cmdline.h\n", result.err)
+        << c.name;
+    EXPECT_EQ("", result.out) << c.name;
+    const std::vector<std::string> only_the_prepared_file =
+        fs::is_regular_file(output_dir) ? std::vector<std::string>{c.output_dir}
+                                        : std::vector<std::string>{};
+    EXPECT_EQ(only_the_prepared_file, files_below(dir)) << c.name;
+  }
 }
 
 TEST(OutputFiles, NoOptionsAtAllIsAnError) {

@@ -5,15 +5,6 @@
 #define FIXED(text) write_fixed(stream, text, indent)
 #define FIELD(text) generate_string(text, stream, indent)
 
-void header_gen_class::field_or_callback(const std::string &field,
-                                         callback fill, std::ostream &stream,
-                                         unsigned int indent) {
-  if (field.empty())
-    (this->*fill)(stream, indent);
-  else
-    generate_string(field, stream, indent);
-}
-
 void header_gen_class::generate_header(std::ostream &stream,
                                        unsigned int indent) {
   write_opening(stream, indent);

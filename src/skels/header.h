@@ -40,9 +40,6 @@ class header_gen_class : public gen_class {
 
  private:
   // header.cpp: the sections of the header, in file order.
-  using callback = void (header_gen_class::*)(std::ostream &, unsigned int);
-  void field_or_callback(const std::string &field, callback fill,
-                         std::ostream &stream, unsigned int indent);
   void write_opening(std::ostream &stream, unsigned int indent);
   void write_macros(std::ostream &stream, unsigned int indent);
   void write_args_info_struct(std::ostream &stream, unsigned int indent);
