@@ -95,6 +95,47 @@ TEST(MultipleLists, OptionsWithoutArgumentAreCounted) {
                   counted.text())});
 }
 
+// Each element type has its own size in the growing arrays; a wrong one
+// scrambles the values after the first. An occurrence without its optional
+// argument stores 0, also in a long double, which is wider than the pointer
+// that a new list node starts with (the sanitizer and valgrind runs show
+// the bytes that would otherwise stay unset).
+TEST(MultipleLists, NumericTypesStoreTheirValuesAndDefaults) {
+  const char *const numbers_loom = "fixtures/multiple/numbers.loom";
+  const char *const numbers_driver = "fixtures/multiple/numbers_driver.c";
+  const std::vector<program_case> cases = {
+      {"nothing given",
+       {},
+       "long given=0 [-2|(null)]\nfloat given=0\ndouble given=0 [1.5|(null)]\n"
+       "longdouble given=0\nlonglong given=0 [9|(null)]\n",
+       "", 0},
+      {"every type, two occurrences each",
+       {"-l", "3,-4", "-l", "7", "-f", "0.25", "--float=-8", "-d", "2,3e2", "-g1.5",
+        "-g", "-L", "0x10", "-L", "-5,12"},
+       "long given=3 [3|3] [-4|-4] [7|7]\nfloat given=2 [0.25|0.25] [-8|-8]\n"
+       "double given=2 [2|2] [300|3e2]\nlongdouble given=2 [1.5|1.5] [0|(null)]\n"
+       "longlong given=3 [16|0x10] [-5|-5] [12|12]\n",
+       "", 0},
+  };
+  harness::check_program("multiple_numbers", numbers_loom, {}, numbers_driver, cases);
+
+  if (harness::run({"valgrind", "--version"}).status != 0)
+    GTEST_SKIP() << "valgrind is not installed";
+  std::string dir = harness::fresh_dir("multiple_numbers_valgrind");
+  ASSERT_EQ(0, harness::generate(dir, numbers_loom, {}).status);
+  harness::run_result built =
+      harness::build_program(dir, numbers_driver, "prog", harness::build());
+  ASSERT_EQ(0, built.status) << built.err;
+  for (const program_case &c : cases) {
+    std::vector<std::string> command{"valgrind", "-q", "--leak-check=full",
+                                     "--error-exitcode=99", dir + "/prog"};
+    command.insert(command.end(), c.args.begin(), c.args.end());
+    harness::run_result r = harness::run(command);
+    EXPECT_EQ(0, r.status) << c.name << "\n" << r.err;
+    EXPECT_EQ(c.out, r.out) << c.name;
+  }
+}
+
 TEST(MultipleLists, GroupCountsAMultipleOptionOnce) {
   lists_state tags;
   tags.tag = "tag given=3 [a|a] [b|b] [c|c]\n";

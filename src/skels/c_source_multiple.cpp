@@ -69,6 +69,9 @@ add_node(struct generic_list **list)
   struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
   new_node->next = *list;
   *list = new_node;
+  /* an occurrence without argument stores nothing: its value must read as 0
+     also for types wider than a pointer */
+  memset (&(new_node->arg), 0, sizeof (union generic_value));
   new_node->arg.string_arg = 0;
   new_node->orig = 0;
 }
