@@ -79,13 +79,23 @@ TEST_P(GeneratedMatrix, GeneratesAndCompilesWithoutWarnings) {
       how.extra_flags.push_back("-c");
       builds.push_back(how);
     }
+  // The long long fields and list values have a second form for compilers
+  // that have the type.
+  harness::build with_long_long = builds.front();
+  with_long_long.extra_flags.push_back("-DHAVE_LONG_LONG");
+  builds.push_back(with_long_long);
   harness::build cxx;
   cxx.compiler = "g++";
   cxx.standard = "c++17";
-  // The mode check initialises an int array with the unsigned given
-  // counters, a narrowing that C++ reports and C accepts.
   cxx.extra_flags = package_defines;
-  cxx.extra_flags.insert(cxx.extra_flags.end(), {"-c", "-x", "c++", "-Wno-narrowing"});
+  cxx.extra_flags.insert(cxx.extra_flags.end(), {"-c", "-x", "c++"});
+  // The check of two modes against each other initialises its int arrays
+  // with the unsigned given counters, as the generated text is fixed: a
+  // narrowing that C++ reports and C accepts. Only sources holding that
+  // check are built without the diagnostic.
+  const std::string source = harness::read_file(dir + "/cmdline.c");
+  if (source.find("error_occurred += check_modes(") != std::string::npos)
+    cxx.extra_flags.push_back("-Wno-narrowing");
   builds.push_back(cxx);
 
   for (const harness::build &how : builds) {
