@@ -120,6 +120,11 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // Members added by the feature files go below, each group under a comment
   // naming its file.
 
+  // gm_header.cpp: one counter field per group or mode, in name order.
+  template <typename Entries>
+  static void write_counters(std::ostream &stream, unsigned int indent,
+                             const Entries &entries, const char *kind);
+
   // gm.cpp: stops the run with the internal-error message naming the check.
   [[noreturn]] static void internal_error(const char *file, int line);
 

@@ -64,40 +64,37 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream,
     write_fixed(stream, "\n", last ? 0 : indent);
   }
   if (unamed_options) {
-    write_fixed(stream, "\n", 0);
-    write_indent(stream, indent);
+    // An empty line, then the two fields at the struct's indentation.
+    write_fixed(stream, "\n", indent);
     write_fixed(stream, R"(char **inputs ; /**< @brief unamed options (options without names) */
 unsigned inputs_num ; /**< @brief unamed options number */)", indent);
     write_fixed(stream, "\n", 0);
   }
 }
 
-namespace {
-
 template <typename Entries>
-void write_counters(std::ostream &stream, unsigned int indent,
-                    const Entries &entries, const char *kind,
-                    void (*write_indent)(std::ostream &, unsigned int)) {
+void CmdlineParserCreator::write_counters(std::ostream &stream,
+                                          unsigned int indent,
+                                          const Entries &entries,
+                                          const char *kind) {
   for (const auto &entry : entries) {
     group_counter_gen_class counter;
     counter.group_name = canonize_name(entry.first);
     counter.name = kind;
     write_indent(stream, indent);
     counter.generate_group_counter(stream, indent);
-    stream << '\n';
+    write_fixed(stream, "\n", 0);
   }
 }
 
-}  // namespace
-
 void CmdlineParserCreator::generate_group_counters(std::ostream &stream,
                                                    unsigned int indent) {
-  write_counters(stream, indent, argloom_groups, "group", &write_indent);
+  write_counters(stream, indent, argloom_groups, "group");
 }
 
 void CmdlineParserCreator::generate_mode_counters(std::ostream &stream,
                                                   unsigned int indent) {
-  write_counters(stream, indent, argloom_modes, "mode", &write_indent);
+  write_counters(stream, indent, argloom_modes, "mode");
 }
 
 namespace {
