@@ -77,21 +77,20 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
 
 void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
                                                 unsigned int indent) {
-  bool pair_written = false;
+  // Only modes that have options take part in a pair.
+  const mode_given_map &modes = getModeOptionMap();
   // A single mode can conflict with nothing.
   if (argloom_modes.size() >= 2) {
     write_fixed(stream, "\n", indent);
-    const mode_given_map &modes = getModeOptionMap();
     for (auto first = modes.begin(); first != modes.end(); ++first)
-      for (auto second = std::next(first); second != modes.end(); ++second) {
+      for (auto second = std::next(first); second != modes.end(); ++second)
         write_mode_pair_check(first->first, first->second, second->first,
                               second->second, stream, indent);
-        pair_written = true;
-      }
   }
-  // check_modes is emitted whenever an option has a mode; without a pair to
-  // check it would be an unused static function, which compilers warn about.
-  if (has_modes && !pair_written)
+  // check_modes is emitted whenever an option has a mode; with only one
+  // mode that has options no pair calls it, and an unused static function
+  // draws a compiler warning.
+  if (modes.size() == 1)
     write_fixed(stream, "FIX_UNUSED (check_modes);\n", indent);
 }
 

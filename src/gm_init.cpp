@@ -83,6 +83,20 @@ class help_line_counter {
   opt_string last_mode;
 };
 
+// One reset line per group or mode, in name order; `kind` is the counter's
+// infix, _group or _mode.
+template <typename NamedMap>
+void write_counter_resets(const NamedMap &counters, const char *kind,
+                          std::ostream &lines) {
+  for (const auto &entry : counters) {
+    clear_given_gen_class counter;
+    counter.counter = true;
+    counter.counter_name = canonize_name(entry.first) + kind;
+    counter.generate_clear_given(lines, 0);
+    lines << '\n';
+  }
+}
+
 }  // namespace
 
 void CmdlineParserCreator::generate_given_init(std::ostream &stream,
@@ -95,20 +109,8 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream,
     given.generate_clear_given(lines, 0);
     lines << '\n';
   }
-  for (const auto &[name, group] : argloom_groups) {
-    clear_given_gen_class counter;
-    counter.counter = true;
-    counter.counter_name = canonize_name(name) + "_group";
-    counter.generate_clear_given(lines, 0);
-    lines << '\n';
-  }
-  for (const auto &[name, mode] : argloom_modes) {
-    clear_given_gen_class counter;
-    counter.counter = true;
-    counter.counter_name = canonize_name(name) + "_mode";
-    counter.generate_clear_given(lines, 0);
-    lines << '\n';
-  }
+  write_counter_resets(argloom_groups, "_group", lines);
+  write_counter_resets(argloom_modes, "_mode", lines);
   write_body_lines(lines.str(), stream, indent);
 }
 

@@ -140,6 +140,27 @@ TEST(InitRelease, HelpPointersFindTheOptionsLines) {
        "alpha: (null)\n"
        "beta: (null)\n"
        "gamma:   -g, --gamma    third\n"},
+      // A hidden option opens the first section: the full array holds the
+      // section header before its group header, the plain array only the
+      // group header, and the section header comes with the next option.
+      // The plain array holds no header at all for a section whose only
+      // option is hidden.
+      {"full array, hidden options open sections",
+       "fixtures/init/hidden_section.loom", {},
+       "help:   -h, --help       Print help and exit\n"
+       "version:   -V, --version    Print version and exit\n"
+       "quiet:   -q, --quiet      be quiet\n"
+       "loud:   -l, --loud       be loud\n"
+       "secret:   -s, --secret     kept secret\n"
+       "final:   -f, --final      the end\n"},
+      {"plain array, hidden options open sections",
+       "fixtures/init/hidden_section.loom", {"--strict-hidden"},
+       "help:   -h, --help     Print help and exit\n"
+       "version:   -V, --version  Print version and exit\n"
+       "quiet: (null)\n"
+       "loud:   -l, --loud     be loud\n"
+       "secret: (null)\n"
+       "final:   -f, --final    the end\n"},
   };
   for (const pointer_case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+// Source sections of the checks: the prototype and bodies of the required
+// checks, the group reset functions and check_modes.
 #include "c_source.h"
 
 void c_source_gen_class::write_required_prototype(std::ostream &stream,

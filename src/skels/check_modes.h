@@ -15,6 +15,13 @@ class check_modes_gen_class : public gen_class {
   std::string mode2_options;
 
   void generate_check_modes(std::ostream &stream, unsigned int indent);
+
+ private:
+  // The two arrays of one mode: its options' occurrence counts and names.
+  static void write_mode_arrays(const std::string &mode_name,
+                                const std::string &given_fields,
+                                const std::string &options,
+                                std::ostream &stream, unsigned int indent);
 };
 
 #endif
