@@ -37,20 +37,40 @@ const std::vector<std::string> error_pool = {
     "-q", "-aq", "-:", "--ver", "--v", "--l", "--alpha=1", "--nope",
     "--nope=2", "--=z"};
 
-// One argument vector per line, words separated by single blanks.
-std::string random_command_lines(unsigned int seed, int count) {
+// Words for the direct scanner calls of scan.c: its option table has
+// options that store through a flag, two pairs of names that agree and one
+// that differs from its pair in the value or only in the flag, and option strings with and without a leading
+// ':'. Errors do not end these scans, so error words are drawn often.
+const std::vector<std::string> scan_words = {
+    "-v", "-V", "-va", "-aVv", "-o", "-oX", "-ao", "-aoY", "-b", "-bZ", "-l",
+    "-lW", "-al", "-alU", "--verbose", "--verb", "--version", "--vers",
+    "--output", "--output=F", "--out", "--o=G", "--output=", "--level",
+    "--level=3", "--lev=", "--long-o", "--long-o=R", "--long-oth=S",
+    "--long-only", "--set-a", "--set-b", "--set-c", "--set-", "--mark-f",
+    "--mark-plain", "--", "-",
+    "file", "other", "x=y", "-file"};
+const std::vector<std::string> scan_errors = {
+    "-q", "-vq", "-:", "-aq", "--ver", "--v", "--set", "--verbose=1",
+    "--set-a=2", "--mark", "--nope", "--nope=2", "--=z", "---"};
+
+// One argument vector per line, words separated by single blanks; a word is
+// drawn from `errors` with a chance of `error_percent` in a hundred.
+std::string random_command_lines(unsigned int seed, int count,
+                                 const std::vector<std::string> &words,
+                                 const std::vector<std::string> &errors,
+                                 int error_percent) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> length(0, 8);
   std::uniform_int_distribution<int> percent(0, 99);
-  std::uniform_int_distribution<std::size_t> pick_word(0, word_pool.size() - 1);
-  std::uniform_int_distribution<std::size_t> pick_error(0, error_pool.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick_word(0, words.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick_error(0, errors.size() - 1);
   std::string lines;
   for (int i = 0; i < count; ++i) {
-    int words = length(random);
-    for (int w = 0; w < words; ++w) {
+    int word_count = length(random);
+    for (int w = 0; w < word_count; ++w) {
       lines += w ? " " : "";
-      lines += percent(random) < 4 ? error_pool[pick_error(random)]
-                                   : word_pool[pick_word(random)];
+      lines += percent(random) < error_percent ? errors[pick_error(random)]
+                                               : words[pick_word(random)];
     }
     lines += "\n";
   }
@@ -98,7 +118,7 @@ TEST(CustomGetopt, ScansLikeTheLibrary) {
   embedded_options.push_back("--include-getopt");
 
   for (unsigned int seed : {1u, 2u, 3u}) {
-    std::string input = random_command_lines(seed, 1500);
+    std::string input = random_command_lines(seed, 1500, word_pool, error_pool, 4);
     std::vector<std::string> vectors = split_lines(input);
     harness::run_result expected = harness::run_program(library, "prog", {}, input);
     ASSERT_EQ(0, expected.status) << expected.err;
@@ -125,6 +145,52 @@ TEST(CustomGetopt, ScansLikeTheLibrary) {
                         << ": prog " << vectors[i] << "\n  library:  "
                         << expected_lines[i] << "\n  embedded: " << actual_lines[i];
         }
+      }
+    }
+  }
+}
+
+// The scanner called directly, step by step: every result, index, argument,
+// saved option character, long option index and flag value, and the
+// permuted vector at the end must be the library's, also after errors,
+// with a ':' option string and after a scan abandoned in mid-element.
+TEST(CustomGetopt, StepsLikeTheLibrary) {
+  const std::string scan_driver = harness::test_path("fixtures/config/scan.c");
+  std::string dir = harness::fresh_dir("custom_getopt_steps");
+  harness::run_result generated =
+      harness::generate(dir, loom, {"--unamed-opts", "--include-getopt"});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  harness::run_result built =
+      harness::compile(dir, {scan_driver}, "library", variant("gcc", "c99"));
+  ASSERT_EQ(0, built.status) << built.err;
+  std::string input = random_command_lines(7, 3000, scan_words, scan_errors, 15);
+  std::vector<std::string> vectors = split_lines(input);
+  harness::run_result expected =
+      harness::run_program((fs::path(dir) / "library").string(), "prog", {}, input);
+  ASSERT_EQ(0, expected.status) << expected.err;
+  std::vector<std::string> expected_lines = split_lines(expected.out);
+  ASSERT_EQ(2 * vectors.size(), expected_lines.size());
+
+  for (const char *compiler : {"gcc", "clang"}) {
+    for (const char *standard : {"c99", "c11"}) {
+      harness::build how = variant(compiler, standard);
+      how.extra_flags.push_back("-DEMBEDDED_SCANNER");
+      std::string binary = std::string("embedded-") + compiler + "-" + standard;
+      built = harness::compile(dir, {scan_driver}, binary, how);
+      ASSERT_EQ(0, built.status) << built.err;
+      harness::run_result actual =
+          harness::run_program((fs::path(dir) / binary).string(), "prog", {}, input);
+      EXPECT_EQ(0, actual.status);
+      EXPECT_EQ("", actual.err);
+      std::vector<std::string> actual_lines = split_lines(actual.out);
+      ASSERT_EQ(expected_lines.size(), actual_lines.size()) << binary;
+      int differences = 0;
+      for (std::size_t i = 0; i < actual_lines.size() && differences < 5; ++i) {
+        if (actual_lines[i] == expected_lines[i]) continue;
+        ++differences;
+        ADD_FAILURE() << binary << " option string " << (i % 2 ? "with" : "without")
+                      << " ':': prog " << vectors[i / 2] << "\n  library:  "
+                      << expected_lines[i] << "\n  embedded: " << actual_lines[i];
       }
     }
   }

@@ -167,6 +167,8 @@ class c_source_gen_class : public gen_class {
 
   // c_source_cmdlist.cpp: the word list shared by the two parsers below.
   void write_cmd_list(std::ostream &stream, unsigned int indent);
+  // c_source_cmdlist.cpp: the body shared by the two deprecated entries.
+  void write_params_from_flags(std::ostream &stream, unsigned int indent);
   // c_source_config.cpp: the configuration-file parser.
   void write_config_parser(std::ostream &stream, unsigned int indent);
   // c_source_string.cpp: the string parser.

@@ -30,3 +30,23 @@ free_cmd_list(void)
 
 )", indent);
 }
+
+// The body of a deprecated entry up to the call it hands over to: a params
+// record filled from the flags it takes, without the ambiguity check and
+// with error messages on.
+void c_source_gen_class::write_params_from_flags(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_fixed(stream, R"c({
+  struct )c", indent);
+  generate_string(parser_name, stream, indent + 2);
+  write_fixed(stream, R"c(_params params;
+
+  params.override = override;
+  params.initialize = initialize;
+  params.check_required = check_required;
+  params.check_ambiguity = 0;
+  params.print_errors = 1;
+
+  return )c", indent);
+  generate_string(parser_name, stream, indent + 2);
+}

@@ -88,19 +88,8 @@ int
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"c( *args_info, const char *prog_name,
     int override, int initialize, int check_required)
-{
-  struct )c", indent);
-  generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_params params;
-
-  params.override = override;
-  params.initialize = initialize;
-  params.check_required = check_required;
-  params.check_ambiguity = 0;
-  params.print_errors = 1;
-
-  return )c", indent);
-  generate_string(parser_name, stream, indent + 2);
+)c", indent);
+  write_params_from_flags(stream, indent);
   write_fixed(stream, R"c(_string_ext(cmdline, args_info, prog_name, &params);
 }
 
