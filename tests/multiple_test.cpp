@@ -184,6 +184,26 @@ TEST(MultipleLists, LaterParsesAppendAndFailedParsesLeaveTheStruct) {
       });
 }
 
+TEST(MultipleLists, ConfigurationFileValuesFollowTheCommandLineValues) {
+  const std::string files = harness::fresh_dir("multiple_config_files");
+  const std::string lists_conf = files + "/lists.conf";
+  harness::write_file(lists_conf, "item=\"c,d\"\nsize=3\ntick\n");
+  const std::string size_conf = files + "/size.conf";
+  harness::write_file(size_conf, "size=8\n");
+  harness::check_program(
+      "multiple_config_append", "fixtures/multiple/save.loom", {"--conf-parser"},
+      "fixtures/multiple/config_append_driver.c",
+      {
+          {"appended after the command line",
+           {lists_conf, "-i", "a", "--item=b", "-s", "1,2", "-t"},
+           "item=\"a\"\nitem=\"b\"\nitem=\"c\"\nitem=\"d\"\ntick\ntick\n"
+           "size=\"1\"\nsize=\"2\"\nsize=\"3\"\nitem given=4 size given=3\n",
+           "", 0},
+          {"the file's value takes the place of the default", {size_conf},
+           "size=\"8\"\nitem given=0 size given=1\n", "", 0},
+      });
+}
+
 TEST(MultipleBounds, EachFormReportsItsMessageAndPassesItsCounts) {
   const std::string none = "ok exact=0 between=0 atleast=0 atmost=0\n";
   harness::check_program(
