@@ -201,4 +201,41 @@ TEST(InitRelease, InitArgsInfoStartsWithTheArrayFillCalls) {
   }
 }
 
+// The statements of clear_given keep a blank before each semicolon, and the
+// counters follow the options, groups and then modes each in name order; a
+// default string is copied with one blank after the function name.
+TEST(InitRelease, ClearFunctionsText) {
+  const std::string dir = harness::fresh_dir("init_clear_text");
+  harness::run_result generated =
+      harness::generate(dir, "fixtures/init/counters.loom", {});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  const std::string source = harness::read_file(dir + "/cmdline.c");
+  const std::string expected =
+      "static\n"
+      "void clear_given (struct argloom_args_info *args_info)\n"
+      "{\n"
+      "  args_info->help_given = 0 ;\n"
+      "  args_info->version_given = 0 ;\n"
+      "  args_info->tag_given = 0 ; args_info->tag_group = 0 ;\n"
+      "  args_info->one_given = 0 ;\n"
+      "  args_info->mo_given = 0 ;\n"
+      "  args_info->name_given = 0 ;\n"
+      "  args_info->a_grp_group_counter = 0 ;\n"
+      "  args_info->b_grp_group_counter = 0 ;\n"
+      "  args_info->Y_mode_counter = 0 ;\n"
+      "  args_info->z_mode_counter = 0 ;\n"
+      "}\n"
+      "\n"
+      "static\n"
+      "void clear_args (struct argloom_args_info *args_info)\n"
+      "{\n"
+      "  FIX_UNUSED (args_info);\n"
+      "  args_info->tag_arg = NULL;\n"
+      "  args_info->tag_orig = NULL;\n"
+      "  args_info->name_arg = argloom_strdup (\"anon\");\n"
+      "  args_info->name_orig = NULL;\n"
+      "}\n";
+  EXPECT_NE(std::string::npos, source.find(expected)) << source;
+}
+
 }  // namespace
