@@ -3,7 +3,8 @@
 // layout rules (fixtures/tool/).
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,35 +73,47 @@ TEST(ToolHelp, ShowOutputOfTheToolDescriptionMatchesTheToolHelp) {
   }
 }
 
+// The lines of `text` from the one that equals `first` up to the one that
+// equals `last`, both left out.
+std::vector<std::string> lines_between(const std::string &text, const std::string &first,
+                                       const std::string &last) {
+  std::istringstream stream(text);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(stream, line) && line != first) {
+  }
+  while (std::getline(stream, line) && line != last) lines.push_back(line);
+  return lines;
+}
+
 // The literal detailed-help array of the tool's parser holds every help
 // string; the plain help array is filled from it at run time with all but
 // the six details strings, plus the terminator.
 TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
   const std::string source = harness::read_file(harness::source_dir() + "/src/cmdline.c");
 
-  const std::string literal_start = "const char *argloom_args_info_detailed_help[] = {\n";
-  const std::size_t begin = source.find(literal_start);
-  ASSERT_NE(std::string::npos, begin);
-  const std::size_t end = source.find("\n    0\n};\n", begin);
-  ASSERT_NE(std::string::npos, end);
   std::vector<std::string> detailed;
-  const std::string literal = source.substr(begin + literal_start.size(), end - begin);
-  const std::regex element("  \"(.*)\",");
-  for (auto it = std::sregex_iterator(literal.begin(), literal.end(), element);
-       it != std::sregex_iterator(); ++it)
-    detailed.push_back((*it)[1]);
+  for (const std::string &line :
+       lines_between(source, "const char *argloom_args_info_detailed_help[] = {", "    0")) {
+    ASSERT_EQ(0u, line.rfind("  \"", 0)) << line;
+    ASSERT_EQ("\",", line.substr(line.size() - 2)) << line;
+    detailed.push_back(line.substr(3, line.size() - 5));
+  }
   ASSERT_EQ(43u, detailed.size());
 
-  const std::regex copy(
-      "  argloom_args_info_help\\[([0-9]+)\\] = argloom_args_info_detailed_help\\[([0-9]+)\\];\n");
   std::vector<bool> copied(detailed.size(), false);
   std::size_t target = 0;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), copy);
-       it != std::sregex_iterator(); ++it, ++target) {
-    ASSERT_EQ(target, std::stoul((*it)[1])) << "targets are filled in order";
-    const std::size_t from = std::stoul((*it)[2]);
+  for (const std::string &line : lines_between(source, "init_help_array(void)", "}")) {
+    unsigned int to = 0;
+    unsigned int from = 0;
+    if (std::sscanf(line.c_str(),
+                    "  argloom_args_info_help[%u] = argloom_args_info_detailed_help[%u];", &to,
+                    &from) != 2)
+      continue;
+    ASSERT_EQ(target, to) << "targets are filled in order";
     ASSERT_LT(from, detailed.size());
     copied[from] = true;
+    ++target;
   }
   EXPECT_EQ(37u, target);
   for (std::size_t i = 0; i < detailed.size(); ++i) {
