@@ -280,6 +280,31 @@ TEST(ParserTest, UnhandledHelpAndVersionBesideOptionsUsingHAndV) {
       });
 }
 
+// The same options with help and version handled: both are dispatched by
+// their long names inside case 0.
+TEST(ParserTest, HandledHelpAndVersionWithoutShortCharacters) {
+  // Descriptions start at column 21: "      --item=STRING" is 19 characters.
+  const std::string help =
+      "prog 1.0\n"
+      "\n"
+      "Usage: prog [OPTIONS]...\n"
+      "\n"
+      "      --help" "         " "Print help and exit\n"
+      "      --version" "      " "Print version and exit\n"
+      "  -h, --height=INT" "   " "a height\n"
+      "  -V, --verb" "         " "be verbose\n"
+      "      --item=STRING" "  " "an item\n";
+  harness::check_program(
+      "parser_handled_long", "fixtures/parser/unhandled.loom", {},
+      "fixtures/parser/unhandled.c",
+      {
+          {"help before an invalid option", {"--item=a", "--help", "-Z"}, help, "", 0},
+          {"version", {"-h", "1", "--version"}, "prog 1.0\n", "", 0},
+          {"-h and -V are the description's options", {"-h", "2", "-V"},
+           "result=0 help=0 version=0 height=2/1 verb=1 item=0\n", "", 0},
+      });
+}
+
 TEST(ParserTest, OptionsWithoutShortCharacters) {
   harness::check_program(
       "parser_no_short", "fixtures/parser/no_short.loom", {"--no-help", "--no-version"},
@@ -346,28 +371,6 @@ TEST(ParserTest, FixedTextsOfTheSource) {
   };
   for (const char *fragment : expected_fragments)
     EXPECT_NE(std::string::npos, source.find(fragment)) << "missing:\n" << fragment;
-}
-
-// The parameters copied at the start of a parse are all read later when
-// options are stored and required options are checked, so none of them is
-// marked as unused.
-TEST(ParserTest, ParametersAreCopiedWithoutUnusedMarks) {
-  const std::string dir = harness::fresh_dir("parser_params_copy");
-  harness::run_result generated = harness::generate(dir, "fixtures/parser/unhandled.loom", {});
-  ASSERT_EQ(0, generated.status) << generated.err;
-  const std::string source = harness::read_file(dir + "/cmdline.c");
-  EXPECT_NE(std::string::npos,
-            source.find("  override = params->override;\n"
-                        "  initialize = params->initialize;\n"
-                        "  check_required = params->check_required;\n"
-                        "  check_ambiguity = params->check_ambiguity;\n"
-                        "\n"
-                        "  if (initialize)\n"
-                        "    cmdline_parser_init (args_info);\n"))
-      << source;
-  EXPECT_EQ(std::string::npos, source.find("FIX_UNUSED (override)"));
-  EXPECT_EQ(std::string::npos, source.find("FIX_UNUSED (check_required)"));
-  EXPECT_EQ(std::string::npos, source.find("FIX_UNUSED (check_ambiguity)"));
 }
 
 TEST(ParserTest, ShortOptionStringMarksArguments) {

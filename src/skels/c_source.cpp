@@ -532,13 +532,13 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   check_required = params->check_required;
   check_ambiguity = params->check_ambiguity;
 )", indent);
-  // Without update_arg calls nothing reads override and check_ambiguity, and
-  // without required checks nothing reads check_required.
-  if (no_options)
-    write_fixed(stream, "  FIX_UNUSED (override);\n  FIX_UNUSED (check_ambiguity);\n",
-                indent);
+  // Only the calls of update_arg for single options read override and
+  // check_ambiguity (some descriptions have none), and only the required
+  // checks read check_required.
+  write_fixed(stream, "  FIX_UNUSED (override);\n", indent);
   if (!check_required_options)
     write_fixed(stream, "  FIX_UNUSED (check_required);\n", indent);
+  write_fixed(stream, "  FIX_UNUSED (check_ambiguity);\n", indent);
   write_fixed(stream, "\n  if (initialize)\n    ", indent);
   generate_string(parser_name, stream, indent + 4);
   write_fixed(stream, "_init (args_info);\n\n  ", indent);
