@@ -29,12 +29,14 @@ bool sets_tool_options(const std::string &loom_text) {
   return false;
 }
 
+// The test fixtures and the bundled examples.
 std::vector<std::string> all_fixture_descriptions() {
   std::vector<std::string> found;
-  for (const auto &entry :
-       fs::recursive_directory_iterator(harness::test_path("fixtures")))
-    if (entry.is_regular_file() && entry.path().extension() == ".loom")
-      found.push_back(entry.path().string());
+  for (const std::string &root :
+       {harness::test_path("fixtures"), harness::source_dir() + "/examples"})
+    for (const auto &entry : fs::recursive_directory_iterator(root))
+      if (entry.is_regular_file() && entry.path().extension() == ".loom")
+        found.push_back(entry.path().string());
   std::sort(found.begin(), found.end());
   return found;
 }
