@@ -384,4 +384,27 @@ TEST(ParserTest, ShortOptionStringMarksArguments) {
       << source;
 }
 
+// The source defines one array per option with accepted values, in option
+// order, each value quoted as written and the list ended by a null entry.
+TEST(ParserTest, AcceptedValueArraysOfTheSource) {
+  const std::string dir = harness::fresh_dir("parser_value_arrays");
+  harness::run_result generated = harness::generate(dir, "fixtures/parser/types.loom", {});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  const std::string source = harness::read_file(dir + "/cmdline.c");
+  EXPECT_NE(std::string::npos,
+            source.find(
+                "\nconst char *cmdline_parser_speed_values[] = {\"low\", \"high\", \"hi-fi\", 0}; "
+                "/*< Possible values for speed. */\n"
+                "const char *cmdline_parser_pick_values[] = {\"ab\", \"abc\", \"x\", 0}; "
+                "/*< Possible values for pick. */\n"
+                "const char *cmdline_parser_color_values[] = {\"red\", \"green\", 0}; "
+                "/*< Possible values for color. */\n"
+                "const char *cmdline_parser_level_values[] = {\"one\", \"two\", 0}; "
+                "/*< Possible values for level. */\n"
+                "const char *cmdline_parser_tone_values[] = {\"soft\", \"loud\", 0}; "
+                "/*< Possible values for tone. */\n"
+                "\n"))
+      << source;
+}
+
 }  // namespace

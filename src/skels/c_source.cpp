@@ -234,11 +234,22 @@ void c_source_gen_class::write_package_name(std::ostream &stream,
   write_fixed(stream, "static char *package_name = 0;\n\n", indent);
 }
 
+bool c_source_gen_class::has_numeric_types() const {
+  return has_arg_int || has_arg_short || has_arg_long || has_arg_float ||
+         has_arg_double || has_arg_longdouble || has_arg_longlong;
+}
+
 void c_source_gen_class::write_update_arg(std::ostream &stream,
                                           unsigned int indent) {
-  const bool numeric = has_arg_int || has_arg_short || has_arg_long ||
-                       has_arg_float || has_arg_double || has_arg_longdouble ||
-                       has_arg_longlong;
+  write_update_arg_head(stream, indent);
+  write_update_arg_checks(stream, indent);
+  write_update_arg_conversions(stream, indent);
+  write_update_arg_orig(stream, indent);
+}
+
+// The documentation block, the signature and the locals.
+void c_source_gen_class::write_update_arg_head(std::ostream &stream,
+                                               unsigned int indent) {
   write_fixed(stream, R"(/**
  * @brief updates an option
  * @param field the generic pointer to the field to update
@@ -276,13 +287,19 @@ int update_arg(void *field, char **orig_field,
 )", indent);
   // Locals that no case would read are left out, so the function compiles
   // without unused-variable warnings for every mix of types.
-  if (numeric) write_fixed(stream, "  char *stop_char = 0;\n", indent);
+  if (has_numeric_types()) write_fixed(stream, "  char *stop_char = 0;\n", indent);
   write_fixed(stream, "  const char *val = value;\n  int found = 0;\n", indent);
   if (has_arg_string) write_fixed(stream, "  char **string_field;\n", indent);
   write_fixed(stream, "  FIX_UNUSED (field);\n", indent);
   if (!check_possible_values)
     write_fixed(stream, "  FIX_UNUSED (default_value);\n", indent);
   if (!has_typed_options) write_fixed(stream, "  FIX_UNUSED (val);\n", indent);
+}
+
+// A repeated option, an argument that matches no accepted value, and an
+// earlier value that is kept; then the counting.
+void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
+                                                 unsigned int indent) {
   write_fixed(stream, R"(
   if (!multiple_option && prev_given && (*prev_given || (check_ambiguity && *field_given)))
     {
@@ -322,10 +339,12 @@ int update_arg(void *field, char **orig_field,
     (*field_given)++;
   if (possible_values)
     val = possible_values[found];
-
-  switch(arg_type) {
 )", indent);
-  write_update_arg_conversions(stream, indent);
+}
+
+// The copy of the argument text as given.
+void c_source_gen_class::write_update_arg_orig(std::ostream &stream,
+                                               unsigned int indent) {
   write_fixed(stream, R"(
   /* store the original value */
   switch(arg_type) {
@@ -400,13 +419,10 @@ void c_source_gen_class::write_internal_parser(std::ostream &stream,
   write_internal_end(stream, indent);
 }
 
-// The switch that stores the value by type, then the switch that rejects a
-// number not converted up to its end.
+// The switch that stores the value by type.
 void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
                                                       unsigned int indent) {
-  const bool has_numeric = has_arg_int || has_arg_short || has_arg_long ||
-                           has_arg_float || has_arg_double ||
-                           has_arg_longdouble || has_arg_longlong;
+  write_fixed(stream, "\n  switch(arg_type) {\n", indent);
   if (has_arg_flag)
     write_fixed(stream, R"(  case ARG_FLAG:
     *((int *)field) = !*((int *)field);
@@ -467,17 +483,22 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
     break;
 )", indent);
   write_fixed(stream, "  default:\n    break;\n  };\n", indent);
-  if (has_numeric) {
-    write_fixed(stream, "\n  /* check numeric conversion */\n  switch(arg_type) {\n",
-                indent);
-    if (has_arg_int) write_fixed(stream, "  case ARG_INT:\n", indent);
-    if (has_arg_short) write_fixed(stream, "  case ARG_SHORT:\n", indent);
-    if (has_arg_long) write_fixed(stream, "  case ARG_LONG:\n", indent);
-    if (has_arg_float) write_fixed(stream, "  case ARG_FLOAT:\n", indent);
-    if (has_arg_double) write_fixed(stream, "  case ARG_DOUBLE:\n", indent);
-    if (has_arg_longdouble) write_fixed(stream, "  case ARG_LONGDOUBLE:\n", indent);
-    if (has_arg_longlong) write_fixed(stream, "  case ARG_LONGLONG:\n", indent);
-    write_fixed(stream, R"(    if (val && !(stop_char && *stop_char == '\0')) {
+  if (has_numeric_types()) write_update_arg_numeric_check(stream, indent);
+}
+
+// A number must be converted up to the end of its text.
+void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
+                                                        unsigned int indent) {
+  write_fixed(stream, "\n  /* check numeric conversion */\n  switch(arg_type) {\n",
+              indent);
+  if (has_arg_int) write_fixed(stream, "  case ARG_INT:\n", indent);
+  if (has_arg_short) write_fixed(stream, "  case ARG_SHORT:\n", indent);
+  if (has_arg_long) write_fixed(stream, "  case ARG_LONG:\n", indent);
+  if (has_arg_float) write_fixed(stream, "  case ARG_FLOAT:\n", indent);
+  if (has_arg_double) write_fixed(stream, "  case ARG_DOUBLE:\n", indent);
+  if (has_arg_longdouble) write_fixed(stream, "  case ARG_LONGDOUBLE:\n", indent);
+  if (has_arg_longlong) write_fixed(stream, "  case ARG_LONGLONG:\n", indent);
+  write_fixed(stream, R"(    if (val && !(stop_char && *stop_char == '\0')) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
@@ -486,7 +507,6 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
     ;
   };
 )", indent);
-  }
 }
 
 // Declarations, the copy of the parameters and the initialisation.

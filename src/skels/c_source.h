@@ -120,7 +120,13 @@ class c_source_gen_class : public gen_class {
   void write_entry_points(std::ostream &stream, unsigned int indent);
   void write_package_name(std::ostream &stream, unsigned int indent);
   void write_update_arg(std::ostream &stream, unsigned int indent);
+  void write_update_arg_head(std::ostream &stream, unsigned int indent);
+  void write_update_arg_checks(std::ostream &stream, unsigned int indent);
   void write_update_arg_conversions(std::ostream &stream, unsigned int indent);
+  void write_update_arg_numeric_check(std::ostream &stream, unsigned int indent);
+  void write_update_arg_orig(std::ostream &stream, unsigned int indent);
+  // Some option has an integer or floating-point type.
+  [[nodiscard]] bool has_numeric_types() const;
   void write_check_possible_values(std::ostream &stream, unsigned int indent);
   void write_internal_parser(std::ostream &stream, unsigned int indent);
   void write_internal_start(std::ostream &stream, unsigned int indent);
