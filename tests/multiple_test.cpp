@@ -100,10 +100,11 @@ TEST(MultipleLists, OptionsWithoutArgumentAreCounted) {
 // argument stores 0, also in a long double, which is wider than the pointer
 // that a new list node starts with (the sanitizer and valgrind runs show
 // the bytes that would otherwise stay unset).
-TEST(MultipleLists, NumericTypesStoreTheirValuesAndDefaults) {
-  const char *const numbers_loom = "fixtures/multiple/numbers.loom";
-  const char *const numbers_driver = "fixtures/multiple/numbers_driver.c";
-  const std::vector<program_case> cases = {
+const char *const numbers_loom = "fixtures/multiple/numbers.loom";
+const char *const numbers_driver = "fixtures/multiple/numbers_driver.c";
+
+const std::vector<program_case> &numbers_cases() {
+  static const std::vector<program_case> cases = {
       {"nothing given",
        {},
        "long given=0 [-2|(null)]\nfloat given=0\ndouble given=0 [1.5|(null)]\n"
@@ -117,8 +118,15 @@ TEST(MultipleLists, NumericTypesStoreTheirValuesAndDefaults) {
        "longlong given=3 [16|0x10] [-5|-5] [12|12]\n",
        "", 0},
   };
-  harness::check_program("multiple_numbers", numbers_loom, {}, numbers_driver, cases);
+  return cases;
+}
 
+TEST(MultipleLists, NumericTypesStoreTheirValuesAndDefaults) {
+  harness::check_program("multiple_numbers", numbers_loom, {}, numbers_driver,
+                         numbers_cases());
+}
+
+TEST(MultipleLists, NumericTypesReadNoUnsetByteUnderValgrind) {
   if (harness::run({"valgrind", "--version"}).status != 0)
     GTEST_SKIP() << "valgrind is not installed";
   std::string dir = harness::fresh_dir("multiple_numbers_valgrind");
@@ -126,7 +134,7 @@ TEST(MultipleLists, NumericTypesStoreTheirValuesAndDefaults) {
   harness::run_result built =
       harness::build_program(dir, numbers_driver, "prog", harness::build());
   ASSERT_EQ(0, built.status) << built.err;
-  for (const program_case &c : cases) {
+  for (const program_case &c : numbers_cases()) {
     std::vector<std::string> command{"valgrind", "-q", "--leak-check=full",
                                      "--error-exitcode=99", dir + "/prog"};
     command.insert(command.end(), c.args.begin(), c.args.end());
