@@ -371,7 +371,7 @@ void update_multiple_arg(void *field, char ***orig_field,
 
   if (prev_given && list) {
 )");
-  if (source.has_arg_string)
+  if (source.multiple_options_string)
     fixed(R"(    /* new values take the place of a default string */
     if (!field_given && arg_type == ARG_STRING && *((char ***)field))
       free_string_field (&((*((char ***)field))[0]));
