@@ -61,23 +61,18 @@ std::string in_directory(const std::string &directory,
   return stem + "/" + file;
 }
 
+}  // namespace
+
 // Handled help and version options print and exit, and multiple options
 // without argument are only counted; every other option stores its
 // occurrence through update_arg.
-bool update_arg_is_called(bool no_help, bool no_handle_help, bool no_version,
-                          bool no_handle_version) {
+bool CmdlineParserCreator::update_arg_is_called() const {
   for (const auto &option : argloom_options) {
-    const std::string &name = *option->long_name;
-    bool handled_help = !no_help && !no_handle_help &&
-                        (name == "help" || name == "full-help" || name == "detailed-help");
-    bool handled_version = !no_version && !no_handle_version && name == "version";
     bool counted_only = option->multiple && option->arg_type == ARG_NO;
-    if (!handled_help && !handled_version && !counted_only) return true;
+    if (!handled_by_parser(*option) && !counted_only) return true;
   }
   return false;
 }
-
-}  // namespace
 
 void CmdlineParserCreator::internal_error(const char *file, int line) {
   std::fprintf(stderr, "argloom: bug found in %s:%d!!\n", file, line);
@@ -141,7 +136,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   // description without options whose help and version are handled.
   c_source_gen_class::no_options =
       (no_options && !no_handle_help && !no_handle_version) ||
-      !update_arg_is_called(no_help, no_handle_help, no_version, no_handle_version);
+      !update_arg_is_called();
   final_exit = render_final_exit(parser_function_name, !no_handle_error);
   set_model_switches();
 

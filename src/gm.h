@@ -50,6 +50,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   std::string generate_description();
 
   // gm_options.cpp: the short-option string and the option dispatch.
+  enum class special_option { none, help, full_help, detailed_help, version };
   std::string generate_getopt_string();
   void generateBreak(std::ostream &stream, unsigned int indent);
 
@@ -136,6 +137,13 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   static std::string option_left_part(const argloom_option &option);
   std::string help_option_line(const argloom_option &option,
                                unsigned int description_column);
+
+  // gm_options.cpp: the automatic options, recognised by their long names,
+  // and whether the parse function prints and exits for them itself.
+  special_option special_kind(const argloom_option &option) const;
+  bool handled_by_parser(const argloom_option &option) const;
+  // gm.cpp: whether any option stores its occurrences through update_arg.
+  bool update_arg_is_called() const;
 
   // gm_options.cpp: one pass of the option dispatch, over the options with
   // a short character or over those without one.

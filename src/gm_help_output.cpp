@@ -9,15 +9,6 @@
 
 namespace {
 
-// Writes elements collected at indentation 0 (each ending with a line break)
-// as lines at column `indent`.
-void write_body_lines(const std::string &lines, std::ostream &stream,
-                      unsigned int indent) {
-  if (lines.empty()) return;
-  stream << std::string(indent, ' ');
-  gen_class::generate_string(lines, stream, indent);
-}
-
 void write_literal_strings(const std::vector<std::string> &help_lines,
                            std::ostream &stream, unsigned int indent) {
   std::ostringstream lines;
@@ -27,7 +18,7 @@ void write_literal_strings(const std::vector<std::string> &help_lines,
     element.generate_print_help_string(lines, 0);
     lines << '\n';
   }
-  write_body_lines(lines.str(), stream, indent);
+  gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
 // The position of `text` in `source`: the first one from `from` on, else
@@ -78,7 +69,7 @@ unsigned int write_derived_strings(const std::vector<std::string> &target,
   end.target_index = std::to_string(target.size());
   end.generate_print_help_string(lines, 0);
   lines << '\n';
-  write_body_lines(lines.str(), stream, indent);
+  gen_class::write_body_lines(lines.str(), stream, indent);
   return static_cast<unsigned int>(target.size() + 1);
 }
 

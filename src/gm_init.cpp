@@ -14,15 +14,6 @@
 
 namespace {
 
-// Writes statements collected at indentation 0 (each ending with a line
-// break) as lines of a function body at column `indent`.
-void write_body_lines(const std::string &lines, std::ostream &stream,
-                      unsigned int indent) {
-  if (lines.empty()) return;
-  stream << std::string(indent, ' ');
-  gen_class::generate_string(lines, stream, indent);
-}
-
 const std::string &var_of(const argloom_option &option) {
   return *option.var_name;
 }
@@ -111,7 +102,7 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream,
   }
   write_counter_resets(argloom_groups, "_group", lines);
   write_counter_resets(argloom_modes, "_mode", lines);
-  write_body_lines(lines.str(), stream, indent);
+  gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
 namespace {
@@ -156,7 +147,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream,
     arg.generate_clear_arg(lines, 0);
     lines << '\n';
   }
-  write_body_lines(lines.str(), stream, indent);
+  gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
 // The help pointers go into the most complete help array. Under strict
@@ -192,7 +183,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
     init.generate_init_args_info(lines, 0);
     lines << '\n';
   }
-  write_body_lines(lines.str(), stream, indent);
+  gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
 void CmdlineParserCreator::generate_free(std::ostream &stream,
@@ -220,5 +211,5 @@ void CmdlineParserCreator::free_option_fields(const argloom_option &option,
     free_string.generate_free_string(lines, 0);
   }
   lines << '\n';
-  write_body_lines(lines.str(), stream, indent);
+  gen_class::write_body_lines(lines.str(), stream, indent);
 }

@@ -12,20 +12,7 @@
 
 namespace {
 
-enum class special_option { none, help, full_help, detailed_help, version };
-
-// The automatic options are recognised by their long names.
-special_option special_kind(const argloom_option &option, bool no_help,
-                            bool no_version) {
-  const std::string name = option.long_name.value_or("");
-  if (!no_help) {
-    if (name == "help") return special_option::help;
-    if (name == "full-help") return special_option::full_help;
-    if (name == "detailed-help") return special_option::detailed_help;
-  }
-  if (!no_version && name == "version") return special_option::version;
-  return special_option::none;
-}
+using special_option = CmdlineParserCreator::special_option;
 
 // The description an unhandled automatic option shows in its comment.
 std::string forced_description(special_option kind) {
@@ -57,6 +44,24 @@ bool some_option_uses_question_mark() {
 }
 
 }  // namespace
+
+CmdlineParserCreator::special_option CmdlineParserCreator::special_kind(
+    const argloom_option &option) const {
+  const std::string name = option.long_name.value_or("");
+  if (!no_help) {
+    if (name == "help") return special_option::help;
+    if (name == "full-help") return special_option::full_help;
+    if (name == "detailed-help") return special_option::detailed_help;
+  }
+  if (!no_version && name == "version") return special_option::version;
+  return special_option::none;
+}
+
+bool CmdlineParserCreator::handled_by_parser(const argloom_option &option) const {
+  const special_option kind = special_kind(option);
+  if (kind == special_option::none) return false;
+  return kind == special_option::version ? !no_handle_version : !no_handle_help;
+}
 
 std::string CmdlineParserCreator::generate_getopt_string() {
   std::string text;
@@ -126,15 +131,13 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
   bool ordinary_written = false;
   for (const auto &option : argloom_options) {
     if ((option->short_name != 0) != with_short_option) continue;
-    const special_option kind = special_kind(*option, no_help, no_version);
-    const bool handled =
-        (kind == special_option::version) ? !no_handle_version : !no_handle_help;
-    if (kind != special_option::none && handled) {
+    if (handled_by_parser(*option)) {
       write_help_or_version_option(*option, stream, indent);
       continue;
     }
-    const std::string final_instructions =
-        kind == special_option::none ? std::string() : early_return_statements();
+    const std::string final_instructions = special_kind(*option) == special_option::none
+                                               ? std::string()
+                                               : early_return_statements();
     write_ordinary_option(*option, final_instructions,
                           !with_short_option && ordinary_written, stream,
                           indent);
@@ -155,7 +158,7 @@ std::string CmdlineParserCreator::early_return_statements() {
 
 void CmdlineParserCreator::write_help_or_version_option(
     const argloom_option &option, std::ostream &stream, unsigned int indent) {
-  const special_option kind = special_kind(option, no_help, no_version);
+  const special_option kind = special_kind(option);
   if (kind == special_option::version) {
     handle_version_gen_class handler;
     handler.parser_name = parser_function_name;
@@ -175,7 +178,7 @@ void CmdlineParserCreator::write_help_or_version_option(
 void CmdlineParserCreator::write_ordinary_option(
     const argloom_option &option, const std::string &final_instructions,
     bool gen_else, std::ostream &stream, unsigned int indent) {
-  const special_option kind = special_kind(option, no_help, no_version);
+  const special_option kind = special_kind(option);
   generic_option_gen_class handler;
   handler.arg_type = arg_type_constants[option.arg_type];
   handler.flag = option.arg_type == ARG_FLAG;

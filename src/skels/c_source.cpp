@@ -2,15 +2,6 @@
 
 #include "copyright.h"
 
-void c_source_gen_class::field_or_callback(const std::string &field,
-                                           callback fill, std::ostream &stream,
-                                           unsigned int indent) {
-  if (field.empty())
-    (this->*fill)(stream, indent);
-  else
-    generate_string(field, stream, indent);
-}
-
 // The order of the sections of a generated source file.
 void c_source_gen_class::generate_c_source(std::ostream &stream,
                                            unsigned int indent) {

@@ -104,10 +104,8 @@ class c_source_gen_class : public gen_class {
   void generate_c_source(std::ostream &stream, unsigned int indent);
 
  private:
-  // Writes a callback field: its text when set, else the callback's output.
+  // A callback slot, for the sections that pass one on.
   using callback = void (c_source_gen_class::*)(std::ostream &, unsigned int);
-  void field_or_callback(const std::string &field, callback fill,
-                         std::ostream &stream, unsigned int indent);
 
   // c_source.cpp: file frame, entry points, update_arg, the parse function.
   void write_prologue(std::ostream &stream, unsigned int indent);

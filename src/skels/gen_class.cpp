@@ -33,3 +33,10 @@ void gen_class::write_fixed(std::ostream &stream, const char *text,
 void gen_class::write_indent(std::ostream &stream, unsigned int indent) {
   stream << std::string(indent, ' ');
 }
+
+void gen_class::write_body_lines(const std::string &lines, std::ostream &stream,
+                                 unsigned int indent) {
+  if (lines.empty()) return;
+  write_indent(stream, indent);
+  generate_string(lines, stream, indent);
+}

@@ -13,6 +13,11 @@ class gen_class {
   static void generate_string(const std::string &text, std::ostream &stream,
                               unsigned int indent);
 
+  // Writes lines collected at indentation 0 (each ending with a line break)
+  // as lines starting at column `indent`; nothing for no lines.
+  static void write_body_lines(const std::string &lines, std::ostream &stream,
+                               unsigned int indent);
+
  protected:
   // Writes a template's fixed text: after every line break it holds (the
   // last one included), `indent` blanks.
