@@ -260,7 +260,7 @@ void c_source_gen_class::write_update_arg_head(std::ostream &stream,
  * @param multiple_option whether this is a multiple option
  * @param long_opt the corresponding long option
  * @param short_opt the corresponding short option (or '-' if none)
- * @param additional_error possible further error specification
+ * @param additional_error text appended to every error message
  */
 static
 int update_arg(void *field, char **orig_field,
