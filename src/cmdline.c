@@ -662,8 +662,7 @@ int update_arg(void *field, char **orig_field,
 }
 
 int
-cmdline_parser_internal (
-  int argc, char **argv, struct argloom_args_info *args_info,
+cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_info,
                         struct cmdline_parser_params *params, const char *additional_error)
 {
   int c;	/* Character of the parsed option.  */

@@ -505,10 +505,10 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
                                               unsigned int indent) {
   write_fixed(stream, "int\n", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_internal (\n  int argc, char **argv, struct ", indent);
-  generate_string(args_info, stream, indent + 2);
+  write_fixed(stream, "_internal (int argc, char **argv, struct ", indent);
+  generate_string(args_info, stream, indent);
   write_fixed(stream, " *args_info,\n                        struct ", indent);
-  generate_string(parser_name, stream, indent + 2);
+  generate_string(parser_name, stream, indent);
   write_fixed(stream, R"(_params *params, const char *additional_error)
 {
   int c;	/* Character of the parsed option.  */
