@@ -109,28 +109,16 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool gen_version;
   bool gen_strdup = false;
 
+  // gm.cpp: construction steps, and the internal-error stop.
   void set_has_arg_types();
-  // The switches that the model's predicates decide.
-  void set_model_switches();
-
-  // gm_init.cpp: the statements that free one option's stored values, shared
-  // by the release function and the group reset functions.
-  void free_option_fields(const argloom_option &option, std::ostream &stream,
-                          unsigned int indent);
-
-  // Members added by the feature files go below, each group under a comment
-  // naming its file.
+  void set_model_switches();  // the switches the model's predicates decide
+  bool update_arg_is_called() const;  // some option stores through update_arg
+  [[noreturn]] static void internal_error(const char *file, int line);
 
   // gm_header.cpp: one counter field per group or mode, in name order.
   template <typename Entries>
   static void write_counters(std::ostream &stream, unsigned int indent,
                              const Entries &entries, const char *kind);
-
-  // gm.cpp: stops the run with the internal-error message naming the check.
-  [[noreturn]] static void internal_error(const char *file, int line);
-
-  // gm_checks.cpp: the statements of one group's reset function.
-  std::string reset_group_statements(const std::string &group);
 
   // gm_help.cpp: the pieces of one option's help line.
   static std::string argument_name(const argloom_option &option);
@@ -139,14 +127,12 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                                unsigned int description_column);
 
   // gm_options.cpp: the automatic options, recognised by their long names,
-  // and whether the parse function prints and exits for them itself.
+  // and whether the parse function prints and exits for them itself; the
+  // option dispatch, one pass over the options with a short character and
+  // one over those without; the statements that end the parse at an
+  // unhandled help or version option.
   special_option special_kind(const argloom_option &option) const;
   bool handled_by_parser(const argloom_option &option) const;
-  // gm.cpp: whether any option stores its occurrences through update_arg.
-  bool update_arg_is_called() const;
-
-  // gm_options.cpp: one pass of the option dispatch, over the options with
-  // a short character or over those without one.
   void handle_options(std::ostream &stream, unsigned int indent,
                       bool with_short_option);
   void write_help_or_version_option(const argloom_option &option,
@@ -155,9 +141,15 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                              const std::string &final_instructions,
                              bool gen_else, std::ostream &stream,
                              unsigned int indent);
-  // gm_options.cpp: the statements that end the parse at an unhandled help
-  // or version option.
   std::string early_return_statements();
+
+  // gm_init.cpp: the statements that free one option's stored values, shared
+  // by the release function and the group reset functions.
+  void free_option_fields(const argloom_option &option, std::ostream &stream,
+                          unsigned int indent);
+
+  // gm_checks.cpp: the statements of one group's reset function.
+  std::string reset_group_statements(const std::string &group);
 };
 
 #endif
