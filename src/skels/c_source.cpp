@@ -691,7 +691,17 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
     i = 0;
 
 )", indent);
-  write_fixed(stream, R"(    args_info->inputs_num = argc - optind - found_prog_name;
+  // A parse into a struct that still holds the inputs of an earlier parse
+  // replaces them; dropping the old array would lose it.
+  write_fixed(stream, R"(    if (args_info->inputs)
+      {
+        unsigned int old_input;
+        for (old_input = 0; old_input < args_info->inputs_num; ++old_input)
+          free (args_info->inputs [old_input]);
+        free (args_info->inputs);
+        args_info->inputs = 0;
+      }
+    args_info->inputs_num = argc - optind - found_prog_name;
     args_info->inputs =
       (char **)(malloc ((args_info->inputs_num)*sizeof(char *))) ;
     if (args_info->inputs_num && !args_info->inputs)

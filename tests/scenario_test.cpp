@@ -1,0 +1,121 @@
+// Whole sessions with realistic descriptions: several tool options at once,
+// the command line followed by configuration files and strings, saving and
+// reloading, and the checks across those calls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace {
+
+using harness::program_case;
+
+// check_program for generated files with another base name than cmdline.
+void check_renamed_program(const std::string &name, const std::string &loom,
+                           const std::vector<std::string> &argloom_args,
+                           const std::string &file_base, const std::string &driver,
+                           const std::vector<program_case> &cases) {
+  std::string dir = harness::fresh_dir(name);
+  harness::run_result generated = harness::generate(dir, loom, argloom_args);
+  ASSERT_EQ(0, generated.status) << generated.err;
+  for (const char *compiler : {"gcc", "clang"}) {
+    for (const char *standard : {"c99", "c11"}) {
+      harness::build how;
+      how.compiler = compiler;
+      how.standard = standard;
+      how.sanitize = harness::sanitize_generated();
+      std::string binary = std::string("prog-") + compiler + "-" + standard;
+      harness::run_result built =
+          harness::build_program(dir, driver, binary, how, file_base);
+      ASSERT_EQ(0, built.status) << compiler << " -std=" << standard << ":\n" << built.err;
+      for (const program_case &c : cases) {
+        harness::run_result r = harness::run_program(dir + "/" + binary, "prog", c.args, "", dir);
+        EXPECT_EQ(c.out, r.out) << compiler << " -std=" << standard << " " << c.name;
+        EXPECT_EQ(c.err, r.err) << compiler << " -std=" << standard << " " << c.name;
+        EXPECT_EQ(c.status, r.status) << compiler << " -std=" << standard << " " << c.name;
+      }
+    }
+  }
+}
+
+// An archiver with modes, a group with an optional argument, bounded
+// multiple options, an enumeration and file operands, generated with
+// renamed functions, struct and files, the embedded scanner and both extra
+// parsers.
+const std::vector<std::string> archiver_options = {
+    "--conf-parser", "--string-parser", "--include-getopt", "-u", "--long-help",
+    "--show-required", "-f", "pack_parse", "-a", "pack_info", "-F", "arch-opts"};
+
+const char *const archiver_loom = "fixtures/scenario/archiver.loom";
+const char *const archiver_driver = "fixtures/scenario/archiver.c";
+
+// A string with operands replaces the command line's operands: the earlier
+// array and its strings must be given back, which the sanitizer and valgrind
+// runs check.
+const program_case session_case = {
+    "command line, configuration file and string in one session",
+    {"-f", "out.pk", "-c", "-L", "32", "-J9", "--", "pack.conf",
+     "-v --level=256 \"two words\" -x *.c last"},
+    "cmdline 0\nconfig 0\nstring 0\nrequired 0\n"
+    "create=1 extract=0 archive=out.pk into=.\n"
+    "exclude=2: *.o *.c\n"
+    "level=3: 32 128 256\n"
+    "gzip=0 xz=1/9 order=1/s verbose=2 ratio=0 keep=1\n"
+    "inputs=3: \"two words\" last\n"
+    "create\nexclude=\"*.o\"\nexclude=\"*.c\"\nxz=\"9\"\n"
+    "level=\"32\"\nlevel=\"128\"\nlevel=\"256\"\n"
+    "order=\"s\" # size\narchive=\"out.pk\"\nverbose\nverbose\n",
+    "", 0};
+
+TEST(Scenario, ArchiverSessions) {
+  check_renamed_program(
+      "scenario_archiver", archiver_loom, archiver_options, "arch-opts", archiver_driver,
+      {
+          session_case,
+          {"a string without operands keeps the command line's",
+           {"-f", "a", "-c", "--", "-", "-k"},
+           "cmdline 0\nstring 0\nrequired 0\n"
+           "create=1 extract=0 archive=a into=.\nexclude=0:\nlevel=0:\n"
+           "gzip=0 xz=0/6 order=0/(null) verbose=0 ratio=0 keep=0\n"
+           "inputs=2: - -k\ncreate\narchive=\"a\"\nkeep\n",
+           "", 0},
+          {"an overriding string replaces a prefix-matched value",
+           {"-f", "a", "--order=m", "-c", "--", "-", "--order=n"},
+           "cmdline 0\nstring 0\nrequired 0\n"
+           "create=1 extract=0 archive=a into=.\nexclude=0:\nlevel=0:\n"
+           "gzip=0 xz=0/6 order=0/n verbose=0 ratio=0 keep=1\n"
+           "inputs=2: - --order=n\ncreate\norder=\"n\" # name\narchive=\"a\"\n",
+           "", 0},
+          {"a mode in the string conflicts with the command line's",
+           {"-f", "a", "-X", "--", "-", "-c"}, "cmdline 0\n",
+           "prog: option --create conflicts with option --extract\n", 1},
+          {"an overriding group member drops the option another depends on",
+           {"-f", "a", "-z", "--", "-", "-J --ratio=2"}, "cmdline 0\nstring 0\n",
+           "prog: '--ratio' ('-r') option depends on option 'gzip'\n", 1},
+          {"a mode option without the mode's required option", {"-f", "a", "-x", "p"}, "",
+           "prog: '--create' ('-c') option required\n", 1},
+          {"occurrence bound counts values, not occurrences",
+           {"-f", "a", "-c", "-x", "1,2", "-x", "3,4"}, "",
+           "prog: '--exclude' ('-x') option occurrences must be at most 3\n", 1},
+      });
+}
+
+TEST(Scenario, ArchiverSessionLeaksNothingUnderValgrind) {
+  if (harness::run({"valgrind", "--version"}).status != 0)
+    GTEST_SKIP() << "valgrind is not installed";
+  std::string dir = harness::fresh_dir("scenario_archiver_valgrind");
+  ASSERT_EQ(0, harness::generate(dir, archiver_loom, archiver_options).status);
+  harness::run_result built = harness::build_program(dir, archiver_driver, "prog",
+                                                     harness::build(), "arch-opts");
+  ASSERT_EQ(0, built.status) << built.err;
+  std::vector<std::string> command{"valgrind", "-q", "--leak-check=full",
+                                   "--error-exitcode=99", dir + "/prog"};
+  command.insert(command.end(), session_case.args.begin(), session_case.args.end());
+  harness::run_result r = harness::run(command);
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(session_case.out, r.out);
+}
+
+}  // namespace
