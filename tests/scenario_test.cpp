@@ -118,4 +118,30 @@ TEST(Scenario, ArchiverSessionLeaksNothingUnderValgrind) {
   EXPECT_EQ(session_case.out, r.out);
 }
 
+// A daemon whose description carries its own tool options (configuration
+// parser, help, version and errors left to the caller), generated with an
+// unusual function name and a file name with a dot. Saving and reloading
+// gives the same file again.
+TEST(Scenario, ServerSaveAndReload) {
+  const std::string saved = "root=\"/srv\"\nport=\"80\"\nport=\"9000\"\nport=\"9001\"\nbind=\"::1\"\nbind=\"10.0.0.1\"\nbind=\"127.0.0.1\"\nlog=\"inf\" # info\nlog=\"debug\" # debug\nratio=\"0.5\"\ntimeout=\"0x10\"\ntls\ncert=\"/etc/c.pem\"\nmotd\n";
+  check_renamed_program(
+      "scenario_server", "fixtures/scenario/server.loom",
+      {"-f", "Srv_cfg2", "-a", "srv", "-F", "srv.opts"}, "srv.opts",
+      "fixtures/scenario/server.c",
+      {
+          {"command line, configuration file, save, reload, save",
+           {"served.conf", "-r", "/srv", "-p", "80", "--bind=::1,10.0.0.1", "-m"},
+           "cmdline 0\nconfig 0\nsave 0\n" + saved + "reload 0\nsave 0\n" + saved +
+               "port=3 ratio=0.5 timeout=16 tls=1 motd=hello log=3\n",
+           "", 0},
+          {"too many ports: the parse returns instead of exiting",
+           {"served.conf", "-r", "/srv", "-p", "1,2,3,4"}, "cmdline 1\n",
+           "prog: '--port' ('-p') option occurrences must be between 1 and 3\n", 1},
+          {"a dependency without its option", {"served.conf", "-r", "x", "--cert=c"},
+           "cmdline 1\n", "prog: '--cert' option depends on option 'tls'\n", 1},
+          {"version is only reported", {"served.conf", "-V", "--bogus"},
+           "cmdline 0\nserved 2.0-rc1\n\nNo warranty.\n", "", 0},
+      });
+}
+
 }  // namespace
