@@ -161,6 +161,18 @@ TEST(InitRelease, HelpPointersFindTheOptionsLines) {
        "loud:   -l, --loud     be loud\n"
        "secret: (null)\n"
        "final:   -f, --final    the end\n"},
+      // The details of a hidden option are no line of the detailed array
+      // under strict hiding, so the options after it keep their lines.
+      {"detailed array, details of a hidden option", "fixtures/init/hidden_details.loom",
+       {},
+       "alpha:   -a, --alpha          first\n"
+       "secret:   -s, --secret         kept secret\n"
+       "omega:   -o, --omega          last\n"},
+      {"detailed array without the details of a hidden option",
+       "fixtures/init/hidden_details.loom", {"--strict-hidden"},
+       "alpha:   -a, --alpha          first\n"
+       "secret: (null)\n"
+       "omega:   -o, --omega          last\n"},
   };
   for (const pointer_case &c : cases) {
     SCOPED_TRACE(c.name);
