@@ -12,32 +12,12 @@ namespace {
 
 using harness::program_case;
 
-// check_program for generated files with another base name than cmdline.
-void check_renamed_program(const std::string &name, const std::string &loom,
-                           const std::vector<std::string> &argloom_args,
-                           const std::string &file_base, const std::string &driver,
-                           const std::vector<program_case> &cases) {
-  std::string dir = harness::fresh_dir(name);
-  harness::run_result generated = harness::generate(dir, loom, argloom_args);
-  ASSERT_EQ(0, generated.status) << generated.err;
-  for (const char *compiler : {"gcc", "clang"}) {
-    for (const char *standard : {"c99", "c11"}) {
-      harness::build how;
-      how.compiler = compiler;
-      how.standard = standard;
-      how.sanitize = harness::sanitize_generated();
-      std::string binary = std::string("prog-") + compiler + "-" + standard;
-      harness::run_result built =
-          harness::build_program(dir, driver, binary, how, file_base);
-      ASSERT_EQ(0, built.status) << compiler << " -std=" << standard << ":\n" << built.err;
-      for (const program_case &c : cases) {
-        harness::run_result r = harness::run_program(dir + "/" + binary, "prog", c.args, "", dir);
-        EXPECT_EQ(c.out, r.out) << compiler << " -std=" << standard << " " << c.name;
-        EXPECT_EQ(c.err, r.err) << compiler << " -std=" << standard << " " << c.name;
-        EXPECT_EQ(c.status, r.status) << compiler << " -std=" << standard << " " << c.name;
-      }
-    }
-  }
+// The programs read their configuration files from their own directory.
+harness::program_setup renamed(const std::string &file_base) {
+  harness::program_setup setup;
+  setup.file_base = file_base;
+  setup.run_in_output_dir = true;
+  return setup;
 }
 
 // An archiver with modes, a group with an optional argument, bounded
@@ -70,8 +50,8 @@ const program_case session_case = {
     "", 0};
 
 TEST(Scenario, ArchiverSessions) {
-  check_renamed_program(
-      "scenario_archiver", archiver_loom, archiver_options, "arch-opts", archiver_driver,
+  harness::check_program(
+      "scenario_archiver", archiver_loom, archiver_options, archiver_driver,
       {
           session_case,
           {"a string without operands keeps the command line's",
@@ -99,7 +79,8 @@ TEST(Scenario, ArchiverSessions) {
           {"occurrence bound counts values, not occurrences",
            {"-f", "a", "-c", "-x", "1,2", "-x", "3,4"}, "",
            "prog: '--exclude' ('-x') option occurrences must be at most 3\n", 1},
-      });
+      },
+      renamed("arch-opts"));
 }
 
 TEST(Scenario, ArchiverSessionLeaksNothingUnderValgrind) {
@@ -124,10 +105,9 @@ TEST(Scenario, ArchiverSessionLeaksNothingUnderValgrind) {
 // gives the same file again.
 TEST(Scenario, ServerSaveAndReload) {
   const std::string saved = "root=\"/srv\"\nport=\"80\"\nport=\"9000\"\nport=\"9001\"\nbind=\"::1\"\nbind=\"10.0.0.1\"\nbind=\"127.0.0.1\"\nlog=\"inf\" # info\nlog=\"debug\" # debug\nratio=\"0.5\"\ntimeout=\"0x10\"\ntls\ncert=\"/etc/c.pem\"\nmotd\n";
-  check_renamed_program(
+  harness::check_program(
       "scenario_server", "fixtures/scenario/server.loom",
-      {"-f", "Srv_cfg2", "-a", "srv", "-F", "srv.opts"}, "srv.opts",
-      "fixtures/scenario/server.c",
+      {"-f", "Srv_cfg2", "-a", "srv", "-F", "srv.opts"}, "fixtures/scenario/server.c",
       {
           {"command line, configuration file, save, reload, save",
            {"served.conf", "-r", "/srv", "-p", "80", "--bind=::1,10.0.0.1", "-m"},
@@ -141,7 +121,8 @@ TEST(Scenario, ServerSaveAndReload) {
            "cmdline 1\n", "prog: '--cert' option depends on option 'tls'\n", 1},
           {"version is only reported", {"served.conf", "-V", "--bogus"},
            "cmdline 0\nserved 2.0-rc1\n\nNo warranty.\n", "", 0},
-      });
+      },
+      renamed("srv.opts"));
 }
 
 }  // namespace

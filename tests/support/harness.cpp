@@ -170,7 +170,8 @@ static std::string show_case(const program_case &c, const run_result &r) {
 
 void check_program(const std::string &name, const std::string &loom,
                    const std::vector<std::string> &argloom_args,
-                   const std::string &driver, const std::vector<program_case> &cases) {
+                   const std::string &driver, const std::vector<program_case> &cases,
+                   const program_setup &setup) {
   std::string dir = fresh_dir(name);
   run_result generated = generate(dir, loom, argloom_args);
   ASSERT_EQ(0, generated.status) << generated.err;
@@ -181,10 +182,11 @@ void check_program(const std::string &name, const std::string &loom,
       how.standard = standard;
       how.sanitize = sanitize_generated();
       std::string binary = std::string("prog-") + compiler + "-" + standard;
-      run_result built = build_program(dir, driver, binary, how);
+      run_result built = build_program(dir, driver, binary, how, setup.file_base);
       ASSERT_EQ(0, built.status) << compiler << " -std=" << standard << ":\n" << built.err;
       for (const program_case &c : cases) {
-        run_result r = run_program((fs::path(dir) / binary).string(), "prog", c.args);
+        run_result r = run_program((fs::path(dir) / binary).string(), "prog", c.args, "",
+                                   setup.run_in_output_dir ? dir : "");
         EXPECT_TRUE(r.out == c.out && r.err == c.err && r.status == c.status)
             << compiler << " -std=" << standard << " " << show_case(c, r);
       }

@@ -72,10 +72,15 @@ struct program_case {
 // the sanitizers when the tests were configured with them), and checks every
 // case against every build. Paths are relative to the tests folder unless
 // absolute. Reports failures through GoogleTest.
+struct program_setup {
+  std::string file_base = "cmdline";  // base name of the generated files
+  bool run_in_output_dir = false;     // run the program with `dir` as cwd
+};
 void check_program(const std::string &name, const std::string &loom,
                    const std::vector<std::string> &argloom_args,
                    const std::string &driver,
-                   const std::vector<program_case> &cases);
+                   const std::vector<program_case> &cases,
+                   const program_setup &setup = program_setup());
 
 // The same steps one at a time: generate into `dir` (returns argloom's result)
 // and build one variant.
