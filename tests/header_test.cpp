@@ -438,6 +438,19 @@ void every_kind_of_option() {
   argloom_options.back()->details = "Details";
 }
 
+// The header included from C++: the same checking file, compiled as C++.
+void expect_compiles_as_cxx(const std::string &dir, const std::vector<std::string> &defines,
+                            const char *name) {
+  harness::build cxx;
+  cxx.compiler = "g++";
+  cxx.standard = "c++17";
+  cxx.extra_flags = defines;
+  cxx.extra_flags.insert(cxx.extra_flags.end(), {"-c", "-x", "c++"});
+  const auto built = harness::compile(
+      dir, {harness::test_path("fixtures/header/include.c")}, "include-cxx.o", cxx);
+  EXPECT_EQ(0, built.status) << name << " g++\n" << built.err;
+}
+
 TEST(Header, CompilesAsCAndCxx) {
   struct compile_case {
     const char *name;
@@ -471,14 +484,7 @@ TEST(Header, CompilesAsCAndCxx) {
           EXPECT_EQ(0, built.status) << c.name << " " << compiler << " " << standard
                                      << " " << long_long << "\n" << built.err;
         }
-    harness::build cxx;
-    cxx.compiler = "g++";
-    cxx.standard = "c++17";
-    cxx.extra_flags = c.defines;
-    cxx.extra_flags.push_back("-c");
-    const auto built = harness::compile(
-        dir, {harness::test_path("fixtures/header/include.cpp")}, "include-cxx.o", cxx);
-    EXPECT_EQ(0, built.status) << c.name << " g++\n" << built.err;
+    expect_compiles_as_cxx(dir, c.defines, c.name);
   }
 }
 
@@ -534,14 +540,7 @@ TEST(HeaderFromDescription, HeaderCompilesAsCAndCxxAndAgreesWithTheSource) {
         EXPECT_EQ(0, source.status) << c.name << " " << compiler << " " << standard
                                     << "\n" << source.err;
       }
-    harness::build cxx;
-    cxx.compiler = "g++";
-    cxx.standard = "c++17";
-    cxx.extra_flags = c.defines;
-    cxx.extra_flags.push_back("-c");
-    const auto built = harness::compile(
-        dir, {harness::test_path("fixtures/header/include.cpp")}, "include-cxx.o", cxx);
-    EXPECT_EQ(0, built.status) << c.name << " g++\n" << built.err;
+    expect_compiles_as_cxx(dir, c.defines, c.name);
   }
 }
 
