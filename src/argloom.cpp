@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cmdline.h"
-#include "globals.h"
-#include "gm.h"
-#include "gm_utils.h"
-#include "parser.h"
-#include "registry.h"
+#include "model/globals.h"
+#include "generator/gm.h"
+#include "generator/gm_utils.h"
+#include "reader/parser.h"
+#include "model/registry.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "globals.h"
-#include "gm.h"
+#include "model/globals.h"
+#include "generator/gm.h"
 #include "harness.h"
 
 namespace {

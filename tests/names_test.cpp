@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "globals.h"
-#include "gm_utils.h"
+#include "model/globals.h"
+#include "generator/gm_utils.h"
 
 namespace {
 

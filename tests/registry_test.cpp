@@ -8,10 +8,10 @@
 
 #include "argloom.h"
 #include "cmdline.h"
-#include "globals.h"
-#include "parser.h"
-#include "registry.h"
-#include "scanner.h"
+#include "model/globals.h"
+#include "reader/parser.h"
+#include "model/registry.h"
+#include "reader/scanner.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scanner.h"
+#include "reader/scanner.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "gm_utils.h"
+#include "generator/gm_utils.h"
 
 namespace {
 

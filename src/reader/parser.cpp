@@ -1,13 +1,13 @@
-#include "parser.h"
+#include "reader/parser.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "globals.h"
-#include "registry.h"
-#include "scanner.h"
-#include "yyerror.h"
+#include "model/globals.h"
+#include "model/registry.h"
+#include "reader/scanner.h"
+#include "reader/yyerror.h"
 
 int argloom_package_given = 0;
 int argloom_version_given = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "globals.h"
-#include "gm.h"
-#include "gm_utils.h"
+#include "model/globals.h"
+#include "generator/gm.h"
+#include "generator/gm_utils.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Generator callbacks for multiple-occurrence options: the temporary lists of
 // the parse function, their release on failure, and the statements that move
 // collected values and counts into the caller's struct after the loop.
-#include "globals.h"
-#include "gm.h"
-#include "gm_utils.h"
+#include "model/globals.h"
+#include "generator/gm.h"
+#include "generator/gm_utils.h"
 #include "skels/free_list.h"
 #include "skels/multiple_fill_array.h"
 #include "skels/multiple_opt_list.h"

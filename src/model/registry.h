@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "acceptedvalues.h"
-#include "argloom_option.h"
+#include "model/acceptedvalues.h"
+#include "model/argloom_option.h"
 
 enum registry_result {
   RESULT_OK = 0,

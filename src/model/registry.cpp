@@ -1,4 +1,4 @@
-#include "registry.h"
+#include "model/registry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "cmdline.h"
-#include "globals.h"
-#include "yyerror.h"
+#include "model/globals.h"
+#include "reader/yyerror.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // of every option to the code that stores it.
 #include <sstream>
 
-#include "globals.h"
-#include "gm.h"
-#include "gm_utils.h"
+#include "model/globals.h"
+#include "generator/gm.h"
+#include "generator/gm_utils.h"
 #include "skels/generic_option.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"

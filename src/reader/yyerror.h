@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "argloom_option.h"
+#include "model/argloom_option.h"
 
 // An error at the reading position: input name, line, message and the last
 // token, then the current line with a caret under the position (when the

@@ -1,4 +1,4 @@
-#include "argsdef.h"
+#include "model/argsdef.h"
 
 const char *const arg_type_constants[ARG_TYPE_COUNT] = {
     "ARG_NO",     "ARG_FLAG",       "ARG_STRING",   "ARG_INT",

@@ -1,4 +1,4 @@
-#include "fileutils.h"
+#include "generator/fileutils.h"
 
 #include <cstdio>
 #include <cstdlib>

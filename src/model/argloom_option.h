@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "acceptedvalues.h"
-#include "argsdef.h"
+#include "model/acceptedvalues.h"
+#include "model/argsdef.h"
 
 // A model string: absent (std::nullopt) is distinct from empty.
 using opt_string = std::optional<std::string>;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "argloom_option.h"
+#include "model/argloom_option.h"
 
 // Identifiers and file names.
 std::string canonize_names(const std::string &text);  // . - / become _

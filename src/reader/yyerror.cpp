@@ -1,9 +1,9 @@
-#include "yyerror.h"
+#include "reader/yyerror.h"
 
 #include <cstdio>
 
-#include "globals.h"
-#include "scanner.h"
+#include "model/globals.h"
+#include "reader/scanner.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "globals.h"
-#include "gm.h"
-#include "gm_utils.h"
+#include "model/globals.h"
+#include "generator/gm.h"
+#include "generator/gm_utils.h"
 #include "skels/check_modes.h"
 #include "skels/dependant_option.h"
 #include "skels/group_option.h"

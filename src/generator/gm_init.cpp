@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "globals.h"
-#include "gm.h"
-#include "gm_utils.h"
+#include "model/globals.h"
+#include "generator/gm.h"
+#include "generator/gm_utils.h"
 #include "skels/clear_arg.h"
 #include "skels/clear_given.h"
 #include "skels/free_multiple.h"

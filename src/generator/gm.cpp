@@ -1,13 +1,13 @@
-#include "gm.h"
+#include "generator/gm.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "config.h"
-#include "fileutils.h"
-#include "globals.h"
-#include "gm_utils.h"
+#include "generator/fileutils.h"
+#include "model/globals.h"
+#include "generator/gm_utils.h"
 #include "skels/exit_failure.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "argloom_option.h"
+#include "model/argloom_option.h"
 
 struct Group {
   std::string desc;

@@ -3,7 +3,7 @@
 #ifndef ARGLOOM_PARSER_H
 #define ARGLOOM_PARSER_H
 
-#include "argloom_option.h"
+#include "model/argloom_option.h"
 
 // Statements seen once already (a second one is an error).
 extern int argloom_package_given;

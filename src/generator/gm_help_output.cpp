@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gm.h"
+#include "generator/gm.h"
 #include "skels/print_help_string.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Header callbacks: the option-dependent parts of the args-info struct, the
 // enumeration types and the accepted-value declarations.
-#include "gm.h"
+#include "generator/gm.h"
 
-#include "globals.h"
-#include "gm_utils.h"
+#include "model/globals.h"
+#include "generator/gm_utils.h"
 #include "skels/enum_decl.h"
 #include "skels/given_field.h"
 #include "skels/group_counter.h"

@@ -1,9 +1,9 @@
-#include "gm_utils.h"
+#include "generator/gm_utils.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "globals.h"
+#include "model/globals.h"
 
 namespace {
 

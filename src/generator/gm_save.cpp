@@ -1,7 +1,7 @@
 // Generator callback for the dump function: one statement per option that
 // writes what the user gave for it.
-#include "globals.h"
-#include "gm.h"
+#include "model/globals.h"
+#include "generator/gm.h"
 #include "skels/file_save.h"
 #include "skels/file_save_multiple.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "argloom_option.h"
+#include "model/argloom_option.h"
 #include "skels/c_source.h"
 #include "skels/header.h"
 

@@ -1,4 +1,4 @@
-#include "gm.h"
+#include "generator/gm.h"
 #include "skels/custom_getopt_gen.h"
 
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream,

@@ -1,4 +1,4 @@
-#include "scanner.h"
+#include "reader/scanner.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "argsdef.h"
+#include "model/argsdef.h"
 
 token_value yylval;
 int yylloc_first_line = 0;

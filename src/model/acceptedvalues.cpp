@@ -1,4 +1,4 @@
-#include "acceptedvalues.h"
+#include "model/acceptedvalues.h"
 
 void AcceptedValues::insert(const std::string &value) {
   ordered.push_back(value);
