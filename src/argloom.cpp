@@ -15,6 +15,16 @@
 
 namespace {
 
+// Printed output counts only once it has reached standard output: a full disk
+// or a closed pipe makes the run fail.
+int standard_output_status() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "argloom: cannot write to standard output\n");
+    return 1;
+  }
+  return 0;
+}
+
 // Steps that print the tool's own help or version end the run here.
 void parse_tool_command_line(int argc, char **argv) {
   if (cmdline_parser(argc, argv, &args_info) != 0) {
@@ -24,17 +34,17 @@ void parse_tool_command_line(int argc, char **argv) {
   if (args_info.help_given) {
     cmdline_parser_print_help();
     print_reportbugs();
-    std::exit(0);
+    std::exit(standard_output_status());
   }
   if (args_info.detailed_help_given) {
     cmdline_parser_print_detailed_help();
     print_reportbugs();
-    std::exit(0);
+    std::exit(standard_output_status());
   }
   if (args_info.version_given) {
     cmdline_parser_print_version();
     print_copyright();
-    std::exit(0);
+    std::exit(standard_output_status());
   }
 }
 
@@ -182,8 +192,7 @@ void show_help(CmdlineParserCreator &generator) {
   } else if (generator.generate() != 0) {
     return 1;
   }
-  std::fflush(stdout);
-  return 0;
+  return standard_output_status();
 }
 
 }  // namespace

@@ -394,21 +394,53 @@ cmdline_parser_release (struct argloom_args_info *args_info)
   clear_given (args_info);
 }
 
-static void
+/* Writes one option line.  A value goes between the quote that it does not
+   contain, and in a value of a multiple option every comma gets a backslash;
+   a value that cannot read back the same is not written and counts 1. */
+static int
+write_option(FILE *outfile, const char *opt, const char *arg, const char *values[], int list_value)
+{
+  const char *problem = 0;
+  const char *c;
+  char quote;
+  FIX_UNUSED (values);
+
+  if (!arg) {
+    fprintf(outfile, "%s\n", opt);
+    return 0;
+  }
+  if (strchr(arg, '"') && strchr(arg, '\''))
+    problem = "both kinds of quotes";
+  else if (strchr(arg, '\n'))
+    problem = "a line break";
+  if (problem) {
+    fprintf(stderr, "%s: cannot save the value of `--%s': it contains %s\n",
+            CMDLINE_PARSER_PACKAGE, opt, problem);
+    return 1;
+  }
+
+  quote = (strchr(arg, '"') ? '\'' : '"');
+  fprintf(outfile, "%s=%c", opt, quote);
+  for (c = arg; *c; ++c) {
+    if (list_value && *c == ',')
+      fputc('\\', outfile);
+    fputc(*c, outfile);
+  }
+  fputc(quote, outfile);
+  fputc('\n', outfile);
+  return 0;
+}
+
+static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
-  FIX_UNUSED (values);
-  if (arg) {
-    fprintf(outfile, "%s=\"%s\"\n", opt, arg);
-  } else {
-    fprintf(outfile, "%s\n", opt);
-  }
+  return write_option(outfile, opt, arg, values, 0);
 }
 
 int
 cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
 {
-  int i = 0;
+  int i = 0; /* the values that cannot be saved */
 
   if (!outfile)
     {
@@ -417,72 +449,76 @@ cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
     }
 
   if (args_info->help_given)
-    write_into_file(outfile, "help", 0, 0 );
+    i += write_into_file(outfile, "help", 0, 0 );
   if (args_info->detailed_help_given)
-    write_into_file(outfile, "detailed-help", 0, 0 );
+    i += write_into_file(outfile, "detailed-help", 0, 0 );
   if (args_info->version_given)
-    write_into_file(outfile, "version", 0, 0 );
+    i += write_into_file(outfile, "version", 0, 0 );
   if (args_info->input_given)
-    write_into_file(outfile, "input", args_info->input_orig, 0);
+    i += write_into_file(outfile, "input", args_info->input_orig, 0);
   if (args_info->func_name_given)
-    write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
+    i += write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
   if (args_info->arg_struct_name_given)
-    write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
+    i += write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
   if (args_info->file_name_given)
-    write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
+    i += write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
   if (args_info->output_dir_given)
-    write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
+    i += write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
   if (args_info->header_output_dir_given)
-    write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
+    i += write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
   if (args_info->src_output_dir_given)
-    write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
+    i += write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
   if (args_info->c_extension_given)
-    write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
+    i += write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
   if (args_info->header_extension_given)
-    write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
+    i += write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
   if (args_info->long_help_given)
-    write_into_file(outfile, "long-help", 0, 0 );
+    i += write_into_file(outfile, "long-help", 0, 0 );
   if (args_info->default_optional_given)
-    write_into_file(outfile, "default-optional", 0, 0 );
+    i += write_into_file(outfile, "default-optional", 0, 0 );
   if (args_info->unamed_opts_given)
-    write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
+    i += write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
   if (args_info->conf_parser_given)
-    write_into_file(outfile, "conf-parser", 0, 0 );
+    i += write_into_file(outfile, "conf-parser", 0, 0 );
   if (args_info->string_parser_given)
-    write_into_file(outfile, "string-parser", 0, 0 );
+    i += write_into_file(outfile, "string-parser", 0, 0 );
   if (args_info->include_getopt_given)
-    write_into_file(outfile, "include-getopt", 0, 0 );
+    i += write_into_file(outfile, "include-getopt", 0, 0 );
   if (args_info->no_handle_help_given)
-    write_into_file(outfile, "no-handle-help", 0, 0 );
+    i += write_into_file(outfile, "no-handle-help", 0, 0 );
   if (args_info->no_help_given)
-    write_into_file(outfile, "no-help", 0, 0 );
+    i += write_into_file(outfile, "no-help", 0, 0 );
   if (args_info->no_handle_version_given)
-    write_into_file(outfile, "no-handle-version", 0, 0 );
+    i += write_into_file(outfile, "no-handle-version", 0, 0 );
   if (args_info->no_version_given)
-    write_into_file(outfile, "no-version", 0, 0 );
+    i += write_into_file(outfile, "no-version", 0, 0 );
   if (args_info->no_handle_error_given)
-    write_into_file(outfile, "no-handle-error", 0, 0 );
+    i += write_into_file(outfile, "no-handle-error", 0, 0 );
   if (args_info->show_required_given)
-    write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
+    i += write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
   if (args_info->strict_hidden_given)
-    write_into_file(outfile, "strict-hidden", 0, 0 );
+    i += write_into_file(outfile, "strict-hidden", 0, 0 );
   if (args_info->gen_version_given)
-    write_into_file(outfile, "gen-version", 0, 0 );
+    i += write_into_file(outfile, "gen-version", 0, 0 );
   if (args_info->set_package_given)
-    write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
+    i += write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
   if (args_info->set_version_given)
-    write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
+    i += write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
   if (args_info->show_help_given)
-    write_into_file(outfile, "show-help", 0, 0 );
+    i += write_into_file(outfile, "show-help", 0, 0 );
   if (args_info->show_full_help_given)
-    write_into_file(outfile, "show-full-help", 0, 0 );
+    i += write_into_file(outfile, "show-full-help", 0, 0 );
   if (args_info->show_detailed_help_given)
-    write_into_file(outfile, "show-detailed-help", 0, 0 );
+    i += write_into_file(outfile, "show-detailed-help", 0, 0 );
   if (args_info->show_version_given)
-    write_into_file(outfile, "show-version", 0, 0 );
+    i += write_into_file(outfile, "show-version", 0, 0 );
   
-  i = EXIT_SUCCESS;
-  return i;
+  if (fflush (outfile) != 0 || ferror (outfile))
+    {
+      fprintf (stderr, "%s: cannot write options to stream\n", CMDLINE_PARSER_PACKAGE);
+      return EXIT_FAILURE;
+    }
+  return (i ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 int
@@ -500,7 +536,11 @@ cmdline_parser_file_save(const char *filename, struct argloom_args_info *args_in
     }
 
   i = cmdline_parser_dump(outfile, args_info);
-  fclose (outfile);
+  if (fclose (outfile) != 0 && i == EXIT_SUCCESS)
+    {
+      fprintf (stderr, "%s: cannot write file: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+      i = EXIT_FAILURE;
+    }
 
   return i;
 }

@@ -53,7 +53,7 @@ TEST(ParserTest, ConvertsAndStoresEveryType) {
           {"floating numbers with exponents",
            {"-f", "1.5e3", "--precise=-2.5e-1", "-D", "3"},
            types_out({{"ratio=", "ratio=1500 precise=-0.25 wide=3"}}), "", 0},
-          {"an empty number is zero without error", {"-i", ""}, types_out(), "", 0},
+          failing("an empty number", {"-i", ""}, "prog: invalid numeric value: \n"),
           {"a string and its original text", {"-t", "hello"},
            types_out({{"text=", "text=hello orig=hello given=1"}}), "", 0},
           failing("trailing text after an integer", {"-i", "12abc"},

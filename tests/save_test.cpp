@@ -37,10 +37,10 @@ TEST(Dump, LineFormatOfEachOptionKind) {
           {"exact accepted value, optional argument given",
            {"dump", "--answer=yes", "--level=7"},
            "answer=\"yes\" # yes\nlevel=\"7\"\nresult=0\n", "", 0},
-          {"quotes are written unchanged", {"dump", "--name=say \"hi\""},
-           "name=\"say \"hi\"\"\nresult=0\n", "", 0},
-          {"escaped comma is stored and written without the escape",
-           {"dump", "--item=a\\,b"}, "item=\"a,b\"\nresult=0\n", "", 0},
+          {"a value with double quotes goes between single quotes",
+           {"dump", "--name=say \"hi\""}, "name='say \"hi\"'\nresult=0\n", "", 0},
+          {"an escaped comma of a multiple option keeps its escape",
+           {"dump", "--item=a\\,b"}, "item=\"a\\,b\"\nresult=0\n", "", 0},
           {"nothing given, a multiple default is not written", {"dump"},
            "result=0\n", "", 0},
           {"null stream", {"null", "-q"}, "result=1\n",
@@ -103,18 +103,18 @@ TEST(Dump, StatementsOfTheDumpFunction) {
   const std::string source = harness::read_file(dir + "/cmdline.c");
   const char *const expected[] = {
       "  if (args_info->name_given)\n"
-      "    write_into_file(outfile, \"name\", args_info->name_orig, 0);\n",
+      "    i += write_into_file(outfile, \"name\", args_info->name_orig, 0);\n",
       "  if (args_info->answer_given)\n"
-      "    write_into_file(outfile, \"answer\", args_info->answer_orig, "
+      "    i += write_into_file(outfile, \"answer\", args_info->answer_orig, "
       "cmdline_parser_answer_values);\n",
       "  if (args_info->flag_given)\n"
-      "    write_into_file(outfile, \"flag\", 0, 0 );\n",
+      "    i += write_into_file(outfile, \"flag\", 0, 0 );\n",
       "  if (args_info->quiet_given)\n"
-      "    write_into_file(outfile, \"quiet\", 0, 0 );\n",
-      "  write_multiple_into_file(outfile, args_info->item_given, \"item\", "
+      "    i += write_into_file(outfile, \"quiet\", 0, 0 );\n",
+      "  i += write_multiple_into_file(outfile, args_info->item_given, \"item\", "
       "args_info->item_orig, 0);\n",
-      "  write_multiple_into_file(outfile, args_info->tick_given, \"tick\", 0, 0);\n",
-      "  write_multiple_into_file(outfile, args_info->pick_given, \"pick\", "
+      "  i += write_multiple_into_file(outfile, args_info->tick_given, \"tick\", 0, 0);\n",
+      "  i += write_multiple_into_file(outfile, args_info->pick_given, \"pick\", "
       "args_info->pick_orig, cmdline_parser_pick_values);\n",
   };
   for (const char *text : expected)

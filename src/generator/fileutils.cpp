@@ -26,3 +26,11 @@ std::unique_ptr<std::ofstream> open_fstream(const std::string &path) {
   }
   return stream;
 }
+
+bool close_fstream(std::ofstream &stream, const std::string &path) {
+  stream.close();
+  if (stream) return true;
+  std::fprintf(stderr, "Error writing %s\n", path.c_str());
+  std::remove(path.c_str());
+  return false;
+}

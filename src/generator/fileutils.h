@@ -15,4 +15,10 @@
 // status after "Error creating <path>".
 [[nodiscard]] std::unique_ptr<std::ofstream> open_fstream(const std::string &path);
 
+// Closes the stream opened on `path`. When the text could not be written
+// completely or the file not closed (a full disk, a file-size limit), prints
+// "Error writing <path>", removes the file so that no truncated output passes
+// for a good one, and returns false.
+[[nodiscard]] bool close_fstream(std::ofstream &stream, const std::string &path);
+
 #endif

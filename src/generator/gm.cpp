@@ -51,6 +51,28 @@ std::string render_final_exit(const std::string &parser_name,
   return text.str();
 }
 
+// The long names of one character, written as the text of a C string
+// literal, for the configuration-file reader to tell them from short letters.
+std::string one_char_long_names_literal() {
+  std::string text;
+  for (const auto &option : argloom_options) {
+    const std::string name = option->long_name.value_or("");
+    if (name.size() != 1) continue;
+    const unsigned char c = static_cast<unsigned char>(name[0]);
+    if (c == '"' || c == '\\') {
+      text += '\\';
+      text += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7f) {
+      text += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\%03o", c);
+      text += escaped;
+    }
+  }
+  return text;
+}
+
 // A directory and a file name joined by exactly one slash.
 std::string in_directory(const std::string &directory,
                          const std::string &file) {
@@ -71,6 +93,12 @@ bool CmdlineParserCreator::update_arg_is_called() const {
     bool counted_only = option->multiple && option->arg_type == ARG_NO;
     if (!handled_by_parser(*option) && !counted_only) return true;
   }
+  return false;
+}
+
+bool CmdlineParserCreator::prints_help_or_version() const {
+  for (const auto &option : argloom_options)
+    if (handled_by_parser(*option)) return true;
   return false;
 }
 
@@ -124,6 +152,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   version_var_val = quoted_or_macro(argloom_version, "VERSION");
 
   c_source_gen_class::conf_parser = conf_parser;
+  if (conf_parser) c_source_gen_class::one_char_long_names = one_char_long_names_literal();
   c_source_gen_class::include_getopt = include_getopt;
   source_name = filename;
   command_line = comment;
@@ -137,6 +166,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::no_options =
       (no_options && !no_handle_help && !no_handle_version) ||
       !update_arg_is_called();
+  help_or_version_handled = prints_help_or_version();
   final_exit = render_final_exit(parser_function_name, !no_handle_error);
   set_model_switches();
 
@@ -196,10 +226,10 @@ int CmdlineParserCreator::generate_header_file() {
   }
   const std::string &directory =
       header_output_dir.empty() ? output_dir : header_output_dir;
-  auto stream = open_fstream(in_directory(directory, header_filename));
+  const std::string path = in_directory(directory, header_filename);
+  auto stream = open_fstream(path);
   generate_header(*stream, 0);
-  stream->close();
-  return 0;
+  return close_fstream(*stream, path) ? 0 : 1;
 }
 
 int CmdlineParserCreator::generate_source() {
@@ -211,8 +241,8 @@ int CmdlineParserCreator::generate_source() {
   getopt_string = generate_getopt_string();
   const std::string &directory =
       src_output_dir.empty() ? output_dir : src_output_dir;
-  auto stream = open_fstream(in_directory(directory, c_filename));
+  const std::string path = in_directory(directory, c_filename);
+  auto stream = open_fstream(path);
   generate_c_source(*stream, 0);
-  stream->close();
-  return 0;
+  return close_fstream(*stream, path) ? 0 : 1;
 }

@@ -35,6 +35,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
     field_or_callback(custom_getopt, &c_source_gen_class::generate_custom_getopt,
                       stream, indent);
   write_package_name(stream, indent);
+  if (help_or_version_handled) write_standard_output_status(stream, indent);
   if (!no_options) write_update_arg(stream, indent);
   write_multiple_update_functions(stream, indent);
   if (has_modes) write_check_modes_function(stream, indent);
@@ -65,7 +66,12 @@ void c_source_gen_class::write_includes(std::ostream &stream,
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
+)", indent);
+  // The range checks of the numeric conversions.
+  if (has_numeric_types())
+    write_fixed(stream, "#include <errno.h>\n#include <limits.h>\n#include <math.h>\n",
+                indent);
+  write_fixed(stream, R"(
 #ifndef FIX_UNUSED
 #define FIX_UNUSED(X) (void) (X) /* avoid warnings for unused params */
 #endif
@@ -225,6 +231,24 @@ void c_source_gen_class::write_package_name(std::ostream &stream,
   write_fixed(stream, "static char *package_name = 0;\n\n", indent);
 }
 
+// Output that cannot be written (a full disk, a closed pipe) makes a program
+// that prints help or version and exits fail.
+void c_source_gen_class::write_standard_output_status(std::ostream &stream,
+                                                      unsigned int indent) {
+  write_fixed(stream, R"(static int
+standard_output_status (void)
+{
+  if (fflush (stdout) != 0 || ferror (stdout))
+    {
+      fprintf (stderr, "%s: cannot write to standard output\n", package_name);
+      return EXIT_FAILURE;
+    }
+  return EXIT_SUCCESS;
+}
+
+)", indent);
+}
+
 bool c_source_gen_class::has_numeric_types() const {
   return has_arg_int || has_arg_short || has_arg_long || has_arg_float ||
          has_arg_double || has_arg_longdouble || has_arg_longlong;
@@ -278,7 +302,8 @@ int update_arg(void *field, char **orig_field,
 )", indent);
   // Locals that no case would read are left out, so the function compiles
   // without unused-variable warnings for every mix of types.
-  if (has_numeric_types()) write_fixed(stream, "  char *stop_char = 0;\n", indent);
+  if (has_numeric_types())
+    write_fixed(stream, "  char *stop_char = 0;\n  int out_of_range = 0;\n", indent);
   write_fixed(stream, "  const char *val = value;\n  int found = 0;\n", indent);
   if (has_arg_string) write_fixed(stream, "  char **string_field;\n", indent);
   write_fixed(stream, "  FIX_UNUSED (field);\n", indent);
@@ -419,43 +444,107 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
     *((int *)field) = !*((int *)field);
     break;
 )", indent);
+  // A number outside its type is refused rather than stored wrapped or
+  // clipped; an underflow of a floating type keeps the tiny value stored.
   if (has_arg_int)
     write_fixed(stream, R"(  case ARG_INT:
-    if (val) *((int *)field) = strtol (val, &stop_char, 0);
+    if (val) {
+      long number;
+      errno = 0;
+      number = strtol (val, &stop_char, 0);
+      if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
+        out_of_range = 1;
+      else
+        *((int *)field) = (int) number;
+    }
     break;
 )", indent);
   if (has_arg_short)
     write_fixed(stream, R"(  case ARG_SHORT:
-    if (val) *((short *)field) = (short)strtol (val, &stop_char, 0);
+    if (val) {
+      long number;
+      errno = 0;
+      number = strtol (val, &stop_char, 0);
+      if (errno == ERANGE || number < SHRT_MIN || number > SHRT_MAX)
+        out_of_range = 1;
+      else
+        *((short *)field) = (short) number;
+    }
     break;
 )", indent);
   if (has_arg_long)
     write_fixed(stream, R"(  case ARG_LONG:
-    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);
+    if (val) {
+      long number;
+      errno = 0;
+      number = strtol (val, &stop_char, 0);
+      if (errno == ERANGE)
+        out_of_range = 1;
+      else
+        *((long *)field) = number;
+    }
     break;
 )", indent);
   if (has_arg_float)
     write_fixed(stream, R"(  case ARG_FLOAT:
-    if (val) *((float *)field) = (float)strtod (val, &stop_char);
+    if (val) {
+      float number;
+      errno = 0;
+      number = strtof (val, &stop_char);
+      if (errno == ERANGE && (number == HUGE_VALF || number == -HUGE_VALF))
+        out_of_range = 1;
+      else
+        *((float *)field) = number;
+    }
     break;
 )", indent);
   if (has_arg_double)
     write_fixed(stream, R"(  case ARG_DOUBLE:
-    if (val) *((double *)field) = strtod (val, &stop_char);
+    if (val) {
+      double number;
+      errno = 0;
+      number = strtod (val, &stop_char);
+      if (errno == ERANGE && (number == HUGE_VAL || number == -HUGE_VAL))
+        out_of_range = 1;
+      else
+        *((double *)field) = number;
+    }
     break;
 )", indent);
   if (has_arg_longdouble)
     write_fixed(stream, R"(  case ARG_LONGDOUBLE:
-    if (val) *((long double *)field) = (long double)strtod (val, &stop_char);
+    if (val) {
+      long double number;
+      errno = 0;
+      number = strtold (val, &stop_char);
+      if (errno == ERANGE && (number == HUGE_VALL || number == -HUGE_VALL))
+        out_of_range = 1;
+      else
+        *((long double *)field) = number;
+    }
     break;
 )", indent);
   if (has_arg_longlong)
     write_fixed(stream, R"(  case ARG_LONGLONG:
+    if (val) {
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-    if (val) *((long long int *)field) = (long long int) strtoll (val, &stop_char, 0);
+      long long int number;
+      errno = 0;
+      number = strtoll (val, &stop_char, 0);
+      if (errno == ERANGE)
+        out_of_range = 1;
+      else
+        *((long long int *)field) = number;
 #else
-    if (val) *((long *)field) = (long)strtol (val, &stop_char, 0);
+      long number;
+      errno = 0;
+      number = strtol (val, &stop_char, 0);
+      if (errno == ERANGE)
+        out_of_range = 1;
+      else
+        *((long *)field) = number;
 #endif
+    }
     break;
 )", indent);
   if (has_arg_enum)
@@ -477,7 +566,8 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
   if (has_numeric_types()) write_update_arg_numeric_check(stream, indent);
 }
 
-// A number must be converted up to the end of its text.
+// A number must be converted up to the end of a non-empty text and lie within
+// its type.
 void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
                                                         unsigned int indent) {
   write_fixed(stream, "\n  /* check numeric conversion */\n  switch(arg_type) {\n",
@@ -489,7 +579,7 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
   if (has_arg_double) write_fixed(stream, "  case ARG_DOUBLE:\n", indent);
   if (has_arg_longdouble) write_fixed(stream, "  case ARG_LONGDOUBLE:\n", indent);
   if (has_arg_longlong) write_fixed(stream, "  case ARG_LONGLONG:\n", indent);
-  write_fixed(stream, R"(    if (val && !(stop_char && *stop_char == '\0')) {
+  write_fixed(stream, R"(    if (val && (out_of_range || stop_char == val || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }

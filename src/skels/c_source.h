@@ -51,6 +51,7 @@ class c_source_gen_class : public gen_class {
   bool has_hidden = false;
   bool has_modes = false;
   bool has_typed_options = false;
+  bool help_or_version_handled = false;  // the parser prints them and exits
   std::string header_file_ext;
   std::string help_option_print;  // callback
   std::string help_string_num;
@@ -67,6 +68,8 @@ class c_source_gen_class : public gen_class {
   bool multiple_token_functions = false;
   bool no_options = false;
   bool no_package = false;
+  // The one-character long names, as the text of a C string literal.
+  std::string one_char_long_names;
   std::string option_values;  // callback
   std::string package_var_name;
   std::string parser_name;
@@ -117,6 +120,7 @@ class c_source_gen_class : public gen_class {
   void write_strdup_definition(std::ostream &stream, unsigned int indent);
   void write_entry_points(std::ostream &stream, unsigned int indent);
   void write_package_name(std::ostream &stream, unsigned int indent);
+  void write_standard_output_status(std::ostream &stream, unsigned int indent);
   void write_update_arg(std::ostream &stream, unsigned int indent);
   void write_update_arg_head(std::ostream &stream, unsigned int indent);
   void write_update_arg_checks(std::ostream &stream, unsigned int indent);
@@ -168,6 +172,9 @@ class c_source_gen_class : public gen_class {
 
   // c_source_save.cpp: dump and file save.
   void write_save_functions(std::ostream &stream, unsigned int indent);
+  void write_save_option(std::ostream &stream, unsigned int indent);
+  void write_dump(std::ostream &stream, unsigned int indent);
+  void write_file_save(std::ostream &stream, unsigned int indent);
 
   // c_source_cmdlist.cpp: the word list shared by the two parsers below.
   void write_cmd_list(std::ostream &stream, unsigned int indent);

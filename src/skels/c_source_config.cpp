@@ -31,7 +31,7 @@ _)c", indent);
   char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
   char linebuf[CONFIG_FILE_LINE_SIZE];
   int line_num = 0;
-  int result = 0, equal;
+  int result = 0, equal, long_name;
   int next_char;
   char *fopt, *farg;
   char *str_index;
@@ -168,10 +168,20 @@ _)c", indent);
           continue;
         }
 
-      len = strlen (fopt);
-      strcat (my_argv, len > 1 ? "--" : "-");
+      )c", indent);
+  // A saved one-character long name must not read back as another option's
+  // short letter.
+  if (one_char_long_names.empty()) {
+    write_fixed(stream, "long_name = (strlen (fopt) > 1);\n", indent);
+  } else {
+    write_fixed(stream, R"c(/* a one-character name is a long option's name when one has it */
+      long_name = (strlen (fopt) > 1 || strchr (")c", indent);
+    generate_string(one_char_long_names, stream, indent);
+    write_fixed(stream, "\", fopt[0]) != 0);\n", indent);
+  }
+  write_fixed(stream, R"c(      strcat (my_argv, long_name ? "--" : "-");
       strcat (my_argv, fopt);
-      if (len > 1 && ((farg && *farg) || equal))
+      if (long_name && ((farg && *farg) || equal))
         strcat (my_argv, "=");
       if (farg && *farg)
         strcat (my_argv, farg);

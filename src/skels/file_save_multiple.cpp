@@ -2,7 +2,7 @@
 
 void file_save_multiple_gen_class::generate_file_save_multiple(
     std::ostream &stream, unsigned int indent) {
-  write_fixed(stream, "write_multiple_into_file(outfile, args_info->", indent);
+  write_fixed(stream, "i += write_multiple_into_file(outfile, args_info->", indent);
   generate_string(opt_var, stream, indent);
   write_fixed(stream, "_given, \"", indent);
   generate_string(opt_name, stream, indent);

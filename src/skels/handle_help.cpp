@@ -23,6 +23,6 @@ void handle_help_gen_class::generate_handle_help(std::ostream &stream,
     write_fixed(stream, "_print_help ();\n  ", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, R"(_free (&local_args_info);
-  exit (EXIT_SUCCESS);)", indent);
+  exit (standard_output_status ());)", indent);
   if (!short_opt) write_fixed(stream, "\n}", indent);
 }

@@ -1,5 +1,6 @@
 // Template of the handler of a help option inside the option loop: it prints
-// the help and ends the program at once.
+// the help and ends the program at once, failing when the help could not be
+// written.
 #ifndef ARGLOOM_SKELS_HANDLE_HELP_H
 #define ARGLOOM_SKELS_HANDLE_HELP_H
 

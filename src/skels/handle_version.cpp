@@ -11,6 +11,6 @@ void handle_version_gen_class::generate_handle_version(std::ostream &stream,
   write_fixed(stream, "_print_version ();\n  ", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, R"(_free (&local_args_info);
-  exit (EXIT_SUCCESS);)", indent);
+  exit (standard_output_status ());)", indent);
   if (!short_opt) write_fixed(stream, "\n}", indent);
 }
