@@ -181,6 +181,7 @@ void check_program(const std::string &name, const std::string &loom,
       how.compiler = compiler;
       how.standard = standard;
       how.sanitize = sanitize_generated();
+      how.extra_flags = setup.compile_flags;
       std::string binary = std::string("prog-") + compiler + "-" + standard;
       run_result built = build_program(dir, driver, binary, how, setup.file_base);
       ASSERT_EQ(0, built.status) << compiler << " -std=" << standard << ":\n" << built.err;
@@ -191,6 +192,37 @@ void check_program(const std::string &name, const std::string &loom,
             << compiler << " -std=" << standard << " " << show_case(c, r);
       }
     }
+  }
+}
+
+void check_program_under_valgrind(const std::string &name, const std::string &loom,
+                                  const std::vector<std::string> &argloom_args,
+                                  const std::string &driver,
+                                  const std::vector<program_case> &cases,
+                                  const program_setup &setup) {
+  if (run({"valgrind", "--version"}).status != 0) GTEST_SKIP() << "valgrind is not installed";
+  std::string dir = fresh_dir(name);
+  run_result generated = generate(dir, loom, argloom_args);
+  ASSERT_EQ(0, generated.status) << generated.err;
+  build how;
+  how.extra_flags = setup.compile_flags;
+  run_result built = build_program(dir, driver, "prog", how, setup.file_base);
+  ASSERT_EQ(0, built.status) << built.err;
+  for (program_case c : cases) {
+    // valgrind passes the program's name as given, so it runs ./prog in its
+    // folder and the program's messages start with that name.
+    std::vector<std::string> argv{"valgrind", "-q", "--leak-check=full",
+                                  "--errors-for-leak-kinds=definite,indirect,possible",
+                                  "--error-exitcode=99", "--", "./prog"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    run_result r = run(argv, "", dir);
+    std::string err;
+    std::istringstream lines(c.err);
+    for (std::string line; std::getline(lines, line);)
+      err += (line.compare(0, 5, "prog:") == 0 ? "./" : "") + line + "\n";
+    c.err = err;
+    EXPECT_TRUE(r.out == c.out && r.err == c.err && r.status == c.status)
+        << "valgrind " << show_case(c, r);
   }
 }
 

@@ -75,6 +75,7 @@ struct program_case {
 struct program_setup {
   std::string file_base = "cmdline";  // base name of the generated files
   bool run_in_output_dir = false;     // run the program with `dir` as cwd
+  std::vector<std::string> compile_flags;  // added to every build
 };
 void check_program(const std::string &name, const std::string &loom,
                    const std::vector<std::string> &argloom_args,
@@ -89,6 +90,17 @@ run_result generate(const std::string &dir, const std::string &loom,
 run_result build_program(const std::string &dir, const std::string &driver,
                          const std::string &binary, const build &how,
                          const std::string &file_base = "cmdline");
+
+// The same cases, the program built without sanitizers (whatever the build
+// variant, so that the leak check does not depend on it) and run as ./prog
+// in `dir` under valgrind with its leak check: any valgrind error fails the
+// case, and expected messages starting with "prog:" start with "./prog:".
+// Reports a skip when valgrind is missing; call it last in a test.
+void check_program_under_valgrind(const std::string &name, const std::string &loom,
+                                  const std::vector<std::string> &argloom_args,
+                                  const std::string &driver,
+                                  const std::vector<program_case> &cases,
+                                  const program_setup &setup = program_setup());
 
 // Resolves a path relative to the tests folder.
 std::string test_path(const std::string &path);
