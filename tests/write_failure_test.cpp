@@ -1,7 +1,8 @@
 // Output that cannot be written is a failure, run for real: standard output
 // on /dev/full or closed, a save into /dev/full or past a file-size limit, and
-// argloom's own files past a file-size limit or on /dev/full. The messages
-// are the ones the generated code and the tool print for these cases.
+// argloom's own files past a file-size limit or on /dev/full. The expected
+// messages are written by hand from the write-failure messages, with the
+// fixture's program and package names.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
