@@ -1,8 +1,10 @@
 #include "model/registry.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 #include "cmdline.h"
@@ -108,6 +110,39 @@ void report_dependency(const argloom_option &option, const char *message) {
   yyerror(option, message);
 }
 
+// Where each long name and short letter first occurs in argloom_options, as
+// a rank (position + 1; 0 for none), so that a look-up gives the answer of a
+// front-to-back scan without walking the list. The list is also changed
+// directly (the driver puts the automatic options in front), so the index
+// follows it: new options at the end are added, any other change rebuilds it.
+struct option_index {
+  std::unordered_map<std::string, std::size_t> long_ranks;
+  std::array<std::size_t, 256> short_ranks{};
+  std::size_t indexed = 0;
+  const argloom_option *last = nullptr;
+};
+
+option_index names_index;
+
+void reset_index() { names_index = option_index(); }
+
+const option_index &current_index() {
+  option_index &index = names_index;
+  const bool prefix_kept = index.indexed <= argloom_options.size() &&
+                           (index.indexed == 0 ||
+                            argloom_options[index.indexed - 1].get() == index.last);
+  if (!prefix_kept) reset_index();
+  for (; index.indexed < argloom_options.size(); ++index.indexed) {
+    const argloom_option &option = *argloom_options[index.indexed];
+    const std::size_t rank = index.indexed + 1;
+    if (option.long_name) index.long_ranks.emplace(*option.long_name, rank);
+    std::size_t &short_rank = index.short_ranks[static_cast<unsigned char>(option.short_name)];
+    if (option.short_name != 0 && short_rank == 0) short_rank = rank;
+    index.last = &option;
+  }
+  return index;
+}
+
 }  // namespace
 
 int argloom_define_package(const std::string &text) {
@@ -152,17 +187,27 @@ void argloom_set_text(const opt_string &text) {
     current_text.reset();
     return;
   }
-  current_text = current_text.value_or("") + *text;
+  argloom_append_text(current_text, *text);
+}
+
+void argloom_append_text(opt_string &target, const std::string &text) {
+  if (target)
+    *target += text;
+  else
+    target = text;
 }
 
 void argloom_set_args(const opt_string &text) { current_args = text; }
 
 int argloom_has_option(const std::string &name, char short_name) {
-  for (const auto &option : argloom_options) {
-    if (option->long_name && *option->long_name == name) return RESULT_LONG_TAKEN;
-    if (short_name != 0 && option->short_name == short_name) return RESULT_SHORT_TAKEN;
-  }
-  return RESULT_OK;
+  const option_index &index = current_index();
+  auto found = index.long_ranks.find(name);
+  const std::size_t long_rank = found == index.long_ranks.end() ? 0 : found->second;
+  const std::size_t short_rank =
+      short_name != 0 ? index.short_ranks[static_cast<unsigned char>(short_name)] : 0;
+  // An option with both names answers 2, as its long name is compared first.
+  if (long_rank != 0 && (short_rank == 0 || long_rank <= short_rank)) return RESULT_LONG_TAKEN;
+  return short_rank != 0 ? RESULT_SHORT_TAKEN : RESULT_OK;
 }
 
 int argloom_has_option(const argloom_option &option) {
@@ -315,6 +360,7 @@ int canonize_vars() {
 
 void argloom_free() {
   argloom_options.clear();
+  reset_index();
   argloom_groups.clear();
   argloom_modes.clear();
   for (opt_string *text : {&argloom_package, &argloom_version, &argloom_purpose,

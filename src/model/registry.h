@@ -48,6 +48,8 @@ enum registry_result {
 void argloom_set_section(const std::string &name, const opt_string &desc);
 // Appends to the pending text; none forgets it.
 void argloom_set_text(const opt_string &text);
+// Appends in place, so that many texts cost time linear in their total size.
+void argloom_append_text(opt_string &target, const std::string &text);
 void argloom_set_args(const opt_string &text);
 
 // 2 when an option has the long name, 3 when one has the (non-zero) short

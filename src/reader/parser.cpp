@@ -168,7 +168,7 @@ int define_once(int &given, const char *redefined, int (*define)(const std::stri
 
 void add_text(const std::string &text) {
   if (current_option) {
-    current_option->text_after = current_option->text_after.value_or("") + text;
+    argloom_append_text(current_option->text_after, text);
   } else {
     argloom_set_text(text);
   }
