@@ -232,6 +232,7 @@ class table {
   explicit table(const std::map<std::string, double> &seconds) : seconds_(seconds) {}
 
   void print() const {
+    std::printf("\nargloom benchmarks: median CPU time of interleaved repetitions\n");
     std::printf("\nGeneration: argloom run against a process that reads the description and"
                 " writes the same bytes\n");
     std::printf("%10s %14s %10s %12s %12s\n", "options", "argloom/floor", "exponent",
