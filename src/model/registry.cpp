@@ -114,7 +114,9 @@ void report_dependency(const argloom_option &option, const char *message) {
 // a rank (position + 1; 0 for none), so that a look-up gives the answer of a
 // front-to-back scan without walking the list. The list is also changed
 // directly (the driver puts the automatic options in front), so the index
-// follows it: new options at the end are added, any other change rebuilds it.
+// follows it: options appended are added, and when the last option indexed
+// has moved the index is rebuilt. A list emptied and filled again must be
+// released with argloom_free first, as that resets the index.
 struct option_index {
   std::unordered_map<std::string, std::size_t> long_ranks;
   std::array<std::size_t, 256> short_ranks{};
@@ -128,9 +130,9 @@ void reset_index() { names_index = option_index(); }
 
 const option_index &current_index() {
   option_index &index = names_index;
-  const bool prefix_kept = index.indexed <= argloom_options.size() &&
-                           (index.indexed == 0 ||
-                            argloom_options[index.indexed - 1].get() == index.last);
+  const bool prefix_kept =
+      index.indexed <= argloom_options.size() &&
+      (index.indexed == 0 || argloom_options[index.indexed - 1].get() == index.last);
   if (!prefix_kept) reset_index();
   for (; index.indexed < argloom_options.size(); ++index.indexed) {
     const argloom_option &option = *argloom_options[index.indexed];
