@@ -44,7 +44,7 @@ class ConfigParser : public ::testing::Test {
         harness::build how;
         how.compiler = compiler;
         how.standard = standard;
-        how.sanitize = harness::sanitize_generated();
+        how.sanitize = harness::sanitized_build(how.compiler, how.standard);
         std::string binary = std::string("prog-") + compiler + "-" + standard;
         harness::run_result built = harness::build_program(
             dir, "fixtures/config/config.c", binary, how);
@@ -69,7 +69,7 @@ class ConfigParser : public ::testing::Test {
       return;
     }
     harness::build how;
-    how.sanitize = harness::sanitize_generated();
+    how.sanitize = harness::sanitized_build(how.compiler, how.standard);
     harness::run_result built =
         harness::build_program(embedded, "fixtures/config/config.c", "prog", how);
     if (built.status != 0) {
