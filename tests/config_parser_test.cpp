@@ -114,6 +114,10 @@ TEST_F(ConfigParser, EachLineFormBecomesOneWord) {
       one_file("blank instead of equals", "size 10\n", ok + "size 10 [10]\n"),
       one_file("equals between blanks", "size \t=  10\n", ok + "size 10 [10]\n"),
       one_file("equals and nothing", "name=\n", ok + "name [] []\n"),
+      // Only one equals sign separates; a second one starts the argument.
+      one_file("two equals signs", "name==x\n", ok + "name [=x] [=x]\n"),
+      one_file("equals after blanks, then another", "name = =x\n",
+               ok + "name [=x] [=x]\n"),
       one_file("short name with argument", "x 5\n", ok + "x-ray 5 [5]\n"),
       one_file("short name with equals", "x=5\n", ok + "x-ray 5 [5]\n"),
       // "-f=" would be read as the flag followed by an unknown option '='.
