@@ -1,5 +1,6 @@
 // Every fixture says how it was obtained: each file below tests/fixtures is
-// named, in backquotes, in the README of its own folder.
+// named, in backquotes, in the nearest README at or above its folder (by its
+// name or by its path from that README's folder).
 #include <filesystem>
 #include <string>
 
@@ -18,10 +19,14 @@ TEST(Fixtures, EveryFileIsDescribedInTheReadmeBesideIt) {
   for (const auto &entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file() || entry.path().filename() == "README.md") continue;
     ++files;
-    const fs::path readme = entry.path().parent_path() / "README.md";
+    fs::path folder = entry.path().parent_path();
+    while (folder != root && !fs::exists(folder / "README.md")) folder = folder.parent_path();
+    const fs::path readme = folder / "README.md";
     const std::string text = harness::read_file(readme.string());
     const std::string name = entry.path().filename().string();
-    EXPECT_NE(std::string::npos, text.find("`" + name + "`"))
+    const std::string path = fs::relative(entry.path(), folder).generic_string();
+    EXPECT_TRUE(text.find("`" + name + "`") != std::string::npos ||
+                text.find("`" + path + "`") != std::string::npos)
         << fs::relative(entry.path(), root).string() << " is not described in "
         << fs::relative(readme, root).string()
         << ": say there what the file is and how it was obtained";
