@@ -52,7 +52,8 @@ TEST(Checks, Groups) {
 }
 
 // A multiple option counts once in its group; resetting the group frees all
-// of its values (leaks show under the sanitizer builds).
+// of its values (a leak fails the sanitized builds, which every build
+// variant of the tests has).
 TEST(Checks, GroupWithMultipleOption) {
   harness::check_program(
       "checks_group_multiple", fixtures + "group_multiple.loom", {},

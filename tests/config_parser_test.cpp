@@ -44,7 +44,7 @@ class ConfigParser : public ::testing::Test {
         harness::build how;
         how.compiler = compiler;
         how.standard = standard;
-        how.sanitize = harness::sanitize_generated();
+        how.sanitize = harness::sanitized_build(how.compiler, how.standard);
         std::string binary = std::string("prog-") + compiler + "-" + standard;
         harness::run_result built = harness::build_program(
             dir, "fixtures/config/config.c", binary, how);
@@ -69,7 +69,7 @@ class ConfigParser : public ::testing::Test {
       return;
     }
     harness::build how;
-    how.sanitize = harness::sanitize_generated();
+    how.sanitize = harness::sanitized_build(how.compiler, how.standard);
     harness::run_result built =
         harness::build_program(embedded, "fixtures/config/config.c", "prog", how);
     if (built.status != 0) {
@@ -114,6 +114,10 @@ TEST_F(ConfigParser, EachLineFormBecomesOneWord) {
       one_file("blank instead of equals", "size 10\n", ok + "size 10 [10]\n"),
       one_file("equals between blanks", "size \t=  10\n", ok + "size 10 [10]\n"),
       one_file("equals and nothing", "name=\n", ok + "name [] []\n"),
+      // Only one equals sign separates; a second one starts the argument.
+      one_file("two equals signs", "name==x\n", ok + "name [=x] [=x]\n"),
+      one_file("equals after blanks, then another", "name = =x\n",
+               ok + "name [=x] [=x]\n"),
       one_file("short name with argument", "x 5\n", ok + "x-ray 5 [5]\n"),
       one_file("short name with equals", "x=5\n", ok + "x-ray 5 [5]\n"),
       // "-f=" would be read as the flag followed by an unknown option '='.

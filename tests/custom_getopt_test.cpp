@@ -88,7 +88,7 @@ harness::build variant(const char *compiler, const char *standard) {
   harness::build how;
   how.compiler = compiler;
   how.standard = standard;
-  how.sanitize = harness::sanitize_generated();
+  how.sanitize = harness::sanitized_build(how.compiler, how.standard);
   return how;
 }
 

@@ -334,6 +334,8 @@ TEST(Driver, ToolParserIsGeneratedFromItsDescription) {
   EXPECT_EQ("", result.err);
   ASSERT_EQ(0, result.status);
   for (const char *file : {"cmdline.h", "cmdline.c"}) {
+    // Two missing files would compare equal.
+    ASSERT_FALSE(harness::read_file(dir + "/" + file).empty()) << file << " not generated";
     EXPECT_TRUE(harness::read_file(sources + file) == harness::read_file(dir + "/" + file))
         << "src/" << file << " differs from what src/cmdline.loom gives now; regenerate it "
         << "as that file's first comment says (the new one is in " << dir << ")";

@@ -65,9 +65,9 @@ void compare_with_show_output(const std::string &loom) {
   const std::vector<std::string> extra = stand_ins_for(loom);
   const std::string dir = harness::fresh_dir("help_output");
   harness::run_result generated = harness::generate(dir, loom, extra);
-  if (generated.status != 0) return;  // a description meant to be rejected
+  ASSERT_EQ(0, generated.status) << generated.err;
   harness::build how;
-  how.sanitize = harness::sanitize_generated();
+  how.sanitize = harness::sanitized_build(how.compiler, how.standard);
   harness::run_result built = harness::build_program(dir, parse_only_driver, "prog", how);
   ASSERT_EQ(0, built.status) << built.err;
   const std::string header = harness::read_file(dir + "/cmdline.h");
@@ -169,7 +169,7 @@ TEST(HelpOutput, VersionAndPackageNames) {
         harness::build how;
         how.compiler = compiler;
         how.standard = standard;
-        how.sanitize = harness::sanitize_generated();
+        how.sanitize = harness::sanitized_build(how.compiler, how.standard);
         how.extra_flags = c.flags;
         harness::run_result built =
             harness::build_program(dir, parse_only_driver, "prog", how);

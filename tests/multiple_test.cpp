@@ -126,6 +126,31 @@ TEST(MultipleLists, NumericTypesStoreTheirValuesAndDefaults) {
                          numbers_cases());
 }
 
+// Compilers that have long long get long long arrays, in a branch of their
+// own: a second parse into the same struct must append to what the first
+// stored, also values that need more than 32 bits.
+TEST(MultipleLists, LongLongValuesOfTwoParsesAreKept) {
+  harness::program_setup long_long;
+  long_long.compile_flags = {"-DHAVE_LONG_LONG"};
+  harness::check_program(
+      "multiple_longlong_twice", numbers_loom, {}, "fixtures/multiple/twice_driver.c",
+      {
+          {"values of both parses",
+           {"-L", "5000000000", "--", "-L", "-7,0x10", "--longlong=-9000000000000000000"},
+           "first given=1 [5000000000|5000000000]\n"
+           "second given=4 [5000000000|5000000000] [-7|-7] [16|0x10]"
+           " [-9000000000000000000|-9000000000000000000]\n",
+           "", 0},
+          {"the default of the first parse is replaced",
+           {"--", "-L", "3"},
+           "first given=0 [9|(null)]\nsecond given=1 [3|3]\n", "", 0},
+          {"nothing in the second parse keeps the first values",
+           {"-L", "1,2", "--"},
+           "first given=2 [1|1] [2|2]\nsecond given=2 [1|1] [2|2]\n", "", 0},
+      },
+      long_long);
+}
+
 TEST(MultipleLists, NumericTypesReadNoUnsetByteUnderValgrind) {
   if (harness::run({"valgrind", "--version"}).status != 0)
     GTEST_SKIP() << "valgrind is not installed";

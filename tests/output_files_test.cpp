@@ -112,6 +112,16 @@ TEST(OutputFiles, FailuresWriteOnlyWhatCameBefore) {
     EXPECT_EQ(c.err, result.err) << c.name;
     EXPECT_EQ("", result.out) << c.name;
     EXPECT_EQ(c.files, files_below(dir)) << c.name;
+    // A header that stays is whole, from its first line to its guard's end.
+    for (const std::string &file : c.files) {
+      const std::string kept = harness::read_file(dir + "/" + file);
+      const std::string last = "\n#endif /* CMDLINE_H */\n";
+      EXPECT_EQ(0u, kept.find("/** @file cmdline.h\n")) << c.name << ": " << file;
+      EXPECT_TRUE(kept.size() > last.size() &&
+                  kept.compare(kept.size() - last.size(), last.size(), last) == 0)
+          << c.name << ": " << file << " ends with\n"
+          << kept.substr(kept.size() > 200 ? kept.size() - 200 : 0);
+    }
   }
 }
 

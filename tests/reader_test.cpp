@@ -98,6 +98,7 @@ TEST(Reader, ValidDescriptionsSucceedSilently) {
        "option \"f\" - \"d\" longlong multiple(-4) no\n"
        "option \"g\" - \"d\" double default=\"1.5e3\" multiple(2) yes\n",
        "", 0},
+      {"a range bound of 9", "option \"f\" f \"d\" string multiple(9) optional\n", "", 0},
   });
 }
 
@@ -279,6 +280,26 @@ TEST(Reader, ParseStackLimitInsideAnOptionRange) {
   EXPECT_EQ("argloom:9989: memory exhausted )\n"
             "argloom:9989: " + option.substr(0, option.size() - 1) + "\n"
             "argloom:9989: " + blanks(30) + "^\n",
+            exhausted.err);
+  EXPECT_EQ(1, exhausted.status);
+}
+
+// A value list is left-recursive, so it never holds more than five entries:
+// while a further value is read, the option statement holds ten (keyword,
+// name, short character, description, properties, values keyword, '=', the
+// list so far, ',' and the string). With 9988 completed statements before it
+// the stack reaches 9999 entries, with 9989 the second string would be the
+// 10000th.
+TEST(Reader, ParseStackLimitInsideAValueList) {
+  const std::string option = "option \"a\" - \"d\" values=\"x\",\"y\",\"z\" optional\n";
+  harness::run_result fits = read_description(text_statements(9988) + option);
+  EXPECT_EQ("", fits.err);
+  EXPECT_EQ(0, fits.status);
+
+  harness::run_result exhausted = read_description(text_statements(9989) + option);
+  EXPECT_EQ("argloom:9990: memory exhausted \"\n"
+            "argloom:9990: " + option.substr(0, option.size() - 1) + "\n"
+            "argloom:9990: " + blanks(31) + "^\n",
             exhausted.err);
   EXPECT_EQ(1, exhausted.status);
 }

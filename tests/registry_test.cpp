@@ -299,13 +299,16 @@ TEST_F(Registry, PropertiesAndRanges) {
                    "option \"c\" - \"d\" multiple(2-) optional\n"
                    "option \"e\" - \"d\" multiple(-4) optional\n"
                    "option \"f\" - \"d\" multiple(02-10) optional\n"
+                   "option \"l\" l \"d\" string multiple(9) optional\n"
+                   "option \"m\" - \"d\" multiple(01234-56789) optional\n"
                    "option \"g\" - \"d\" int default=\"1\" default=\"2\" optional no yes\n"
                    "option \"h2\" - \"d\" int flag on\n"
                    "option \"i\" - \"d\" flag int\n"
                    "option \"j\" - \"d\" values=\"only\" optional\n"
                    "option \"k\" - \"d\" enum values=\"x\",\"y\"\n"));
   const char *const ranges[][3] = {
-      {"a", "0", "0"}, {"b", "3", "3"}, {"c", "2", "0"}, {"e", "0", "4"}, {"f", "02", "10"}};
+      {"a", "0", "0"}, {"b", "3", "3"}, {"c", "2", "0"}, {"e", "0", "4"}, {"f", "02", "10"},
+      {"l", "9", "9"}, {"m", "01234", "56789"}};
   for (const auto &range : ranges) {
     const argloom_option &option = option_named(range[0]);
     EXPECT_TRUE(option.multiple) << range[0];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds argloom and its tests twice, plainly and with AddressSanitizer and
 # UndefinedBehaviorSanitizer (the generated parsers under test are then built
-# with the sanitizers too), and runs every test in both builds.
+# with the sanitizers too; in the plain build their gcc C99 builds are, so a
+# leak fails both), and runs every test in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)

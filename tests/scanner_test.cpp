@@ -71,6 +71,7 @@ TEST(Scanner, Tokens) {
       {"punctuation", "= , @ _", "= , BAD BAD"},
       {"range", "multiple(2-)", "MULTIPLE ( NUMBER(2) - )"},
       {"range with two numbers", "(007-12)", "( NUMBER(007) - NUMBER(12) )"},
+      {"every digit in a range", "(0123456789-9)", "( NUMBER(0123456789) - NUMBER(9) )"},
       {"blank inside a range", "multiple( 2)", "MULTIPLE ( BAD NUMBER(2) )"},
       {"letters inside a range", "(a)", "( BAD )"},
       {"comment and carriage returns", "# option\r\n\rargs# x\n", "ARGS"},

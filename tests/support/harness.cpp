@@ -47,6 +47,9 @@ const std::string &source_dir() {
   return path;
 }
 bool sanitize_generated() { return SANITIZE_GENERATED; }
+bool sanitized_build(const std::string &compiler, const std::string &standard) {
+  return sanitize_generated() || (compiler == "gcc" && standard == "c99");
+}
 
 // Below a folder named after the running test, because ctest runs tests in
 // parallel and two of them may ask for the same name.
@@ -180,7 +183,7 @@ void check_program(const std::string &name, const std::string &loom,
       build how;
       how.compiler = compiler;
       how.standard = standard;
-      how.sanitize = sanitize_generated();
+      how.sanitize = sanitized_build(compiler, standard);
       how.extra_flags = setup.compile_flags;
       std::string binary = std::string("prog-") + compiler + "-" + standard;
       run_result built = build_program(dir, driver, binary, how, setup.file_base);

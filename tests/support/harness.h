@@ -45,6 +45,12 @@ struct build {
 // code should be built with the sanitizers too.
 bool sanitize_generated();
 
+// Whether a program built from generated code with `compiler` as `standard`
+// gets the sanitizers: every build in a sanitizer configuration, and the gcc
+// C99 build in every configuration, so that a leak or a bad access in
+// generated code fails the tests whatever the build variant.
+bool sanitized_build(const std::string &compiler, const std::string &standard);
+
 // Compiles the C sources (with -Wall -Wextra -Werror, include path `dir`)
 // into `dir`/`binary`; the result's err holds the compiler's messages.
 run_result compile(const std::string &dir, const std::vector<std::string> &sources,
@@ -69,8 +75,8 @@ struct program_case {
 // `argloom_args` into a fresh directory named `name` (files cmdline.h and
 // cmdline.c unless the options say otherwise), builds it together with the C
 // driver `driver` with gcc and clang as C99 and C11 (warnings are errors; with
-// the sanitizers when the tests were configured with them), and checks every
-// case against every build. Paths are relative to the tests folder unless
+// the sanitizers as sanitized_build says), and checks every case against
+// every build. Paths are relative to the tests folder unless
 // absolute. Reports failures through GoogleTest.
 struct program_setup {
   std::string file_base = "cmdline";  // base name of the generated files
