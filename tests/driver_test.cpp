@@ -82,7 +82,7 @@ TEST(Driver, HelpAndVersionEndTheRun) {
     EXPECT_TRUE(contains(result.out, "\nMain options:\n")) << c.name;
     EXPECT_TRUE(contains(result.out, "\nAdditional options:\n")) << c.name;
     EXPECT_TRUE(contains(result.out,
-                         "\nPlease refer to the info manual for further explanations.\n\n"))
+                         "\nPlease refer to the argloom manual (man argloom) for further explanations.\n\n"))
         << c.name << ": the closing text and then the maintainer line";
     EXPECT_EQ(c.detailed, contains(result.out, "if this option is not specified")) << c.name;
   }
