@@ -337,6 +337,12 @@ int yylex() {
   }
 }
 
+std::vector<std::string> scanner_keywords() {
+  std::vector<std::string> words;
+  for (const keyword &word : keywords) words.emplace_back(word.text);
+  return words;
+}
+
 void scanner_reset(std::FILE *input) {
   state = scanner_state();
   state.source = input;

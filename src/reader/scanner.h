@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Token kinds; single-character tokens use their own character code.
 enum token_kind {
@@ -70,6 +71,10 @@ extern char linebuf[LINEBUF_SIZE];
 
 // Returns the next token kind (TOKEN_END at end of input).
 int yylex();
+
+// Every word the scanner takes as a keyword, argument types included, in the
+// order of its table; the editor support files are checked against it.
+std::vector<std::string> scanner_keywords();
 
 // Restarts scanning from the beginning of `input` (standard input by default)
 // with the position state at its start values.

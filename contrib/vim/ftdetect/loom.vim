@@ -1,0 +1,2 @@
+" argloom option descriptions
+autocmd BufRead,BufNewFile *.loom setfiletype loom
