@@ -8,6 +8,7 @@
 
 #include "cmdline.h"
 #include "model/globals.h"
+#include "generator/c_text.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "reader/parser.h"
@@ -153,20 +154,25 @@ std::unique_ptr<CmdlineParserCreator> make_generator(bool no_options,
       argument_or_empty(a.show_required_given, a.show_required_arg));
 }
 
+// The show options print what the generated program prints: the same
+// strings, read as the C compiler reads their literals, through the same
+// steps as its print functions.
+void show_version(CmdlineParserCreator &generator) {
+  std::printf("%s %s\n", c_string_printed(c_string_text(*argloom_package)).c_str(),
+              c_string_printed(c_string_text(*argloom_version)).c_str());
+  std::string versiontext = c_string_printed(generator.generate_versiontext());
+  if (!versiontext.empty()) std::printf("\n%s\n", versiontext.c_str());
+}
+
 void show_help(CmdlineParserCreator &generator) {
-  std::printf("%s %s\n\n", argloom_package->c_str(), argloom_version->c_str());
-  // Empty texts are left out, as the generated program leaves them out.
-  std::string purpose = generator.generate_purpose();
-  if (!purpose.empty()) {
-    output_formatted_string(purpose);
-    std::printf("\n");
-  }
-  output_formatted_string("Usage: " + generator.generate_usage_string() + "\n");
-  std::string description = generator.generate_description();
-  if (!description.empty()) {
-    output_formatted_string(description);
-    std::printf("\n");
-  }
+  show_version(generator);
+  std::string purpose = c_string_printed(generator.generate_purpose());
+  if (!purpose.empty()) std::printf("\n%s\n", purpose.c_str());
+  std::string usage = c_string_printed("Usage: " + generator.generate_usage_string());
+  std::printf("\n%s\n", usage.c_str());
+  std::printf("\n");
+  std::string description = c_string_printed(generator.generate_description());
+  if (!description.empty()) std::printf("%s\n\n", description.c_str());
   for (const std::string &line : generator.generate_help_option_list(
            args_info.show_full_help_given, args_info.show_detailed_help_given)) {
     output_formatted_string(line);
@@ -186,7 +192,7 @@ void show_help(CmdlineParserCreator &generator) {
     return 1;
   }
   if (args_info.show_version_given) {
-    std::printf("%s %s\n", argloom_package->c_str(), argloom_version->c_str());
+    show_version(generator);
   } else if (show_help_text) {
     show_help(generator);
   } else if (generator.generate() != 0) {
@@ -236,15 +242,7 @@ int argloom_main(int argc, char **argv) {
 }
 
 void output_formatted_string(const std::string &text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (text[i] == '\\' && (next == 'n' || next == '"')) {
-      std::putchar(next == 'n' ? '\n' : '"');
-      ++i;
-    } else {
-      std::putchar(text[i]);
-    }
-  }
+  std::fputs(c_string_printed(text).c_str(), stdout);
   std::putchar('\n');
   std::fflush(stdout);
 }

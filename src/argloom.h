@@ -13,8 +13,9 @@ int argloom_main(int argc, char **argv);
 // after reporting a failure.
 [[nodiscard]] int complete_model(bool &no_options);
 
-// Writes an escaped help text: backslash-n becomes a line break and
-// backslash-quote a quote; a line break follows the whole text.
+// Writes a help text kept as the inside of a C string literal the way the
+// generated program prints it: the characters the C compiler makes of it, up
+// to a null character, then a line break.
 void output_formatted_string(const std::string &text);
 
 void print_reportbugs();

@@ -307,13 +307,16 @@ TEST(Driver, GenVersionIsAToggle) {
   }
 }
 
+// Expected texts written from the C rules for escapes in string literals.
 TEST(Driver, FormattedOutputUndoesCEscapes) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"a\\nb", "a\nb\n"},
       {"say \\\"hi\\\"", "say \"hi\"\n"},
-      {"tab \\t stays", "tab \\t stays\n"},
+      {"tab \\t decoded", "tab \t decoded\n"},
       {"ends with \\", "ends with \\\n"},
-      {"\\\\n", "\\\n\n"},
+      {"\\\\n", "\\n\n"},
+      {"octal \\101 hex \\x42 \\?", "octal A hex B ?\n"},
+      {"cut\\0here", "cut\n"},
       {"", "\n"},
   };
   for (const auto &c : cases) {

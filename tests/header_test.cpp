@@ -235,7 +235,7 @@ TEST(Header, EnumerationTypesAndValueDeclarations) {
   EXPECT_NE(std::string::npos,
             header.find("#define CMDLINE_PARSER_VERSION VERSION\n#endif\n\n"
                         "enum enum_kind { kind__NULL = -1, kind_arg_aMINUS_b = 0, "
-                        "kind_arg_c, kind_arg_x.y z };\n"
+                        "kind_arg_c, kind_arg_x_y_z };\n"
                         "enum enum_lang { lang__NULL = -1, lang_arg_cPLUS_PLUS_ = 0, "
                         "lang_arg_MINUS_1 };\n"
                         "\n/** @brief Where the command line options are stored */\n"))

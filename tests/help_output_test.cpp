@@ -82,10 +82,6 @@ void compare_with_show_output(const std::string &loom) {
        header.find("_print_full_help") != std::string::npos},
       {"--detailed-help", "--show-detailed-help",
        header.find("_print_detailed_help") != std::string::npos}};
-  // The generated help starts with the whole version output, version text
-  // included; the tool's show output has only the version line there.
-  harness::run_result version = harness::run_program(dir + "/prog", "prog", {"--version"});
-  ASSERT_EQ(0, version.status) << version.err;
   for (const variant &v : variants) {
     if (!v.present) continue;
     std::vector<std::string> show_args{v.show_option, "--input", loom};
@@ -94,8 +90,7 @@ void compare_with_show_output(const std::string &loom) {
     ASSERT_EQ(0, expected.status) << expected.err;
     harness::run_result printed = harness::run_program(dir + "/prog", "prog", {v.program_option});
     EXPECT_EQ(0, printed.status) << v.program_option << "\n" << printed.err;
-    const std::string after_version_line = expected.out.substr(expected.out.find('\n') + 1);
-    EXPECT_EQ(version.out + after_version_line, printed.out) << v.program_option;
+    EXPECT_EQ(expected.out, printed.out) << v.program_option;
     EXPECT_EQ("", printed.err) << v.program_option;
   }
 }

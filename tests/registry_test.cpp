@@ -307,8 +307,10 @@ TEST_F(Registry, PropertiesAndRanges) {
                    "option \"j\" - \"d\" values=\"only\" optional\n"
                    "option \"k\" - \"d\" enum values=\"x\",\"y\"\n"));
   const char *const ranges[][3] = {
-      {"a", "0", "0"}, {"b", "3", "3"}, {"c", "2", "0"}, {"e", "0", "4"}, {"f", "02", "10"},
-      {"l", "9", "9"}, {"m", "01234", "56789"}};
+      {"a", "0", "0"}, {"b", "3", "3"}, {"c", "2", "0"}, {"e", "0", "4"}, {"f", "2", "10"},
+      {"l", "9", "9"}, {"m", "1234", "56789"}};
+  // Bounds are kept as decimal numbers without leading zeros, which C
+  // would read as octal.
   for (const auto &range : ranges) {
     const argloom_option &option = option_named(range[0]);
     EXPECT_TRUE(option.multiple) << range[0];

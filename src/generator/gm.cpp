@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "config.h"
+#include "generator/c_text.h"
 #include "generator/fileutils.h"
 #include "model/globals.h"
 #include "generator/gm_utils.h"
@@ -17,7 +18,7 @@ const char *const generator_version_text = "version " VERSION;
 // The package or version in double quotes when the description gives one,
 // else the bare macro name that config.h is expected to define.
 std::string quoted_or_macro(const opt_string &value, const char *macro) {
-  return value ? "\"" + *value + "\"" : std::string(macro);
+  return value ? "\"" + c_string_text(*value) + "\"" : std::string(macro);
 }
 
 // The fields that the header and the source template both have, set alike.
@@ -155,7 +156,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   if (conf_parser) c_source_gen_class::one_char_long_names = one_char_long_names_literal();
   c_source_gen_class::include_getopt = include_getopt;
   source_name = filename;
-  command_line = comment;
+  command_line = c_comment_text(comment);
   cmd_list = conf_parser || string_parser;
   handle_unamed = unamed_options != nullptr;
   // A description's own usage text is printed as written, so the package

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "generator/c_text.h"
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
@@ -52,11 +53,11 @@ void write_mode_pair_check(const std::string &first_mode,
   check.mode1_name = canonize_name(first_mode);
   check.mode2_name = canonize_name(second_mode);
   for (const auto &[given, long_name] : first_options) {
-    check.mode1_given_fields += given + ", ";
+    check.mode1_given_fields += "(int) " + given + ", ";
     check.mode1_options += long_name + ", ";
   }
   for (const auto &[given, long_name] : second_options) {
-    check.mode2_given_fields += given + ", ";
+    check.mode2_given_fields += "(int) " + given + ", ";
     check.mode2_options += long_name + ", ";
   }
   check.generate_check_modes(stream, indent);
@@ -68,7 +69,7 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
                                                  unsigned int indent) {
   for (const auto &[name, group] : argloom_groups) {
     group_option_gen_class check;
-    check.group_name = name;
+    check.group_name = c_format_text(name);
     check.group_var_name = canonize_name(name);
     check.required = group.required;
     check.generate_group_option(stream, indent);
@@ -99,11 +100,14 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   for (const auto &option : argloom_options) {
     required_option_gen_class check;
     check.mode_condition = mode_condition(*option);
-    check.option_descr = option_designation(*option);
     check.option_var_name = option->var_name.value_or("");
+    // The message of a missing option is a printf format, the name given
+    // to the occurrence check a plain string.
+    check.option_descr = c_format_text(option_designation(*option));
     if (option->required) check.generate_required_option(stream, indent);
     if (option->multiple) {
       check.checkrange = true;
+      check.option_descr = c_string_text(option_designation(*option));
       check.generate_required_option(stream, indent);
     }
   }
@@ -111,7 +115,7 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
     if (!group.required) continue;
     group_option_gen_class check;
     check.check_missing = true;
-    check.group_name = name;
+    check.group_name = c_format_text(name);
     check.group_var_name = canonize_name(name);
     check.required = true;
     check.generate_group_option(stream, indent);
@@ -123,9 +127,9 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
   for (const auto &option : argloom_options) {
     if (!option->dependon) continue;
     dependant_option_gen_class check;
-    check.dep_option = *option->dependon;
+    check.dep_option = c_format_text(*option->dependon);
     check.dep_var_name = canonize_name(*option->dependon);
-    check.option_descr = option_designation(*option);
+    check.option_descr = c_format_text(option_designation(*option));
     check.option_var_name = option->var_name.value_or("");
     check.generate_dependant_option(stream, indent);
   }

@@ -2,6 +2,7 @@
 // enumeration types and the accepted-value declarations.
 #include "generator/gm.h"
 
+#include "generator/c_text.h"
 #include "model/globals.h"
 #include "generator/gm_utils.h"
 #include "skels/enum_decl.h"
@@ -20,7 +21,7 @@ option_arg_gen_class fill_option_arg(const argloom_option &option) {
   const int type = option.arg_type;
   const bool multiple = option.multiple;
   fields.name = option.var_name.value_or("");
-  fields.desc = option.desc.value_or("");
+  fields.desc = c_comment_text(option.desc.value_or(""));
   fields.flag_arg = type == ARG_FLAG;
   fields.has_arg = arg_type_has_value(type);
   fields.has_enum = type == ARG_ENUM;
@@ -35,7 +36,7 @@ option_arg_gen_class fill_option_arg(const argloom_option &option) {
     fields.default_value = option.flag_state == 1 ? "on" : "off";
   } else if (option.default_value) {
     fields.has_default = true;
-    fields.default_value = *option.default_value;
+    fields.default_value = c_comment_text(*option.default_value);
   }
   return fields;
 }
@@ -56,7 +57,7 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream,
       internal_error(__FILE__, __LINE__);
     given_field_gen_class given;
     given.arg_name = (*option)->var_name.value_or("");
-    given.long_opt = (*option)->long_name.value_or("");
+    given.long_opt = c_comment_text((*option)->long_name.value_or(""));
     given.group = (*option)->multiple && (*option)->group.has_value();
     given.generate_given_field(stream, indent);
     // The next option's line starts indented, the block's last line does not.
@@ -139,7 +140,7 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream,
     write_fixed(stream, "_", indent);
     generate_string(option->var_name.value_or(""), stream, indent);
     write_fixed(stream, "_values[];  /**< @brief Possible values for ", indent);
-    generate_string(option->long_name.value_or(""), stream, indent);
+    generate_string(c_comment_text(option->long_name.value_or("")), stream, indent);
     write_fixed(stream, ". */\n", indent);
     any = true;
   }

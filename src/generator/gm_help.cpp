@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "generator/c_text.h"
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
@@ -32,7 +33,7 @@ std::string indented_block(const std::string &text) {
 // A group or mode header, with its description on the next line.
 std::string category_header(const char *kind, const std::string &name,
                             const opt_string &description) {
-  std::string header = "\\n" + std::string(kind) + name;
+  std::string header = "\\n" + std::string(kind) + c_string_text(name);
   if (description && !description->empty())
     header += "\\n" + indented_block(*description);
   return header;
@@ -77,7 +78,7 @@ std::string CmdlineParserCreator::option_left_part(
     left += argument_name(option);
     if (option.argoptional) left += "]";
   }
-  return left;
+  return c_string_text(left);
 }
 
 void CmdlineParserCreator::generate_option_usage_string(
@@ -97,7 +98,12 @@ void CmdlineParserCreator::generate_option_usage_string(
 }
 
 std::string CmdlineParserCreator::generate_usage_string() {
-  if (argloom_usage) return wrapped(*argloom_usage, 0);
+  // The text follows "Usage: " on its first line.
+  if (argloom_usage) {
+    std::string usage;
+    wrap_cstr_indented(usage, usage_column, 0, *argloom_usage);
+    return usage;
+  }
 
   // The package, then the required options before the optional ones.
   auto usage_of = [this](const std::vector<const argloom_option *> &options) {

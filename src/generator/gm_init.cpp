@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/globals.h"
+#include "generator/c_text.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "skels/clear_arg.h"
@@ -116,7 +117,7 @@ bool set_initial_value(const argloom_option &option, clear_arg_gen_class &arg) {
     arg.value = "NULL";
   } else if (option.arg_type == ARG_STRING) {
     arg.strdup_value = option.default_value.has_value();
-    arg.value = option.default_value.value_or("NULL");
+    arg.value = option.default_value ? c_string_text(*option.default_value) : "NULL";
   } else if (option.arg_type == ARG_FLAG) {
     arg.suffix = "flag";
     arg.value = option.flag_state == 1 ? "1" : "0";
@@ -125,7 +126,7 @@ bool set_initial_value(const argloom_option &option, clear_arg_gen_class &arg) {
                     ? from_value_to_enum(var, *option.default_value)
                     : var + "__NULL";
   } else if (option.default_value) {
-    arg.value = *option.default_value;
+    arg.value = c_number_text(*option.default_value);
   } else {
     return false;
   }

@@ -2,6 +2,7 @@
 // the parse function, their release on failure, and the statements that move
 // collected values and counts into the caller's struct after the loop.
 #include "model/globals.h"
+#include "generator/c_text.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "skels/free_list.h"
@@ -24,10 +25,10 @@ std::string default_member(const argloom_option &option) {
 // The default as a C expression of the option's type.
 std::string default_expression(const argloom_option &option) {
   const std::string &value = *option.default_value;
-  if (option.arg_type == ARG_STRING) return "\"" + value + "\"";
+  if (option.arg_type == ARG_STRING) return "\"" + c_string_text(value) + "\"";
   if (option.arg_type == ARG_ENUM)
     return from_value_to_enum(*option.var_name, value);
-  return value;
+  return c_number_text(value);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // of every option to the code that stores it.
 #include <sstream>
 
+#include "generator/c_text.h"
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
@@ -34,7 +35,17 @@ std::string short_option_text(const argloom_option &option) {
 }
 
 std::string quoted_or_zero(const opt_string &text) {
-  return text ? "\"" + *text + "\"" : std::string("0");
+  return text ? "\"" + c_string_text(*text) + "\"" : std::string("0");
+}
+
+// The accepted values as the elements of a C array of strings.
+std::string value_list(const AcceptedValues &values) {
+  std::string list;
+  for (const std::string &value : values) {
+    if (!list.empty()) list += ", ";
+    list += "\"" + c_string_text(value) + "\"";
+  }
+  return list;
 }
 
 bool some_option_uses_question_mark() {
@@ -100,7 +111,7 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
     const std::string val = option->short_name
                                 ? std::string("'") + option->short_name + "'"
                                 : std::string("0");
-    const std::string line = "{ \"" + option->long_name.value_or("") +
+    const std::string line = "{ \"" + c_string_text(option->long_name.value_or("")) +
                              "\",\t" + has_arg + ", NULL, " + val + " },\n";
     c_source_gen_class::write_fixed(stream, line.c_str(), indent);
   }
@@ -113,9 +124,9 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream,
     if (!option->values) continue;
     const std::string line = "const char *" + parser_function_name + "_" +
                              option->var_name.value_or("") + "_values[] = {" +
-                             option->values->toString(false) +
+                             value_list(*option->values) +
                              ", 0}; /*< Possible values for " +
-                             option->long_name.value_or("") + ". */\n";
+                             c_comment_text(option->long_name.value_or("")) + ". */\n";
     c_source_gen_class::write_fixed(stream, line.c_str(), indent);
     written = true;
   }
@@ -143,7 +154,10 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
                           indent);
     ordinary_written = true;
   }
-  if (!with_short_option && ordinary_written) generateBreak(stream, indent);
+  // Where the ? short letter takes the place of the case for invalid
+  // options, a case 0 of handled help options only would fall through.
+  if (!with_short_option && (ordinary_written || !handle_question_mark))
+    generateBreak(stream, indent);
 }
 
 // An unhandled help or version option ends the parse at once. The values of
@@ -198,11 +212,11 @@ void CmdlineParserCreator::write_ordinary_option(
   handler.has_short_option = option.short_name != 0;
   handler.short_option = short_option_text(option);
   handler.short_option_question_mark = option.short_name == '?';
-  handler.long_option = option.long_name.value_or("");
+  handler.long_option = c_string_text(option.long_name.value_or(""));
   handler.multiple = option.multiple;
-  handler.option_comment = kind == special_option::none
-                               ? option.desc.value_or("")
-                               : forced_description(kind);
+  handler.option_comment = c_comment_text(kind == special_option::none
+                                              ? option.desc.value_or("")
+                                              : forced_description(kind));
   handler.option_var_name = option.var_name.value_or("");
   handler.generate_generic_option(stream, indent);
 }

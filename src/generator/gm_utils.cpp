@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "generator/c_text.h"
 #include "model/globals.h"
 
 namespace {
@@ -59,9 +60,10 @@ std::string canonize_names(const std::string &text) {
 }
 
 std::string canonize_name(const std::string &text) {
-  return replace_chars(text, ".- /");
+  return c_identifier(text);
 }
 
+// Follows the constant's prefix, so a leading digit needs no _.
 std::string canonize_enum(const std::string &text) {
   std::string result;
   for (char c : text) {
@@ -69,8 +71,10 @@ std::string canonize_enum(const std::string &text) {
       result += "MINUS_";
     else if (c == '+')
       result += "PLUS_";
-    else
+    else if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
       result += c;
+    else
+      result += '_';
   }
   return result;
 }
@@ -176,7 +180,7 @@ const mode_given_map &getModeOptionMap() {
       if (option->mode)
         map[*option->mode].emplace_back(
             "args_info->" + option->var_name.value_or("") + "_given",
-            "\"--" + option->long_name.value_or("") + "\"");
+            "\"--" + c_string_text(option->long_name.value_or("")) + "\"");
     return map;
   }();
   return given_by_mode;
@@ -189,7 +193,12 @@ unsigned int not_newlines(const std::string &text, unsigned int &count) {
 
 void wrap_cstr(std::string &result, unsigned int from_column,
                unsigned int second_indent, const std::string &text) {
-  const std::string indent(from_column + second_indent, ' ');
+  wrap_cstr_indented(result, from_column, from_column + second_indent, text);
+}
+
+void wrap_cstr_indented(std::string &result, unsigned int from_column,
+                        unsigned int indent_width, const std::string &text) {
+  const std::string indent(indent_width, ' ');
   unsigned int column = from_column;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -211,6 +220,8 @@ void wrap_cstr(std::string &result, unsigned int from_column,
       result += "\\n" + indent;
       column = static_cast<unsigned int>(indent.size() + word.size());
     }
-    result += word;
+    // Words hold no blank inside and no line break, so written one by one
+    // they escape as the whole text would.
+    result += c_string_text(word);
   }
 }

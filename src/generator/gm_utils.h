@@ -11,8 +11,8 @@
 
 // Identifiers and file names.
 std::string canonize_names(const std::string &text);  // . - / become _
-std::string canonize_name(const std::string &text);   // . - blank / become _
-std::string canonize_enum(const std::string &text);   // - MINUS_, + PLUS_
+std::string canonize_name(const std::string &text);   // a C identifier
+std::string canonize_enum(const std::string &text);   // - MINUS_, + PLUS_, others _
 std::string from_value_to_enum(const std::string &var, const std::string &value);
 std::string strip_path(const std::string &text);
 std::string to_upper(const std::string &text);
@@ -38,9 +38,13 @@ using mode_given_map =
 const mode_option_map &getModeOptMap();
 const mode_given_map &getModeOptionMap();
 
-// Help text wrapping: appends to `result` the escaped, wrapped `text`.
+// Help text wrapping: appends to `result` the escaped, wrapped `text`,
+// written as the inside of a C string literal.
 unsigned int not_newlines(const std::string &text, unsigned int &count);
 void wrap_cstr(std::string &result, unsigned int from_column,
                unsigned int second_indent, const std::string &text);
+// The same with continuation lines indented by `indent_width` blanks.
+void wrap_cstr_indented(std::string &result, unsigned int from_column,
+                        unsigned int indent_width, const std::string &text);
 
 #endif

@@ -1,9 +1,12 @@
 #include "model/registry.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -63,6 +66,32 @@ int check_mode(argloom_option &option, bool mode_option) {
   if (!mode_option) return RESULT_MODE_NOT_MODE_OPTION;
   if (!copy_description(argloom_modes, *option.mode, option.modedesc))
     return RESULT_MODE_UNDEFINED;
+  return RESULT_OK;
+}
+
+// A bound as the decimal number the counters compare with; false when it
+// does not fit their type (unsigned int).
+bool normalise_bound(opt_string &bound) {
+  if (!bound) return true;
+  const std::size_t first = bound->find_first_not_of('0');
+  const std::string digits = first == std::string::npos ? "0" : bound->substr(first);
+  const std::string largest = std::to_string(std::numeric_limits<unsigned int>::max());
+  if (digits.size() > largest.size() ||
+      (digits.size() == largest.size() && digits > largest))
+    return false;
+  // Leading zeros would make the number octal in C.
+  bound = digits;
+  return true;
+}
+
+// 0 stands for no bound.
+int check_occurrence_bounds(argloom_option &option) {
+  if (!option.multiple) return RESULT_OK;
+  if (!normalise_bound(option.multiple_min) || !normalise_bound(option.multiple_max))
+    return RESULT_BOUND_TOO_LARGE;
+  const unsigned long min = std::stoul(option.multiple_min.value_or("0"));
+  const unsigned long max = std::stoul(option.multiple_max.value_or("0"));
+  if (max != 0 && min > max) return RESULT_BOUNDS_REVERSED;
   return RESULT_OK;
 }
 
@@ -275,6 +304,7 @@ int argloom_check_option(argloom_option &option, bool group_option, bool mode_op
   if (int code = check_mode(option, mode_option)) return code;
   if (option.group && option.mode) return RESULT_BAD_NAMES;
   if (int code = check_kind(option)) return code;
+  if (int code = check_occurrence_bounds(option)) return code;
   return check_values_and_default(option);
 }
 
@@ -347,10 +377,15 @@ bool check_dependencies() {
 int canonize_vars() {
   try {
     for (auto &option : argloom_options) {
+      // Every character that cannot be in a C identifier becomes _, and a
+      // leading digit gets a _ in front.
       std::string name = option->long_name.value_or("");
       for (char &c : name) {
-        if (c == '-' || c == '.') c = '_';
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || !std::isalnum(byte)) c = '_';
       }
+      if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])))
+        name.insert(0, "_");
       option->var_name = std::move(name);
     }
   } catch (const std::bad_alloc &) {

@@ -1,5 +1,6 @@
 #include "reader/parser.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,12 @@ std::string result_message(int code, const argloom_option &option) {
     case 16: return "missing mode specification";
     case 17: return "if you want to redefine --help, please use option --no-help";
     case 18: return "if you want to redefine --version, please use option --no-version";
+    case 19:
+      return "occurrence bound too large (at most " +
+             std::to_string(std::numeric_limits<unsigned int>::max()) + ")";
+    case 20:
+      return "minimum occurrences " + option.multiple_min.value_or("") +
+             " above the maximum " + option.multiple_max.value_or("");
     default: return "bug found!!";
   }
 }

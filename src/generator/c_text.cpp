@@ -1,0 +1,259 @@
+#include "generator/c_text.h"
+
+#include <cctype>
+#include <cstdint>
+
+namespace {
+
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+unsigned int hex_value(char c) {
+  if (c >= '0' && c <= '9') return static_cast<unsigned int>(c - '0');
+  return static_cast<unsigned int>(std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+}
+
+// The value of the escape that a single character after a backslash makes,
+// or -1. \e is the escape character, which gcc and clang accept.
+int simple_escape_value(char c) {
+  switch (c) {
+    case '\'': case '"': case '?': case '\\': return c;
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    case 'e': case 'E': return 27;
+    default: return -1;
+  }
+}
+
+// A universal character name the C compiler takes inside a string literal.
+bool is_valid_code_point(std::uint32_t code) {
+  if (code < 0xA0) return code == 0x24 || code == 0x40 || code == 0x60;
+  return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+void append_utf8(std::string &out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// One escape sequence at text[pos] (a backslash): its length and the
+// characters it stands for; length 0 when the compiler would refuse it or
+// warn about it.
+struct escape {
+  std::size_t length = 0;
+  std::string value;
+};
+
+escape escape_at(const std::string &text, std::size_t pos) {
+  escape found;
+  if (pos + 1 >= text.size()) return found;
+  const char c = text[pos + 1];
+  if (int value = simple_escape_value(c); value >= 0) {
+    found.length = 2;
+    found.value = std::string(1, static_cast<char>(value));
+  } else if (is_octal(c)) {
+    std::size_t end = pos + 1;
+    unsigned int value = 0;
+    while (end < text.size() && end < pos + 4 && is_octal(text[end]))
+      value = value * 8 + static_cast<unsigned int>(text[end++] - '0');
+    if (value <= 0xFF) {
+      found.length = end - pos;
+      found.value = std::string(1, static_cast<char>(value));
+    }
+  } else if (c == 'x') {
+    // The compiler takes every hex digit that follows.
+    std::size_t end = pos + 2;
+    unsigned int value = 0;
+    bool in_range = true;
+    while (end < text.size() && is_hex(text[end])) {
+      value = value * 16 + hex_value(text[end++]);
+      if (value > 0xFF) in_range = false;
+    }
+    if (end > pos + 2 && in_range) {
+      found.length = end - pos;
+      found.value = std::string(1, static_cast<char>(value));
+    }
+  } else if (c == 'u' || c == 'U') {
+    const std::size_t digits = c == 'u' ? 4 : 8;
+    if (pos + 2 + digits > text.size()) return found;
+    std::uint32_t code = 0;
+    for (std::size_t i = pos + 2; i < pos + 2 + digits; ++i) {
+      if (!is_hex(text[i])) return found;
+      if (code > 0x10FFFF) return found;
+      code = code * 16 + hex_value(text[i]);
+    }
+    if (!is_valid_code_point(code)) return found;
+    found.length = 2 + digits;
+    append_utf8(found.value, code);
+  }
+  return found;
+}
+
+// The length of the well-formed UTF-8 sequence at text[pos], or 0.
+std::size_t utf8_length(const std::string &text, std::size_t pos) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<unsigned char>(text[i]);
+  };
+  const unsigned char first = byte(pos);
+  std::size_t length = 0;
+  std::uint32_t code = 0;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+    code = first & 0x1F;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    code = first & 0x0F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    code = first & 0x07;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  for (std::size_t i = pos + 1; i < pos + length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < smallest[length] || code > 0x10FFFF ||
+      (code >= 0xD800 && code <= 0xDFFF))
+    return 0;
+  return length;
+}
+
+// Three octal digits, so that a digit that follows cannot join the escape.
+std::string octal_escape(unsigned char byte) {
+  std::string text = "\\";
+  text += static_cast<char>('0' + (byte >> 6));
+  text += static_cast<char>('0' + ((byte >> 3) & 7));
+  text += static_cast<char>('0' + (byte & 7));
+  return text;
+}
+
+bool is_control(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+}  // namespace
+
+std::string c_string_text(const std::string &text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char c = text[pos];
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      const escape found = escape_at(text, pos);
+      if (found.length) {
+        out += text.substr(pos, found.length);
+        pos += found.length;
+      } else {
+        out += "\\\\";
+        ++pos;
+      }
+      continue;
+    }
+    if (byte >= 0x80) {
+      if (std::size_t length = utf8_length(text, pos)) {
+        out += text.substr(pos, length);
+        pos += length;
+      } else {
+        out += octal_escape(byte);
+        ++pos;
+      }
+      continue;
+    }
+    if (c == '"')
+      out += "\\\"";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else if (is_control(byte))
+      out += octal_escape(byte);
+    else if (c == '?' && !out.empty() && out.back() == '?')
+      out += "\\?";
+    else
+      out += c;
+    ++pos;
+  }
+  return out;
+}
+
+std::string c_format_text(const std::string &text) {
+  std::string out;
+  for (char c : c_string_text(text)) {
+    out += c;
+    if (c == '%') out += '%';
+  }
+  return out;
+}
+
+std::string c_comment_text(const std::string &text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    const char next = pos + 1 < text.size() ? text[pos + 1] : '\0';
+    if (c == '?' && !out.empty() && out.back() == '?') {
+      out += "\\?";
+    } else if (c != '\t' && c != '\n' && is_control(static_cast<unsigned char>(c))) {
+      out += ' ';
+    } else {
+      out += c;
+      // A backslash between the two characters breaks */ and /*.
+      if ((c == '*' && next == '/') || (c == '/' && next == '*')) out += '\\';
+    }
+  }
+  return out;
+}
+
+std::string c_number_text(const std::string &text) {
+  return text.empty() ? "0" : text;
+}
+
+std::string c_identifier(const std::string &text) {
+  std::string out = text;
+  for (char &c : out)
+    if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80)
+      if (c != '_') c = '_';
+  if (!out.empty() && std::isdigit(static_cast<unsigned char>(out[0]))) out.insert(0, "_");
+  return out;
+}
+
+std::string c_string_value(const std::string &literal_text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < literal_text.size();) {
+    if (literal_text[pos] == '\\') {
+      const escape found = escape_at(literal_text, pos);
+      if (found.length) {
+        out += found.value;
+        pos += found.length;
+        continue;
+      }
+    }
+    out += literal_text[pos++];
+  }
+  return out;
+}
+
+std::string c_string_printed(const std::string &literal_text) {
+  std::string value = c_string_value(literal_text);
+  return value.substr(0, value.find('\0'));
+}

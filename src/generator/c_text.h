@@ -1,0 +1,40 @@
+// Text from a description or from the tool's command line, written so that
+// it stays what it is in generated C, and read back the way the C compiler
+// reads it. Every text that enters generated C goes through one of the
+// writers; the show output and the generated program's help therefore agree.
+#ifndef ARGLOOM_C_TEXT_H
+#define ARGLOOM_C_TEXT_H
+
+#include <string>
+
+// The inside of a string literal that holds `text`: escapes already valid
+// in C keep their meaning, a backslash that starts none is a backslash,
+// quotes, control characters and bytes that are not UTF-8 are escaped, and
+// no two question marks follow each other (no trigraph can form). Text that
+// is valid already is returned unchanged, so the writer may be applied twice.
+std::string c_string_text(const std::string &text);
+
+// The same for a literal used as a printf format, where % is doubled.
+std::string c_format_text(const std::string &text);
+
+// Text for the inside of a /* */ comment: it can neither end the comment
+// nor open a nested one, and forms no trigraph.
+std::string c_comment_text(const std::string &text);
+
+// A numeric default as an initialiser: the reader accepts the empty text,
+// which stands for 0.
+std::string c_number_text(const std::string &text);
+
+// An identifier: every character that is not a letter, a digit or _
+// becomes _, and a leading digit gets a _ in front.
+std::string c_identifier(const std::string &text);
+
+// The characters the C compiler stores for the inside of a string literal
+// written by c_string_text (null characters included).
+std::string c_string_value(const std::string &literal_text);
+
+// What printf's %s writes for that literal: its value up to the first null
+// character.
+std::string c_string_printed(const std::string &literal_text);
+
+#endif
