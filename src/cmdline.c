@@ -1165,13 +1165,16 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
 
   cmdline = argloom_strdup(cmdline_);
   p = cmdline;
+  /* blanks before the first word separate nothing */
+  if (p)
+    p += strspn(p, " \t");
 
   while (p && *p)
     {
       n = strcspn(p, " \t");
       ++argc;
-      /* a word followed by a separator; a rest without separator, or one
-         that starts with a blank, is taken whole */
+      /* a word followed by a separator; a rest without separator is taken
+         whole */
       if (n && p[n] != '\0')
         {
           p[n] = '\0';

@@ -24,13 +24,16 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
 
   cmdline = argloom_strdup(cmdline_);
   p = cmdline;
+  /* blanks before the first word separate nothing */
+  if (p)
+    p += strspn(p, " \t");
 
   while (p && *p)
     {
       n = strcspn(p, " \t");
       ++argc;
-      /* a word followed by a separator; a rest without separator, or one
-         that starts with a blank, is taken whole */
+      /* a word followed by a separator; a rest without separator is taken
+         whole */
       if (n && p[n] != '\0')
         {
           p[n] = '\0';
