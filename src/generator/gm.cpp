@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "config.h"
@@ -9,6 +10,7 @@
 #include "generator/fileutils.h"
 #include "model/globals.h"
 #include "generator/gm_utils.h"
+#include "reader/yyerror.h"
 #include "skels/exit_failure.h"
 
 namespace {
@@ -215,7 +217,68 @@ void CmdlineParserCreator::set_has_arg_types() {
   }
 }
 
+namespace {
+
+std::string quoted(const std::string &name) { return "\"" + name + "\""; }
+
+// Groups and modes have no line of their own: their messages name the input.
+template <typename Entries>
+int report_name_clashes(const Entries &entries, const char *kind) {
+  int clashes = 0;
+  std::map<std::string, std::string> names_by_identifier;
+  for (const auto &entry : entries) {
+    const std::string identifier = canonize_name(entry.first);
+    auto [earlier, added] = names_by_identifier.emplace(identifier, entry.first);
+    if (added) continue;
+    std::fprintf(stderr, "%s: %ss %s and %s give the same identifier %s\n",
+                 argloom_input_filename.value_or("argloom").c_str(), kind,
+                 quoted(earlier->second).c_str(), quoted(entry.first).c_str(),
+                 identifier.c_str());
+    ++clashes;
+  }
+  return clashes;
+}
+
+int report_value_clashes(const argloom_option &option) {
+  if (option.arg_type != ARG_ENUM || !option.values) return 0;
+  int clashes = 0;
+  std::map<std::string, std::string> values_by_constant;
+  for (const std::string &value : *option.values) {
+    const std::string constant = from_value_to_enum(*option.var_name, value);
+    auto [earlier, added] = values_by_constant.emplace(constant, value);
+    if (added) continue;
+    yyerror(option, "values " + quoted(earlier->second) + " and " + quoted(value) +
+                        " give the same constant " + constant);
+    ++clashes;
+  }
+  return clashes;
+}
+
+}  // namespace
+
+// Names that differ can give the same identifier; the generated C would not
+// compile, so nothing is written.
+int CmdlineParserCreator::report_identifier_clashes() const {
+  int clashes = 0;
+  std::map<std::string, const argloom_option *> options_by_identifier;
+  for (const auto &option : argloom_options) {
+    const std::string &identifier = *option->var_name;
+    auto [earlier, added] = options_by_identifier.emplace(identifier, option.get());
+    if (!added) {
+      yyerror(*option, "options " + quoted(*earlier->second->long_name) + " and " +
+                           quoted(*option->long_name) + " give the same identifier " +
+                           identifier);
+      ++clashes;
+    }
+    clashes += report_value_clashes(*option);
+  }
+  clashes += report_name_clashes(argloom_groups, "group");
+  clashes += report_name_clashes(argloom_modes, "mode");
+  return clashes ? 1 : 0;
+}
+
 int CmdlineParserCreator::generate() {
+  if (report_identifier_clashes() != 0) return 1;
   if (int result = generate_header_file(); result != 0) return result;
   return generate_source();
 }

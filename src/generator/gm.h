@@ -114,6 +114,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void set_model_switches();  // the switches the model's predicates decide
   bool update_arg_is_called() const;  // some option stores through update_arg
   bool prints_help_or_version() const;  // some option is handled by the parser
+  [[nodiscard]] int report_identifier_clashes() const;  // 1 after messages
   [[noreturn]] static void internal_error(const char *file, int line);
 
   // gm_header.cpp: one counter field per group or mode, in name order.
