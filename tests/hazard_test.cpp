@@ -95,7 +95,7 @@ const hazard_case hazard_cases[] = {
      {"--conf-parser", "--string-parser"}, "--c+d=ENUM"},
     {"long_usage_text",
      "usage \"hz [--alpha] [--beta] [--gamma] [--delta] [--epsilon] [--zeta] [--eta] "
-     "[--theta] [--iota] [--kappa]\"\n"
+     "[--io] [--theta] [--kappa]\"\n"
      "option \"a\" - \"d\" optional\n",
      {}, "Usage: hz [--alpha]"},
     {"no_package_but_set_package",

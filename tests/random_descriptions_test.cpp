@@ -1,0 +1,256 @@
+// Random valid descriptions that mix every statement and property with
+// strings full of hazards for generated C (comment markers, quotes, line
+// breaks, control characters, trigraphs, escapes valid and not, printf
+// directives, non-ASCII bytes) and names that are no C identifiers. Each is
+// generated, compiled and run; the program must print what argloom shows.
+//
+// The seeds are fixed (description i uses seed i), so a failure repeats; the
+// failing description is kept below the test's work folder. The expected
+// output is derived by an independent route: the C compiler's reading of the
+// generated literals. ARGLOOM_RANDOM_DESCRIPTIONS=N asks for N descriptions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "show_batch.h"
+
+namespace {
+
+// Pieces of string literals as written in a description (so \" is a quote,
+// \n a line break, and a real line break is one too).
+const char *const loom_pieces[] = {
+    "*/", "/*", "*/ int x; /*", "\\\"", "\\\\", "\\t", "\\n", "\\\\n", "\n", "\r", "\t",
+    "?\?/", "?\?=", "??\?", "?\?(", "%d", "%s%%", "\\x41", "\\101", "\\q", "\\ x", "\\u00e9",
+    "\\e", "\\0", "\\777", "\\x4142", "\xc3\xa9", "\xe6\x97\xa5", "\xff", "'", "`", "$",
+    "a,b", "=", "#", "--x", "(", ")", "  ", "\\  \n",
+    "plain", "some words here", "a rather long description that needs wrapping "
+    "because it goes on and on past the right margin of the help",
+    "averyveryverylongwordthatisnevercutbecausewordslongerthanalinearenotsplitatallever",
+};
+
+// Raw texts for the tool's command line.
+const char *const raw_pieces[] = {
+    "a\"b", "*/", "/*", "?\?=", "%d", "\xc3\xa9", "\\", "tab\there", "x\ny", "FILES", "\\n",
+};
+
+// Suffixes that make names that are no C identifiers; none starts with a
+// digit, so the number in front keeps every identifier apart.
+const char *const name_suffixes[] = {"", "", "-a", ".b", "+", "\xc3\xa9", " c", "%d",
+                                     "/e", "*/", "?\?=", "\\\"q"};
+
+const char *const numeric_types[] = {"int", "short", "long", "float",
+                                     "double", "longdouble", "longlong"};
+
+class random_description {
+ public:
+  // Names start with the seed: enumeration types are global, and one
+  // program holds the parsers of many descriptions.
+  explicit random_description(unsigned int seed)
+      : rng(seed), name_stem(std::to_string(seed) + "_") {}
+
+  harness::described_parser make(const std::string &name);
+
+ private:
+  std::mt19937 rng;
+  std::string name_stem;
+  std::string text;
+  std::vector<std::string> long_names;  // as written, for dependon
+  std::vector<std::string> groups, modes;
+  std::string short_letters = "abcdefgijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUWXYZ0123456789?hV";
+  int next_name = 0;
+
+  unsigned int pick(unsigned int count) { return rng() % count; }
+  bool chance(unsigned int percent) { return pick(100) < percent; }
+  template <typename T, std::size_t N>
+  const T &one_of(const T (&items)[N]) {
+    return items[pick(N)];
+  }
+
+  // The inside of a string literal of the description.
+  std::string loom_text() {
+    std::string result;
+    const unsigned int pieces = 1 + pick(4);
+    for (unsigned int i = 0; i < pieces; ++i) {
+      if (i && chance(60)) result += ' ';
+      result += one_of(loom_pieces);
+    }
+    // A final backslash would take the closing quote.
+    if (!result.empty() && result.back() == '\\') result += 'z';
+    return result;
+  }
+  std::string quoted_text() { return "\"" + loom_text() + "\""; }
+  std::string raw_text() {
+    std::string result = one_of(raw_pieces);
+    if (chance(50)) result += std::string(" ") + one_of(raw_pieces);
+    return result;
+  }
+  std::string fresh_name(const char *stem) {
+    return stem + name_stem + std::to_string(next_name++) + one_of(name_suffixes);
+  }
+  std::string short_letter() {
+    if (short_letters.empty() || chance(40)) return "-";
+    const std::size_t at = pick(static_cast<unsigned int>(short_letters.size()));
+    std::string letter(1, short_letters[at]);
+    short_letters.erase(at, 1);
+    return letter;
+  }
+
+  void package_statements();
+  void option_statement();
+  std::string typed_properties(const std::string &type);
+  std::vector<std::string> tool_options();
+};
+
+void random_description::package_statements() {
+  text += "package \"pk" + loom_text() + "\"\nversion \"1." + loom_text() + "\"\n";
+  if (chance(60)) text += "purpose " + quoted_text() + "\n";
+  if (chance(50)) text += "description " + quoted_text() + "\n";
+  if (chance(30)) text += "usage " + quoted_text() + "\n";
+  if (chance(40)) text += "versiontext " + quoted_text() + "\n";
+  const char *const args[] = {"--long-help", " --long-help", "\t--show-required",
+                              "--unamed-opts=F*/", "--strict-hidden"};
+  if (chance(15)) text += std::string("args \"") + one_of(args) + "\"\n";
+}
+
+std::string random_description::typed_properties(const std::string &type) {
+  std::string props = " " + type;
+  std::vector<std::string> values;
+  if (type == "enum" || (type == "string" && chance(25))) {
+    const unsigned int count = 1 + pick(4);
+    for (unsigned int i = 0; i < count; ++i)
+      values.push_back(type == "enum" ? fresh_name("v") : loom_text());
+  } else if (type != "string" && chance(20)) {
+    values = {"1", "2", "3"};
+  }
+  if (!values.empty()) {
+    props += " values=";
+    for (std::size_t i = 0; i < values.size(); ++i)
+      props += (i ? ",\"" : "\"") + values[i] + "\"";
+  }
+  if (chance(30)) props += " typestr=" + quoted_text();
+  if (chance(40)) {
+    std::string value;
+    if (!values.empty()) {
+      value = values[pick(static_cast<unsigned int>(values.size()))];
+    } else if (type == "string") {
+      value = loom_text();
+    } else {
+      const char *const integral[] = {"", "0", "7", "-3", "0x1f"};
+      const char *const floating[] = {"", "0.5", "-1e3", "2"};
+      const bool is_floating = type == "float" || type == "double" || type == "longdouble";
+      value = is_floating ? one_of(floating) : one_of(integral);
+    }
+    props += " default=\"" + value + "\"";
+  }
+  if (chance(20)) props += " argoptional";
+  return props;
+}
+
+void random_description::option_statement() {
+  std::string keyword = "option", membership;
+  if (!groups.empty() && chance(20)) {
+    keyword = "groupoption";
+    membership = " group=\"" + groups[pick(static_cast<unsigned int>(groups.size()))] + "\"";
+  } else if (!modes.empty() && chance(20)) {
+    keyword = "modeoption";
+    membership = " mode=\"" + modes[pick(static_cast<unsigned int>(modes.size()))] + "\"";
+  }
+  const std::string long_name = fresh_name("o");
+  std::string line = keyword + " \"" + long_name + "\" " + short_letter() + " " + quoted_text();
+  const unsigned int kind = pick(12);
+  // A group member's requiredness is fixed, which a flag does not take.
+  const bool flag = kind == 0 && keyword != "groupoption";
+  if (flag) {
+    line += chance(50) ? " flag on" : " flag off";
+  } else if (kind <= 1) {
+    // No argument.
+  } else if (kind <= 4) {
+    line += typed_properties("string");
+  } else if (kind == 5) {
+    line += typed_properties("enum");
+  } else {
+    line += typed_properties(one_of(numeric_types));
+  }
+  if (!flag && chance(25)) {
+    const char *const ranges[] = {"", "(2)", "(1-3)", "(2-)", "(-4)", "(0-4294967295)"};
+    line += std::string(" multiple") + one_of(ranges);
+  }
+  if (chance(15)) line += " hidden";
+  if (chance(30)) line += " details=" + quoted_text();
+  if (!long_names.empty() && chance(10))
+    line += " dependon=\"" + long_names[pick(static_cast<unsigned int>(long_names.size()))] +
+            "\"";
+  line += membership;
+  if (!flag && keyword != "groupoption" && chance(70))
+    line += chance(25) ? " required" : " optional";
+  text += line + "\n";
+  long_names.push_back(long_name);
+}
+
+std::vector<std::string> random_description::tool_options() {
+  std::vector<std::string> options;
+  if (chance(40)) options.push_back("--long-help");
+  if (chance(30)) options.push_back(chance(50) ? "--unamed-opts" : "--unamed-opts=" + raw_text());
+  if (chance(30))
+    options.push_back(chance(50) ? "--show-required" : "--show-required=" + raw_text());
+  if (chance(15)) options.push_back("--strict-hidden");
+  if (chance(15)) options.push_back("--default-optional");
+  if (chance(25)) options.push_back("--string-parser");
+  if (chance(25)) options.push_back("--conf-parser");
+  if (chance(10)) options.push_back("--include-getopt");
+  return options;
+}
+
+harness::described_parser random_description::make(const std::string &name) {
+  package_statements();
+  const unsigned int statements = 3 + pick(14);
+  for (unsigned int i = 0; i < statements; ++i) {
+    const unsigned int kind = pick(20);
+    if (kind == 0) {
+      text += "section " + quoted_text() + (chance(50) ? " sectiondesc=" + quoted_text() : "") +
+              "\n";
+    } else if (kind == 1) {
+      text += "text " + quoted_text() + "\n";
+    } else if (kind == 2) {
+      groups.push_back(fresh_name("g"));
+      text += "defgroup \"" + groups.back() + "\"" +
+              (chance(50) ? " groupdesc=" + quoted_text() : "") + (chance(30) ? " required" : "") +
+              "\n";
+    } else if (kind == 3) {
+      modes.push_back(fresh_name("m"));
+      text += "defmode \"" + modes.back() + "\"" +
+              (chance(50) ? " modedesc=" + quoted_text() : "") + "\n";
+    } else {
+      option_statement();
+    }
+  }
+  return {name, text, tool_options()};
+}
+
+unsigned int description_count() {
+  if (const char *asked = std::getenv("ARGLOOM_RANDOM_DESCRIPTIONS"))
+    return static_cast<unsigned int>(std::strtoul(asked, nullptr, 10));
+  // The sanitizer builds cost about four times as much per description.
+  return harness::sanitize_generated() ? 60 : 240;
+}
+
+TEST(RandomDescriptions, ProgramsPrintWhatTheToolShows) {
+  const unsigned int count = description_count();
+  ASSERT_GT(count, 0u) << "ARGLOOM_RANDOM_DESCRIPTIONS asks for no description";
+  const std::vector<harness::build> builds = harness::promised_builds();
+  // Each batch is built by one of the promised builds in turn.
+  const unsigned int batch_size = harness::sanitize_generated() ? 12 : 40;
+  for (unsigned int first = 0, batch = 0; first < count; first += batch_size, ++batch) {
+    std::vector<harness::described_parser> parsers;
+    for (unsigned int seed = first; seed < count && seed < first + batch_size; ++seed)
+      parsers.push_back(random_description(seed).make("seed " + std::to_string(seed)));
+    const std::string dir = harness::fresh_dir("random_" + std::to_string(batch));
+    harness::check_programs_print_show_output(dir, parsers, {builds[batch % builds.size()]});
+  }
+}
+
+}  // namespace
