@@ -238,19 +238,27 @@ unsigned int description_count() {
   return harness::sanitize_generated() ? 60 : 240;
 }
 
-TEST(RandomDescriptions, ProgramsPrintWhatTheToolShows) {
+// The descriptions are split into a fixed number of batches, so that ctest
+// runs them side by side; each batch is built by one promised build in turn.
+const unsigned int batch_count = 6;
+
+class RandomDescriptions : public testing::TestWithParam<unsigned int> {};
+
+TEST_P(RandomDescriptions, ProgramsPrintWhatTheToolShows) {
   const unsigned int count = description_count();
   ASSERT_GT(count, 0u) << "ARGLOOM_RANDOM_DESCRIPTIONS asks for no description";
+  const unsigned int batch = GetParam();
+  const unsigned int first = count * batch / batch_count;
+  const unsigned int end = count * (batch + 1) / batch_count;
+  if (first == end) GTEST_SKIP() << "too few descriptions asked for this batch";
+  std::vector<harness::described_parser> parsers;
+  for (unsigned int seed = first; seed < end; ++seed)
+    parsers.push_back(random_description(seed).make("seed " + std::to_string(seed)));
   const std::vector<harness::build> builds = harness::promised_builds();
-  // Each batch is built by one of the promised builds in turn.
-  const unsigned int batch_size = harness::sanitize_generated() ? 12 : 40;
-  for (unsigned int first = 0, batch = 0; first < count; first += batch_size, ++batch) {
-    std::vector<harness::described_parser> parsers;
-    for (unsigned int seed = first; seed < count && seed < first + batch_size; ++seed)
-      parsers.push_back(random_description(seed).make("seed " + std::to_string(seed)));
-    const std::string dir = harness::fresh_dir("random_" + std::to_string(batch));
-    harness::check_programs_print_show_output(dir, parsers, {builds[batch % builds.size()]});
-  }
+  const std::string dir = harness::fresh_dir("random_" + std::to_string(batch));
+  harness::check_programs_print_show_output(dir, parsers, {builds[batch % builds.size()]});
 }
+
+INSTANTIATE_TEST_SUITE_P(Batch, RandomDescriptions, testing::Range(0u, batch_count));
 
 }  // namespace
