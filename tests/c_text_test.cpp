@@ -92,6 +92,8 @@ const plain_case plain_cases[] = {
     {"identifier_leading_digit", c_identifier, "2nd", "_2nd"},
     {"number_empty_is_zero", c_number_text, "", "0"},
     {"number_kept", c_number_text, "-0x10", "-0x10"},
+    {"number_infinity_read_at_run_time", c_number_text, "-inf", "strtod (\"-inf\", 0)"},
+    {"number_nan_read_at_run_time", c_number_text, "NaN", "strtod (\"NaN\", 0)"},
 };
 
 void PrintTo(const plain_case &c, std::ostream *os) { *os << c.name; }

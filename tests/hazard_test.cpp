@@ -53,6 +53,11 @@ const hazard_case hazard_cases[] = {
      "option \"m\" - \"d\" int default=\"\" multiple optional\n"
      "option \"f\" - \"d\" double default=\"\" optional\n",
      {}, "(default=`')"},
+    {"infinite_and_nan_defaults",
+     "option \"f\" - \"d\" float default=\"inf\" optional\n"
+     "option \"g\" - \"d\" longdouble default=\"-Infinity\" multiple optional\n"
+     "option \"n\" - \"d\" double default=\"nan\" argoptional optional\n",
+     {}, "(default=`-Infinity')"},
     {"occurrence_bounds_at_their_limits",
      "option \"x\" x \"d\" int multiple(4294967295) optional\n"
      "option \"y\" y \"d\" multiple(0-4294967295) optional\n"

@@ -140,7 +140,7 @@ std::string random_description::typed_properties(const std::string &type) {
       value = loom_text();
     } else {
       const char *const integral[] = {"", "0", "7", "-3", "0x1f"};
-      const char *const floating[] = {"", "0.5", "-1e3", "2"};
+      const char *const floating[] = {"", "0.5", "-1e3", "2", "inf"};
       const bool is_floating = type == "float" || type == "double" || type == "longdouble";
       value = is_floating ? one_of(floating) : one_of(integral);
     }

@@ -225,7 +225,11 @@ std::string c_comment_text(const std::string &text) {
 }
 
 std::string c_number_text(const std::string &text) {
-  return text.empty() ? "0" : text;
+  if (text.empty()) return "0";
+  // Infinities and NaNs, which strtod reads, have no C constant.
+  if (text.find_first_of("iInN") != std::string::npos)
+    return "strtod (\"" + c_string_text(text) + "\", 0)";
+  return text;
 }
 
 std::string c_identifier(const std::string &text) {

@@ -22,7 +22,7 @@ std::string c_format_text(const std::string &text);
 std::string c_comment_text(const std::string &text);
 
 // A numeric default as an initialiser: the reader accepts the empty text,
-// which stands for 0.
+// which stands for 0, and infinities and NaNs, which are read at run time.
 std::string c_number_text(const std::string &text);
 
 // An identifier: every character that is not a letter, a digit or _
