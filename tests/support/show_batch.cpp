@@ -105,6 +105,9 @@ std::vector<build> promised_builds() {
 void check_programs_print_show_output(const std::string &dir,
                                       const std::vector<described_parser> &parsers,
                                       const std::vector<build> &builds) {
+  for (const build &how : builds)
+    if (run({"sh", "-c", "command -v " + how.compiler}).status != 0)
+      GTEST_SKIP() << how.compiler << " is not installed";
   std::vector<generated_parser> generated;
   std::vector<std::string> sources{dir + "/main.c"};
   for (std::size_t i = 0; i < parsers.size(); ++i) {

@@ -28,7 +28,7 @@ std::vector<build> promised_builds();
 // --full-help, --detailed-help (where generated) and --version exactly what
 // argloom prints for --show-help, --show-full-help, --show-detailed-help and
 // --show-version, with status 0 and nothing on standard error. Reports
-// failures through GoogleTest.
+// failures through GoogleTest, and a skip when a compiler is missing.
 void check_programs_print_show_output(const std::string &dir,
                                       const std::vector<described_parser> &parsers,
                                       const std::vector<build> &builds);
