@@ -234,9 +234,10 @@ std::string c_number_text(const std::string &text) {
 
 std::string c_identifier(const std::string &text) {
   std::string out = text;
-  for (char &c : out)
-    if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80)
-      if (c != '_') c = '_';
+  for (char &c : out) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 || !std::isalnum(byte)) c = '_';
+  }
   if (!out.empty() && std::isdigit(static_cast<unsigned char>(out[0]))) out.insert(0, "_");
   return out;
 }
