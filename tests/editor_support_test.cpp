@@ -172,7 +172,8 @@ TEST(EditorSupport, VimHighlightsEveryKindOfToken) {
   const std::string dir = harness::fresh_dir("editor_vim");
   const std::string out = dir + "/dump.txt";
   harness::run_result result = harness::run(
-      {"vim", "-Nu", "NONE", "-i", "NONE", "-es", "-c", "set rtp^=" + contrib("vim"), "-c",
+      // -n: no swap file beside the sample, where another test lists the fixtures.
+      {"vim", "-Nu", "NONE", "-i", "NONE", "-n", "-es", "-c", "set rtp^=" + contrib("vim"), "-c",
        "filetype plugin on", "-c", "syntax on", "-c",
        "edit " + harness::test_path("fixtures/editor/sample.loom"), "-c",
        "let $DUMP_OUT = '" + out + "'", "-c",
