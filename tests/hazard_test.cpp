@@ -53,6 +53,13 @@ const hazard_case hazard_cases[] = {
      "option \"m\" - \"d\" int default=\"\" multiple optional\n"
      "option \"f\" - \"d\" double default=\"\" optional\n",
      {}, "(default=`')"},
+    {"defaults_at_the_limits_of_their_types",
+     "option \"i\" - \"d\" int default=\"-2147483648\" optional\n"
+     "option \"s\" - \"d\" short default=\"-32768\" multiple optional\n"
+     "option \"h\" - \"d\" short default=\"0x7fff\" optional\n"
+     "option \"f\" - \"d\" float default=\"3.4028234e38\" optional\n"
+     "option \"w\" - \"d\" longdouble default=\"1.7976931348623157e308\" optional\n",
+     {}, "(default=`-32768')"},
     {"infinite_and_nan_defaults",
      "option \"f\" - \"d\" float default=\"inf\" optional\n"
      "option \"g\" - \"d\" longdouble default=\"-Infinity\" multiple optional\n"

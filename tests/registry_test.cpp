@@ -382,6 +382,20 @@ TEST(RegistryHelpers, NumericValidity) {
       {"1x", ARG_INT, false},     {"1.5", ARG_INT, false},     {"abc", ARG_LONG, false},
       {"1.5", ARG_FLOAT, true},   {"-2e3", ARG_DOUBLE, true},  {"1.5q", ARG_LONGDOUBLE, false},
       {"abc", ARG_STRING, true},  {"abc", ARG_ENUM, true},     {"abc", ARG_NO, true},
+      // A value the type cannot hold would wrap or overflow in the generated
+      // initialiser; the limits of the 64-bit Linux types, at and one past.
+      {"2147483647", ARG_INT, true},           {"2147483648", ARG_INT, false},
+      {"-2147483648", ARG_INT, true},          {"-2147483649", ARG_INT, false},
+      {"0x7fffffff", ARG_INT, true},           {"0x80000000", ARG_INT, false},
+      {"32767", ARG_SHORT, true},              {"32768", ARG_SHORT, false},
+      {"-32768", ARG_SHORT, true},             {"-32769", ARG_SHORT, false},
+      {"9223372036854775807", ARG_LONG, true}, {"9223372036854775808", ARG_LONG, false},
+      {"-9223372036854775808", ARG_LONGLONG, true},
+      {"-9223372036854775809", ARG_LONGLONG, false},
+      {"3.4e38", ARG_FLOAT, true},             {"3.5e38", ARG_FLOAT, false},
+      {"-3.5e38", ARG_FLOAT, false},           {"1e-60", ARG_FLOAT, true},
+      {"1e308", ARG_DOUBLE, true},             {"1e309", ARG_DOUBLE, false},
+      {"1e309", ARG_LONGDOUBLE, false},        {"inf", ARG_FLOAT, true},
   };
   for (const numeric_case &c : cases) {
     EXPECT_EQ(c.valid, check_numeric_validity(c.text, c.type)) << c.text << " " << c.type;

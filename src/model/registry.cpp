@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -330,12 +333,40 @@ int argloom_add_option(const opt_string &long_name, char short_name, const opt_s
   return code;
 }
 
+namespace {
+
+// The value the generated code would store must be the value written: a
+// number outside its type would wrap or overflow in the initialiser.
+bool integral_fits(const char *text, char **end, int arg_type) {
+  errno = 0;
+  if (arg_type == ARG_LONGLONG) {
+    std::strtoll(text, end, 0);
+    return errno != ERANGE;
+  }
+  long value = std::strtol(text, end, 0);
+  if (errno == ERANGE) return false;
+  if (arg_type == ARG_INT) return value >= INT_MIN && value <= INT_MAX;
+  if (arg_type == ARG_SHORT) return value >= SHRT_MIN && value <= SHRT_MAX;
+  return true;
+}
+
+// Only overflow is refused: a tiny value still stores its nearest number. The
+// initialiser is a double constant, so even a long double must fit a double.
+bool floating_fits(const char *text, char **end, int arg_type) {
+  errno = 0;
+  bool infinite = arg_type == ARG_FLOAT ? std::isinf(std::strtof(text, end))
+                                        : std::isinf(std::strtod(text, end));
+  return !(errno == ERANGE && infinite);
+}
+
+}  // namespace
+
 bool check_numeric_validity(const std::string &text, int arg_type) {
   char *end = nullptr;
   if (arg_type_is_integral(arg_type)) {
-    std::strtol(text.c_str(), &end, 0);
+    if (!integral_fits(text.c_str(), &end, arg_type)) return false;
   } else if (arg_type_is_floating(arg_type)) {
-    std::strtod(text.c_str(), &end);
+    if (!floating_fits(text.c_str(), &end, arg_type)) return false;
   } else {
     return true;
   }
