@@ -269,6 +269,8 @@ TEST(MultipleBounds, EachFormReportsItsMessageAndPassesItsCounts) {
           {"at most: two", {"-tt"}, "ok exact=0 between=0 atleast=0 atmost=2\n", "", 0},
           {"option without short character", {"--noshort=a,b"}, "",
            "prog: '--noshort' option occurrences must be 1\n", 1},
+          {"a bound past the largest int", {"--huge=a"}, "",
+           "prog: '--huge' option occurrences must be at least 3000000000\n", 1},
           {"every violated bound is reported", {"-e", "a", "-l", "a"}, "",
            "prog: '--exact' ('-e') option occurrences must be 2\n"
            "prog: '--atleast' ('-l') option occurrences must be at least 2\n",
