@@ -49,6 +49,8 @@ void parse_tool_command_line(int argc, char **argv) {
   }
 }
 
+}  // namespace
+
 void open_input() {
   if (!args_info.input_given) return;
   argloom_input_filename = args_info.input_arg;
@@ -57,6 +59,8 @@ void open_input() {
     std::exit(1);
   }
 }
+
+namespace {
 
 void apply_args_statement() {
   if (!current_args) return;
@@ -139,6 +143,8 @@ std::string argument_or_empty(unsigned int given, const char *argument) {
   return given && argument ? std::string(argument) : std::string();
 }
 
+}  // namespace
+
 std::unique_ptr<CmdlineParserCreator> make_generator(bool no_options,
                                                      const std::string &comment) {
   const argloom_args_info &a = args_info;
@@ -153,6 +159,8 @@ std::unique_ptr<CmdlineParserCreator> make_generator(bool no_options,
       argument_or_empty(a.src_output_dir_given, a.src_output_dir_arg),
       argument_or_empty(a.show_required_given, a.show_required_arg));
 }
+
+namespace {
 
 // The show options print what the generated program prints: the same
 // strings, read as the C compiler reads their literals, through the same

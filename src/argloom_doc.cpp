@@ -1,0 +1,3 @@
+#include "doc/doc_driver.h"
+
+int main(int argc, char **argv) { return argloom_doc_main(argc, argv); }

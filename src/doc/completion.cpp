@@ -1,0 +1,76 @@
+#include "doc/completion.h"
+
+#include <cstdlib>
+
+#include "doc/reference.h"
+#include "model/globals.h"
+
+namespace {
+
+std::string upper(std::string text) {
+  for (char &c : text)
+    if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+  return text;
+}
+
+bool contains(const std::string &text, const char *part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Descriptions are shown on one line by every shell.
+std::string one_line(const std::string &text) {
+  std::string line;
+  for (const std::string &paragraph : paragraphs(text))
+    line += (line.empty() ? "" : " ") + paragraph;
+  return line;
+}
+
+completion_option completion_of(const argloom_option &option) {
+  completion_option result;
+  result.short_name = option.short_name;
+  result.long_name = option.long_name.value_or("");
+  result.description = one_line(decode_c_text(option.desc.value_or("")));
+  if (arg_type_has_value(option.arg_type)) {
+    result.optional_argument = option.argoptional;
+    result.argument_name = argument_name(option);
+    if (option.values) {
+      result.argument = argument_kind::values;
+      for (const std::string &value : *option.values)
+        result.values.push_back(decode_c_text(value));
+    } else {
+      result.argument = argument_kind_of_name(result.argument_name);
+    }
+  }
+  if (option.multiple) result.max_count = std::strtoul(option.multiple_max.value_or("0").c_str(),
+                                                       nullptr, 10);
+  result.mode = option.mode ? decode_c_text(*option.mode) : "";
+  return result;
+}
+
+}  // namespace
+
+argument_kind argument_kind_of_name(const std::string &name) {
+  const std::string word = upper(name);
+  if (contains(word, "DIR") || contains(word, "FOLDER")) return argument_kind::directory;
+  if (contains(word, "FILE") || contains(word, "PATH")) return argument_kind::file;
+  return argument_kind::other;
+}
+
+std::string shell_identifier(const std::string &text) {
+  std::string name;
+  for (char c : text) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                       (c >= '0' && c <= '9') || c == '_';
+    name += plain ? c : '_';
+  }
+  return name;
+}
+
+completion_spec completion_from_model(const std::string &command, const std::string &unnamed) {
+  completion_spec spec;
+  spec.command = command;
+  spec.unnamed = unnamed;
+  for (const auto &option : argloom_options)
+    if (!option->hidden) spec.options.push_back(completion_of(*option));
+  return spec;
+}

@@ -1,0 +1,49 @@
+// Shell completion scripts: what each visible option completes, and one
+// writer per shell.
+#ifndef ARGLOOM_DOC_COMPLETION_H
+#define ARGLOOM_DOC_COMPLETION_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+enum class argument_kind {
+  none,       // no argument (also flags and counted options)
+  values,     // one of the accepted values
+  file,       // a file name
+  directory,  // a directory name
+  other       // anything: nothing to offer
+};
+
+struct completion_option {
+  char short_name = 0;
+  std::string long_name;
+  std::string description;
+  argument_kind argument = argument_kind::none;
+  std::string argument_name;  // type string or type placeholder
+  bool optional_argument = false;
+  std::vector<std::string> values;
+  unsigned int max_count = 1;  // 0: no bound
+  std::string mode;            // empty: in no mode
+};
+
+struct completion_spec {
+  std::string command;
+  std::vector<completion_option> options;  // hidden options left out
+  std::string unnamed;                     // what unnamed arguments are; empty: none
+};
+
+// From the completed model; `unnamed` is the unnamed-options description.
+completion_spec completion_from_model(const std::string &command, const std::string &unnamed);
+
+// What an argument named `name` (type string or type placeholder) holds.
+argument_kind argument_kind_of_name(const std::string &name);
+
+// A name usable in a shell function name: letters, digits and underscores.
+std::string shell_identifier(const std::string &text);
+
+void write_bash_completion(const completion_spec &spec, std::ostream &out);
+void write_zsh_completion(const completion_spec &spec, std::ostream &out);
+void write_fish_completion(const completion_spec &spec, std::ostream &out);
+
+#endif

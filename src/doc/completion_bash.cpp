@@ -1,0 +1,159 @@
+// The bash script: the option table as arrays, and one function that finds
+// what the word under the cursor is (an option, an option's argument, an
+// unnamed argument) from COMP_WORDS and COMP_CWORD.
+#include "doc/completion.h"
+
+namespace {
+
+std::string quoted(const std::string &text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return result + "'";
+}
+
+const char *kind_name(argument_kind kind) {
+  switch (kind) {
+    case argument_kind::values: return "values";
+    case argument_kind::file: return "file";
+    case argument_kind::directory: return "directory";
+    case argument_kind::other: return "other";
+    case argument_kind::none: break;
+  }
+  return "none";
+}
+
+// Mode numbers from 1 in the order the modes first appear; 0 for none.
+std::vector<std::string> mode_numbers(const completion_spec &spec) {
+  std::vector<std::string> modes, numbers;
+  for (const completion_option &option : spec.options) {
+    if (option.mode.empty()) {
+      numbers.push_back("0");
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < modes.size() && modes[k] != option.mode) ++k;
+    if (k == modes.size()) modes.push_back(option.mode);
+    numbers.push_back(std::to_string(k + 1));
+  }
+  return numbers;
+}
+
+void write_array(std::ostream &out, const char *name, const std::vector<std::string> &items) {
+  out << "  local -a " << name << "=(";
+  for (std::size_t k = 0; k < items.size(); ++k) out << (k ? " " : "") << items[k];
+  out << ")\n";
+}
+
+const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word next value= prefix= kind i j m attached
+  local pending= equal= ended= given_modes=' ' other
+  local -a counts=()
+  COMPREPLY=()
+
+  # What the words before the cursor give: how often each option occurs,
+  # the modes in use, and whether the cursor is on an option's argument
+  # ("--opt value", "-o value", or "--opt" "=" "value" as bash splits at =).
+  for (( j = 1; j < COMP_CWORD; j++ )); do
+    word=${COMP_WORDS[j]}
+    next=${COMP_WORDS[j+1]}
+    if [[ -n $pending ]]; then
+      if [[ $word == = && -z $equal ]]; then equal=1; continue; fi
+      pending= equal=
+      continue
+    fi
+    [[ -n $ended ]] && continue
+    if [[ $word == -- ]]; then ended=1; continue; fi
+    for (( i = 0; i < ${#longs[@]}; i++ )); do
+      attached=
+      if [[ $word == "${longs[i]}" ]]; then :
+      elif [[ $word == "${longs[i]}="* ]]; then attached=1
+      elif [[ -n ${shorts[i]} && $word == "${shorts[i]}" ]]; then :
+      elif [[ -n ${shorts[i]} && ${kinds[i]} != none && $word == "${shorts[i]}"?* ]]; then attached=1
+      else continue
+      fi
+      counts[i]=$(( ${counts[i]:-0} + 1 ))
+      (( modes[i] )) && given_modes+="${modes[i]} "
+      if [[ ${kinds[i]} != none && -z $attached ]] && [[ $next == = || ${optional[i]} == 0 ]]; then
+        pending=$i
+      fi
+      break
+    done
+  done
+
+  if [[ -n $pending ]]; then
+    i=$pending value=$cur kind=${kinds[pending]}
+    [[ $value == = ]] && value=
+  elif [[ -z $ended && $cur == --*=* ]]; then
+    prefix=${cur%%=*}= value=${cur#*=}
+    for (( i = 0; i < ${#longs[@]}; i++ )); do
+      [[ ${longs[i]}= == "$prefix" ]] && break
+    done
+    (( i < ${#longs[@]} )) || return 0
+    kind=${kinds[i]}
+  elif [[ -z $ended && ( $cur == -* || ( -z $cur && -z $unnamed ) ) ]]; then
+    # Options, except those given as often as they may be and those of a
+    # mode other than one already in use.
+    for (( i = 0; i < ${#longs[@]}; i++ )); do
+      (( maxes[i] > 0 && ${counts[i]:-0} >= maxes[i] )) && continue
+      if (( modes[i] )); then
+        other=
+        for m in $given_modes; do [[ $m != "${modes[i]}" ]] && other=1; done
+        [[ -n $other ]] && continue
+      fi
+      for word in "${longs[i]}" "${shorts[i]}"; do
+        [[ -n $word && $word == "$cur"* ]] && COMPREPLY+=("$word")
+      done
+    done
+    return 0
+  else
+    [[ -z $unnamed ]] && return 0
+    kind=file value=$cur
+  fi
+
+  case $kind in
+    values)
+      while IFS= read -r word; do
+        [[ -n $word && $word == "$value"* ]] && COMPREPLY+=("$prefix$word")
+      done <<< "${values[i]}"
+      ;;
+    file)
+      compopt -o filenames 2>/dev/null
+      while IFS= read -r word; do COMPREPLY+=("$prefix$word"); done < <(compgen -f -- "$value")
+      ;;
+    directory)
+      compopt -o filenames 2>/dev/null
+      while IFS= read -r word; do COMPREPLY+=("$prefix$word"); done < <(compgen -d -- "$value")
+      ;;
+  esac
+  return 0
+}
+)bash";
+
+}  // namespace
+
+void write_bash_completion(const completion_spec &spec, std::ostream &out) {
+  const std::string function = "_argloom_complete_" + shell_identifier(spec.command);
+  std::vector<std::string> longs, shorts, kinds, optional, maxes, values;
+  for (const completion_option &option : spec.options) {
+    longs.push_back(quoted("--" + option.long_name));
+    shorts.push_back(quoted(option.short_name ? std::string("-") + option.short_name : ""));
+    kinds.push_back(kind_name(option.argument));
+    optional.push_back(option.optional_argument ? "1" : "0");
+    maxes.push_back(std::to_string(option.max_count));
+    std::string lines;
+    for (const std::string &value : option.values) lines += (lines.empty() ? "" : "\n") + value;
+    values.push_back(quoted(lines));
+  }
+  out << "# bash completion for " << spec.command << ", written by argloom-doc.\n"
+      << function << "()\n{\n"
+      << "  # One entry per option; kinds: none values file directory other;\n"
+      << "  # maxes: how often an option may occur (0: no bound); modes: 0 for none.\n";
+  write_array(out, "longs", longs);
+  write_array(out, "shorts", shorts);
+  write_array(out, "kinds", kinds);
+  write_array(out, "optional", optional);
+  write_array(out, "maxes", maxes);
+  write_array(out, "modes", mode_numbers(spec));
+  write_array(out, "values", values);
+  out << "  local unnamed=" << quoted(spec.unnamed) << "\n" << engine
+      << "complete -F " << function << " " << quoted(spec.command) << "\n";
+}

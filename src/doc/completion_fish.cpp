@@ -1,0 +1,103 @@
+// The fish script: one complete command per option. A condition leaves out
+// options given as often as they may be and those of a mode other than one
+// already in use; it counts with a helper function of the script.
+#include "doc/completion.h"
+
+namespace {
+
+std::string quoted(const std::string &text) {
+  std::string result = "'";
+  for (char c : text) {
+    if (c == '\\' || c == '\'') result += '\\';
+    result += c;
+  }
+  return result + "'";
+}
+
+// The words that name the option on a command line, for the counting helper.
+std::string names_of(const completion_option &option) {
+  std::string names = "--" + option.long_name;
+  if (option.short_name) names += std::string(" -") + option.short_name;
+  return names;
+}
+
+std::string condition(const std::string &counter, const completion_spec &spec,
+                      const completion_option &option) {
+  // Fish fills an option's argument only with its condition true, so the
+  // option just before the cursor does not count against itself.
+  const char *argument = option.argument != argument_kind::none && !option.optional_argument
+                             ? "1"
+                             : "0";
+  std::string test;
+  if (option.max_count != 0)
+    test = "test (" + counter + " " + argument + " " + names_of(option) + ") -lt " +
+           std::to_string(option.max_count);
+  std::string others;
+  if (!option.mode.empty())
+    for (const completion_option &other : spec.options)
+      if (!other.mode.empty() && other.mode != option.mode) others += " " + names_of(other);
+  if (!others.empty())
+    test += (test.empty() ? "" : "; and ") + std::string("test (") + counter + " 0" + others +
+            ") -eq 0";
+  return test;
+}
+
+const char *const counter_function = R"fish(function @COUNTER@ --description 'How often the options named after the first argument are on the command line'
+    # The first argument is 1 when the last word may be waiting for its argument.
+    set -l skip_last $argv[1]
+    set -l names $argv[2..-1]
+    set -l words (commandline -opc)[2..-1]
+    set -l count 0
+    for k in (seq (count $words))
+        set -l word $words[$k]
+        if test "$word" = --
+            break
+        end
+        for name in $names
+            if test "$word" = "$name"; or string match -q -- "$name=*" "$word"
+                if not test $skip_last = 1 -a $k -eq (count $words) -a "$word" = "$name"
+                    set count (math $count + 1)
+                end
+                break
+            end
+        end
+    end
+    echo $count
+end
+)fish";
+
+}  // namespace
+
+void write_fish_completion(const completion_spec &spec, std::ostream &out) {
+  const std::string counter = "__argloom_count_" + shell_identifier(spec.command);
+  const std::string command = quoted(spec.command);
+  std::string helper = counter_function;
+  helper.replace(helper.find("@COUNTER@"), 9, counter);
+  out << "# fish completion for " << spec.command << ", written by argloom-doc.\n" << helper;
+  if (spec.unnamed.empty()) out << "complete -c " << command << " -f\n";
+  for (const completion_option &option : spec.options) {
+    out << "complete -c " << command;
+    if (option.short_name) out << " -s " << quoted(std::string(1, option.short_name));
+    out << " -l " << quoted(option.long_name);
+    // Fish has no optional arguments: such options complete as bare names.
+    if (option.argument != argument_kind::none && !option.optional_argument) {
+      switch (option.argument) {
+        case argument_kind::values: {
+          std::string values;
+          for (const std::string &value : option.values)
+            values += (values.empty() ? "" : " ") + quoted(value);
+          out << " -x -a " << quoted(values);
+          break;
+        }
+        case argument_kind::file: out << " -r -F"; break;
+        case argument_kind::directory:
+          out << " -x -a '(__fish_complete_directories (commandline -ct) \"\")'";
+          break;
+        default: out << " -x"; break;
+      }
+    }
+    const std::string test = condition(counter, spec, option);
+    if (!test.empty()) out << " -n " << quoted(test);
+    out << " -d " << quoted(option.description) << "\n";
+  }
+}

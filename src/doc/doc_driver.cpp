@@ -1,0 +1,161 @@
+#include "doc/doc_driver.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "argloom.h"
+#include "cmdline.h"
+#include "doc/completion.h"
+#include "doc/man_page.h"
+#include "doc/markdown.h"
+#include "doc/reference.h"
+#include "doc_cmdline.h"
+#include "generator/gm.h"
+#include "model/globals.h"
+#include "model/registry.h"
+#include "reader/parser.h"
+
+namespace {
+
+// The options argloom-doc shares with argloom, as argloom's own command line
+// would give them, so that argloom's parser fills argloom's option record.
+std::vector<std::string> tool_arguments(const doc_args_info &doc) {
+  std::vector<std::string> args{"argloom"};
+  if (doc.input_given) args.push_back(std::string("--input=") + doc.input_arg);
+  if (doc.no_help_given) args.push_back("--no-help");
+  if (doc.no_version_given) args.push_back("--no-version");
+  if (doc.unamed_opts_given) args.push_back(std::string("--unamed-opts=") + doc.unamed_opts_arg);
+  if (doc.strict_hidden_given) args.push_back("--strict-hidden");
+  if (doc.set_package_given) args.push_back(std::string("--set-package=") + doc.set_package_arg);
+  if (doc.set_version_given) args.push_back(std::string("--set-version=") + doc.set_version_arg);
+  return args;
+}
+
+[[nodiscard]] int fill_tool_options(const doc_args_info &doc) {
+  std::vector<std::string> args = tool_arguments(doc);
+  std::vector<char *> argv;
+  for (std::string &arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  return cmdline_parser(static_cast<int>(args.size()), argv.data(), &args_info);
+}
+
+[[nodiscard]] int page_date(const doc_args_info &doc, std::string &date) {
+  if (doc.date_given) {
+    date = doc.date_arg;
+    return 0;
+  }
+  const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch) return 0;
+  if (!date_from_epoch(epoch, date)) {
+    std::fprintf(stderr, "argloom-doc: SOURCE_DATE_EPOCH is not a number of seconds: %s\n",
+                 epoch);
+    return 1;
+  }
+  return 0;
+}
+
+std::string required_marker() {
+  return args_info.show_required_given && args_info.show_required_arg
+             ? args_info.show_required_arg
+             : "(mandatory)";
+}
+
+[[nodiscard]] int write_output(const doc_args_info &doc, CmdlineParserCreator &generator,
+                               std::ostream &out) {
+  if (doc.completion_given) {
+    const std::string command = doc.command_given ? doc.command_arg : *argloom_package;
+    const std::string unnamed =
+        args_info.unamed_opts_given && args_info.unamed_opts_arg ? args_info.unamed_opts_arg : "";
+    const completion_spec spec = completion_from_model(command, unnamed);
+    const std::string shell = doc.completion_arg;
+    if (shell == "bash")
+      write_bash_completion(spec, out);
+    else if (shell == "zsh")
+      write_zsh_completion(spec, out);
+    else
+      write_fish_completion(spec, out);
+    return 0;
+  }
+  const doc_reference reference =
+      build_reference(generator, args_info.strict_hidden_given, required_marker());
+  if (doc.markdown_given) {
+    write_markdown(reference, out);
+    return 0;
+  }
+  std::string date;
+  if (page_date(doc, date) != 0) return 1;
+  write_man_page(reference, doc.section_arg, date, out);
+  return 0;
+}
+
+// Everything is written to memory first, so a failed run leaves no partial
+// output file behind.
+[[nodiscard]] int produce_output(const doc_args_info &doc, CmdlineParserCreator &generator) {
+  if (!argloom_package) {
+    std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
+    return 1;
+  }
+  std::ostringstream text;
+  if (write_output(doc, generator, text) != 0) return 1;
+  if (!doc.output_given) {
+    std::cout << text.str() << std::flush;
+    return std::cout ? 0 : 1;
+  }
+  std::ofstream file(doc.output_arg, std::ios::binary | std::ios::trunc);
+  file << text.str();
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "Error creating %s\n", doc.output_arg);
+    return 1;
+  }
+  return 0;
+}
+
+int finish(doc_args_info &doc, int status) {
+  argloom_free();
+  cmdline_parser_free(&args_info);
+  doc_cmdline_parser_free(&doc);
+  return status;
+}
+
+}  // namespace
+
+bool date_from_epoch(const std::string &seconds, std::string &date) {
+  if (seconds.empty() || seconds.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  errno = 0;
+  char *end = nullptr;
+  const long long value = std::strtoll(seconds.c_str(), &end, 10);
+  if (errno != 0) return false;
+  const std::time_t time = static_cast<std::time_t>(value);
+  std::tm parts{};
+  if (!gmtime_r(&time, &parts)) return false;
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
+  date = text;
+  return true;
+}
+
+int argloom_doc_main(int argc, char **argv) {
+  doc_args_info doc;
+  if (doc_cmdline_parser(argc, argv, &doc) != 0) return 1;
+  if (fill_tool_options(doc) != 0) {
+    std::fprintf(stderr, "argloom-doc: cannot pass the options on to the description reader\n");
+    return finish(doc, 1);
+  }
+  open_input();
+  if (yyparse() != 0) return finish(doc, 1);
+  bool no_options = false;
+  if (complete_model(no_options) != 0) return finish(doc, 1);
+  std::unique_ptr<CmdlineParserCreator> generator = make_generator(no_options, "");
+  const int status = produce_output(doc, *generator);
+  generator.reset();
+  return finish(doc, status);
+}

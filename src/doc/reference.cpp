@@ -1,0 +1,151 @@
+#include "doc/reference.h"
+
+#include "generator/gm.h"
+#include "model/globals.h"
+
+namespace {
+
+const std::string mode_separator = "\n  or : ";
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// One line from a wrapped usage text: its line breaks and the indentation
+// after them become one blank.
+std::string unwrapped(const std::string &text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') {
+      line += text[i];
+      continue;
+    }
+    while (i + 1 < text.size() && is_blank(text[i + 1])) ++i;
+    line += ' ';
+  }
+  return line;
+}
+
+std::vector<std::string> synopsis_lines(CmdlineParserCreator &generator) {
+  std::vector<std::string> lines;
+  if (argloom_usage) {
+    for (const std::string &line : paragraphs(decode_c_text(*argloom_usage)))
+      lines.push_back(line);
+    return lines;
+  }
+  const std::string usage = decode_c_text(generator.generate_usage_string());
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = usage.find(mode_separator, start);
+    lines.push_back(unwrapped(usage.substr(start, end - start)));
+    if (end == std::string::npos) break;
+    start = end + mode_separator.size();
+  }
+  return lines;
+}
+
+std::string decoded(const opt_string &text) { return text ? decode_c_text(*text) : ""; }
+
+}  // namespace
+
+std::string decode_c_text(const std::string &text) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] != '\\' || !next) {
+      result += text[i];
+      continue;
+    }
+    switch (next) {
+      case 'n': result += '\n'; break;
+      case 't': result += '\t'; break;
+      case '"':
+      case '\'':
+      case '\\': result += next; break;
+      default: result += '\\'; result += next; break;
+    }
+    ++i;
+  }
+  return result;
+}
+
+std::vector<std::string> paragraphs(const std::string &text) {
+  std::vector<std::string> result;
+  std::string current;
+  bool line_empty = true;
+  auto close = [&] {
+    if (!current.empty()) result.push_back(current);
+    current.clear();
+  };
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    char c = i < text.size() ? text[i] : '\n';
+    if (c == '\n' || c == '\r') {
+      if (line_empty) close();
+      line_empty = true;
+      continue;
+    }
+    if (is_blank(c)) {
+      if (!current.empty() && current.back() != ' ') current += ' ';
+      continue;
+    }
+    if (line_empty && !current.empty() && current.back() != ' ') current += ' ';
+    line_empty = false;
+    current += c;
+  }
+  close();
+  for (std::string &paragraph : result)
+    if (!paragraph.empty() && paragraph.back() == ' ') paragraph.pop_back();
+  return result;
+}
+
+std::string argument_name(const argloom_option &option) {
+  if (!arg_type_has_value(option.arg_type)) return "";
+  if (option.typestr) return *option.typestr;
+  const char *placeholder = arg_names[option.arg_type];
+  return placeholder ? placeholder : "";
+}
+
+std::string default_note(const argloom_option &option) {
+  if (option.arg_type == ARG_FLAG) return option.flag_state ? "on" : "off";
+  return option.default_value.value_or("");
+}
+
+doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidden,
+                              const std::string &required_marker) {
+  doc_reference reference;
+  reference.package = argloom_package.value_or("");
+  reference.version = argloom_version.value_or("");
+  reference.purpose = decoded(argloom_purpose);
+  reference.synopsis = synopsis_lines(generator);
+  reference.description = decoded(argloom_description);
+  reference.versiontext = decoded(argloom_versiontext);
+  reference.required_marker = required_marker;
+
+  // The same walk as the detailed help: headings come with the first option
+  // that needs them, hidden options included unless strictly hidden.
+  opt_string last_section, last_group, last_mode;
+  auto add = [&reference](doc_entry::kind what, const std::string &title,
+                          const std::string &text, const argloom_option *option) {
+    reference.entries.push_back(doc_entry{what, title, text, option});
+  };
+  for (const auto &entry : argloom_options) {
+    const argloom_option &option = *entry;
+    const bool shown = !option.hidden || !strict_hidden;
+    const bool has_text = option.text_before || option.text_after;
+    if (option.section && option.section != last_section && (shown || has_text)) {
+      add(doc_entry::kind::section, decoded(option.section), decoded(option.sectiondesc),
+          nullptr);
+      last_section = option.section;
+    }
+    if (option.group && option.group != last_group) {
+      add(doc_entry::kind::group, decoded(option.group), decoded(option.groupdesc), nullptr);
+      last_group = option.group;
+    }
+    if (option.mode && option.mode != last_mode) {
+      add(doc_entry::kind::mode, decoded(option.mode), decoded(option.modedesc), nullptr);
+      last_mode = option.mode;
+    }
+    if (option.text_before) add(doc_entry::kind::text, "", decoded(option.text_before), nullptr);
+    if (shown) add(doc_entry::kind::option, "", "", &option);
+    if (option.text_after) add(doc_entry::kind::text, "", decoded(option.text_after), nullptr);
+  }
+  return reference;
+}

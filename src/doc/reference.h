@@ -1,0 +1,52 @@
+// The reference of one program as its man page and Markdown page show it: the
+// package data, the usage forms, and the headings, free texts and options in
+// the order of the detailed help. Texts are decoded from the C-literal form
+// the model keeps them in.
+#ifndef ARGLOOM_DOC_REFERENCE_H
+#define ARGLOOM_DOC_REFERENCE_H
+
+#include <string>
+#include <vector>
+
+#include "model/argloom_option.h"
+
+class CmdlineParserCreator;
+
+struct doc_entry {
+  enum class kind { section, group, mode, text, option };
+  kind what;
+  std::string title;  // section, group or mode name
+  std::string text;   // its description, or the free text
+  const argloom_option *option = nullptr;
+};
+
+struct doc_reference {
+  std::string package;
+  std::string version;  // empty when none
+  std::string purpose;
+  std::vector<std::string> synopsis;  // one line per usage form
+  std::string description;
+  std::string versiontext;
+  std::string required_marker;  // written after a required option's description
+  std::vector<doc_entry> entries;
+};
+
+// Hidden options are shown unless `strict_hidden`, as in the detailed help.
+doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidden,
+                              const std::string &required_marker);
+
+// Undoes the C escapes of a model text (\n, \t, \", \', \\); any other
+// backslash stays as it is.
+std::string decode_c_text(const std::string &text);
+
+// The paragraphs of a text: split at empty lines, each one's lines joined by
+// single blanks, without leading or trailing blanks; empty ones left out.
+std::vector<std::string> paragraphs(const std::string &text);
+
+// What an option's help line shows: the argument name (type string or type
+// placeholder; empty for options without argument), the default note (a
+// flag's state, or the default value; empty when none).
+std::string argument_name(const argloom_option &option);
+std::string default_note(const argloom_option &option);
+
+#endif
