@@ -11,6 +11,20 @@ std::string quoted(const std::string &text) {
   return result + "'";
 }
 
+// One line in the script however many values the text holds.
+std::string ansi_quoted(const std::string &text) {
+  std::string result = "$'";
+  for (char c : text) {
+    if (c == '\n') {
+      result += "\\n";
+      continue;
+    }
+    if (c == '\\' || c == '\'') result += '\\';
+    result += c;
+  }
+  return result + "'";
+}
+
 const char *kind_name(argument_kind kind) {
   switch (kind) {
     case argument_kind::values: return "values";
@@ -141,7 +155,7 @@ void write_bash_completion(const completion_spec &spec, std::ostream &out) {
     maxes.push_back(std::to_string(option.max_count));
     std::string lines;
     for (const std::string &value : option.values) lines += (lines.empty() ? "" : "\n") + value;
-    values.push_back(quoted(lines));
+    values.push_back(ansi_quoted(lines));
   }
   out << "# bash completion for " << spec.command << ", written by argloom-doc.\n"
       << function << "()\n{\n"

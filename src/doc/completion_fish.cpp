@@ -50,14 +50,16 @@ const char *const counter_function = R"fish(function @COUNTER@ --description 'Ho
     set -l count 0
     for k in (seq (count $words))
         set -l word $words[$k]
-        if test "$word" = --
+        # The x in front keeps test from reading a word such as -a as an operator.
+        if test "x$word" = x--
             break
         end
         for name in $names
-            if test "$word" = "$name"; or string match -q -- "$name=*" "$word"
-                if not test $skip_last = 1 -a $k -eq (count $words) -a "$word" = "$name"
-                    set count (math $count + 1)
+            if test "x$word" = "x$name"; or string match -q -- "$name=*" "$word"
+                if test $skip_last = 1; and test $k -eq (count $words); and test "x$word" = "x$name"
+                    break
                 end
+                set count (math $count + 1)
                 break
             end
         end

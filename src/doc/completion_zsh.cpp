@@ -30,7 +30,7 @@ std::vector<std::string> names_of(const completion_option &option) {
 
 std::string exclusions(const completion_spec &spec, const completion_option &option) {
   std::vector<std::string> excluded;
-  if (option.max_count != 0) excluded = names_of(option);
+  if (option.max_count == 1) excluded = names_of(option);
   if (!option.mode.empty())
     for (const completion_option &other : spec.options)
       if (!other.mode.empty() && other.mode != option.mode)
