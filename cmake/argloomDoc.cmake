@@ -1,0 +1,82 @@
+# argloom_doc(<target> <description> [MAN [<section>]] [COMPLETIONS <shell>...]
+#             [COMMAND <name>] [DATE <date>] [OPTIONS <argloom-doc option>...])
+#
+# Writes, at build time, the man page and the completion scripts (bash, zsh,
+# fish) of the program <target> from its description, and installs them where
+# man and the shells look: share/man/man<section>, share/bash-completion/
+# completions, share/zsh/site-functions, share/fish/vendor_completions.d.
+# COMMAND is the command name the files are named after and the scripts
+# complete (default <target>); MAN alone means section 1; OPTIONS go to
+# argloom-doc as they are (for example --set-package=NAME). The page date is
+# DATE, else the configure date in UTC, which CMake takes from
+# SOURCE_DATE_EPOCH when that is set, so builds can be reproduced.
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+function(argloom_doc target description)
+  cmake_parse_arguments(PARSE_ARGV 2 doc "" "MAN;COMMAND;DATE" "COMPLETIONS;OPTIONS")
+  if(doc_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "argloom_doc: unexpected arguments: ${doc_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT TARGET argloom::argloom-doc)
+    message(FATAL_ERROR "argloom_doc: the target argloom::argloom-doc is not defined")
+  endif()
+  set(section ${doc_MAN})
+  if(NOT section AND "MAN" IN_LIST doc_KEYWORDS_MISSING_VALUES)
+    set(section 1)
+  endif()
+  set(command ${target})
+  if(doc_COMMAND)
+    set(command ${doc_COMMAND})
+  endif()
+  set(date ${doc_DATE})
+  if(NOT date)
+    string(TIMESTAMP date "%Y-%m-%d" UTC)
+  endif()
+  get_filename_component(description ${description} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_doc)
+  set(doc_tool $<TARGET_FILE:argloom::argloom-doc>)
+  set(outputs)
+
+  if(section)
+    set(page ${dir}/${command}.${section})
+    add_custom_command(OUTPUT ${page}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${doc_tool} --input=${description} --man --section=${section} --date=${date}
+        ${doc_OPTIONS} --output=${page}
+      DEPENDS argloom::argloom-doc ${description}
+      COMMENT "Writing the man page of ${command}"
+      VERBATIM)
+    list(APPEND outputs ${page})
+    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  endif()
+
+  foreach(shell IN LISTS doc_COMPLETIONS)
+    if(shell STREQUAL "bash")
+      set(script ${dir}/bash/${command})
+      set(destination ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+    elseif(shell STREQUAL "zsh")
+      set(script ${dir}/zsh/_${command})
+      set(destination ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+    elseif(shell STREQUAL "fish")
+      set(script ${dir}/fish/${command}.fish)
+      set(destination ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+    else()
+      message(FATAL_ERROR "argloom_doc: no completion for the shell ${shell} (bash, zsh, fish)")
+    endif()
+    add_custom_command(OUTPUT ${script}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/${shell}
+      COMMAND ${doc_tool} --input=${description} --completion=${shell} --command=${command}
+        ${doc_OPTIONS} --output=${script}
+      DEPENDS argloom::argloom-doc ${description}
+      COMMENT "Writing the ${shell} completion of ${command}"
+      VERBATIM)
+    list(APPEND outputs ${script})
+    install(FILES ${script} DESTINATION ${destination})
+  endforeach()
+
+  if(NOT outputs)
+    message(FATAL_ERROR "argloom_doc: neither MAN nor COMPLETIONS given for ${target}")
+  endif()
+  add_custom_target(${target}_doc ALL DEPENDS ${outputs})
+endfunction()
