@@ -109,6 +109,22 @@ void PrintTo(const downstream_case &c, std::ostream *out) { *out << c.name; }
 
 class CMakePackage : public testing::TestWithParam<downstream_case> {};
 
+// argloom_doc(): greet's page and scripts are named after the target and
+// installed where man and the shells look for them.
+void check_doc_files(const std::string &build, const std::string &work) {
+  const std::string page = harness::read_file(build + "/greet_doc/greet.1");
+  EXPECT_EQ(".TH \"GREET\" \"1\" \"2026-01-01\" \"greet 1.0\"\n",
+            page.substr(0, page.find('\n') + 1));
+  EXPECT_NE(std::string::npos,
+            harness::read_file(build + "/greet_doc/bash/greet").find("complete -F "));
+  std::string prefix = work + "/greet_prefix";
+  RUN_CMAKE(installed, "--install", build, "--prefix", prefix);
+  for (const char *file : {"share/man/man1/greet.1", "share/bash-completion/completions/greet",
+                           "share/zsh/site-functions/_greet",
+                           "share/fish/vendor_completions.d/greet.fish"})
+    EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
+}
+
 TEST_P(CMakePackage, DownstreamProject) {
   const downstream_case &c = GetParam();
   for (const std::string &tool : {c.c_compiler, c.cxx_compiler})
@@ -130,7 +146,8 @@ TEST_P(CMakePackage, DownstreamProject) {
     RUN_CMAKE(install, "--install", ARGLOOM_BUILD_DIR, "--prefix", prefix);
     for (const char *file : {"bin/argloom", "lib/cmake/argloom/argloomConfig.cmake",
                              "lib/cmake/argloom/argloomConfigVersion.cmake",
-                             "lib/cmake/argloom/argloomGenerate.cmake"})
+                             "lib/cmake/argloom/argloomGenerate.cmake", "bin/argloom-doc",
+                             "lib/cmake/argloom/argloomDoc.cmake"})
       ASSERT_TRUE(fs::exists(prefix + "/" + file)) << file;
     configure.push_back("-DCMAKE_PREFIX_PATH=" + prefix);
   } else {
@@ -150,6 +167,7 @@ TEST_P(CMakePackage, DownstreamProject) {
   check_runs(build + "/greet", greet_cases);
   check_runs(build + "/count", count_cases);
   check_generated(build, work);
+  check_doc_files(build, work);
   if (!installed) return;
 
   // A second build directory, at another depth, gets the same bytes.

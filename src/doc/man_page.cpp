@@ -1,6 +1,8 @@
 #include "doc/man_page.h"
 
 #include <cstdio>
+#include <set>
+#include <sstream>
 
 #include "model/argloom_option.h"
 
@@ -199,6 +201,19 @@ void write_synopsis(roff_writer &roff, const doc_reference &reference) {
   }
 }
 
+// For every character outside ASCII that the page uses, a stand-in showing
+// its code for output devices that have no glyph for it.
+std::string glyph_fallbacks(const std::string &text) {
+  std::set<std::string> seen;
+  std::string requests;
+  for (std::size_t at = 0; (at = text.find("\\[u", at)) != std::string::npos; ++at) {
+    const std::string name = text.substr(at + 2, text.find(']', at) - at - 2);
+    if (!seen.insert(name).second) continue;
+    requests += ".if !c\\[" + name + "] .char \\[" + name + "] <U+" + name.substr(1) + ">\n";
+  }
+  return requests;
+}
+
 std::string one_line(const std::string &text) {
   std::string line;
   for (const std::string &paragraph : paragraphs(text))
@@ -239,7 +254,8 @@ std::string roff_escape(const std::string &text) {
 }
 
 void write_man_page(const doc_reference &reference, const std::string &section,
-                    const std::string &date, std::ostream &out) {
+                    const std::string &date, std::ostream &page) {
+  std::ostringstream out;
   roff_writer roff(out);
   const std::string source =
       reference.package + (reference.version.empty() ? "" : " " + reference.version);
@@ -270,4 +286,7 @@ void write_man_page(const doc_reference &reference, const std::string &section,
     if (!reference.version.empty()) roff.line(roff_escape(source));
     roff.paragraphs_of(reference.versiontext);
   }
+  const std::string text = out.str();
+  const std::size_t after_title = text.find('\n') + 1;
+  page << text.substr(0, after_title) << glyph_fallbacks(text) << text.substr(after_title);
 }

@@ -1,5 +1,7 @@
 #include "doc/markdown.h"
 
+#include <sstream>
+
 #include "model/argloom_option.h"
 
 namespace {
@@ -75,7 +77,9 @@ std::string markdown_code(const std::string &text) {
   return fence + (pad ? " " : "") + text + (pad ? " " : "") + fence;
 }
 
-void write_markdown(const doc_reference &reference, std::ostream &out) {
+void write_markdown(const doc_reference &reference, std::ostream &page) {
+  // Every block ends with an empty line; the page ends with one line break.
+  std::ostringstream out;
   out << "# " << markdown_escape(reference.package) << "\n\n";
   write_paragraphs(reference.purpose, out);
 
@@ -116,4 +120,7 @@ void write_markdown(const doc_reference &reference, std::ostream &out) {
       out << markdown_escape(reference.package + " " + reference.version) << "\n\n";
     write_paragraphs(reference.versiontext, out);
   }
+  std::string text = out.str();
+  while (text.size() > 1 && text[text.size() - 2] == '\n') text.pop_back();
+  page << text;
 }

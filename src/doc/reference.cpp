@@ -98,7 +98,7 @@ std::vector<std::string> paragraphs(const std::string &text) {
 
 std::string argument_name(const argloom_option &option) {
   if (!arg_type_has_value(option.arg_type)) return "";
-  if (option.typestr) return *option.typestr;
+  if (option.typestr) return decode_c_text(*option.typestr);
   const char *placeholder = arg_names[option.arg_type];
   return placeholder ? placeholder : "";
 }

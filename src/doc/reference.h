@@ -43,9 +43,9 @@ std::string decode_c_text(const std::string &text);
 // single blanks, without leading or trailing blanks; empty ones left out.
 std::vector<std::string> paragraphs(const std::string &text);
 
-// What an option's help line shows: the argument name (type string or type
-// placeholder; empty for options without argument), the default note (a
-// flag's state, or the default value; empty when none).
+// What an option's help line shows: the argument name (type string, decoded,
+// or type placeholder; empty for options without argument), the default note
+// (a flag's state, or the default value; empty when none).
 std::string argument_name(const argloom_option &option);
 std::string default_note(const argloom_option &option);
 
