@@ -1,0 +1,315 @@
+// The man page and the Markdown reference of argloom-doc: exact text for a
+// small description (expected files written by hand), roff escapes, lint
+// with groff and mandoc for every description of the tests and examples plus
+// a hazard description, and what the rendered page shows.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "doc/man_page.h"
+#include "doc/markdown.h"
+#include "doc_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using doc_harness::run_doc;
+
+const std::string fixtures = "fixtures/doc/";
+
+std::string fixture(const std::string &name) {
+  return harness::read_file(harness::test_path(fixtures + name));
+}
+
+std::string first_line(const std::string &text) { return text.substr(0, text.find('\n')); }
+
+std::vector<std::string> lines_of(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(DocMan, PageOfASmallDescription) {
+  const std::string description = fixture("small.loom");
+  const std::string expected = fixture("small.1");
+  harness::run_result got = run_doc({"--man", "--date=2026-01-01"}, description);
+  EXPECT_EQ("", got.err);
+  EXPECT_EQ(0, got.status);
+  EXPECT_EQ(expected, got.out);
+
+  // 2026-01-01 is 56 years after 1970 with 14 leap days: 20454 days.
+  got = run_doc({"--man"}, description, "", "1767225600");
+  EXPECT_EQ(expected, got.out) << "the date from SOURCE_DATE_EPOCH";
+
+  got = run_doc({"--man", "--date=2026-01-01"}, description, "", "86400");
+  EXPECT_EQ(expected, got.out) << "the option wins over SOURCE_DATE_EPOCH";
+}
+
+TEST(DocMan, TitleLine) {
+  const std::string description = fixture("small.loom");
+  struct row {
+    const char *name;
+    std::vector<std::string> args;
+    std::string epoch;
+    std::string title;
+  };
+  const std::vector<row> rows = {
+      {"no date asked for", {"--man"}, "", ".TH \"TIDY\" \"1\" \"\" \"tidy 2.1\""},
+      {"section", {"--man", "-s", "8", "-d", "May 2026"}, "",
+       ".TH \"TIDY\" \"8\" \"May 2026\" \"tidy 2.1\""},
+      {"epoch at the end of a day", {"--man", "--section=1x"}, "86399",
+       ".TH \"TIDY\" \"1x\" \"1970-01-01\" \"tidy 2.1\""},
+      {"package and version from the options",
+       {"--man", "--set-package=neat", "--set-version=3"}, "",
+       ".TH \"NEAT\" \"1\" \"\" \"neat 3\""},
+  };
+  for (const row &r : rows) {
+    harness::run_result got = run_doc(r.args, description, "", r.epoch);
+    EXPECT_EQ(0, got.status) << r.name << "\n" << got.err;
+    EXPECT_EQ(r.title, first_line(got.out)) << r.name;
+  }
+}
+
+TEST(DocMan, MarkdownOfASmallDescription) {
+  harness::run_result got = run_doc({"--markdown"}, fixture("small.loom"));
+  EXPECT_EQ("", got.err);
+  EXPECT_EQ(0, got.status);
+  EXPECT_EQ(fixture("small.md"), got.out);
+}
+
+TEST(DocMan, OutputFile) {
+  const std::string dir = harness::fresh_dir("doc_output");
+  harness::run_result got =
+      run_doc({"--man", "-d", "2026-01-01", "-o", "tidy.1", "-i", harness::test_path(fixtures + "small.loom")},
+              "", dir);
+  EXPECT_EQ(0, got.status) << got.err;
+  EXPECT_EQ("", got.out);
+  EXPECT_EQ(fixture("small.1"), harness::read_file(dir + "/tidy.1"));
+}
+
+TEST(DocMan, RoffEscapes) {
+  // Written from roff's rules: \e prints a backslash, \- a hyphen that is no
+  // break point, \& before a leading dot or apostrophe keeps the line text,
+  // \[uXXXX] names a character by its code.
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"plain text", "plain text"},
+      {"a-b --c", "a\\-b \\-\\-c"},
+      {"C:\\dir \\fB", "C:\\edir \\efB"},
+      {".TH x", "\\&.TH x"},
+      {"'quote", "\\&'quote"},
+      {"mid . and ' stay", "mid . and ' stay"},
+      {"caf\xc3\xa9", "caf\\[u00E9]"},
+      {"\xe6\x97\xa5", "\\[u65E5]"},
+      {"\xf0\x9f\x8e\x89", "\\[u1F389]"},
+      {"bad \xff byte", "bad ? byte"},
+      {"cut \xc3", "cut ?"},
+      {"tab\there", "tab here"},
+  };
+  for (const auto &row : rows) EXPECT_EQ(row.second, roff_escape(row.first)) << row.first;
+}
+
+TEST(DocMan, MarkdownEscapes) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"plain", "plain"},
+      {"a *b* _c_ [d] <e> `f` #g |h ~i \\j", "a \\*b\\* \\_c\\_ \\[d\\] \\<e\\> \\`f\\` \\#g \\|h \\~i \\\\j"},
+      {"- not a list", "\\- not a list"},
+      {"1. not a list", "1\\. not a list"},
+      {"12) nor this", "12\\) nor this"},
+      {"1x stays", "1x stays"},
+  };
+  for (const auto &row : rows) EXPECT_EQ(row.second, markdown_escape(row.first)) << row.first;
+  EXPECT_EQ("`a`", markdown_code("a"));
+  EXPECT_EQ("``a`b``", markdown_code("a`b"));
+  EXPECT_EQ("`` `a ``", markdown_code("`a"));
+}
+
+TEST(DocMan, HazardTextIsEscaped) {
+  harness::run_result got = run_doc({"--man", "--date=2026-01-01"}, fixture("hazard.loom"));
+  ASSERT_EQ(0, got.status) << got.err;
+  // Lines expected in the page, escaped by hand from the description.
+  const std::vector<std::string> expected = {
+      ".TH \"HAZ\\-ARD\" \"1\" \"2026-01-01\" \"haz\\-ard 0.1\\-beta\"",
+      ".if !c\\[u00E9] .char \\[u00E9] <U+00E9>",
+      ".if !c\\[u1F389] .char \\[u1F389] <U+1F389>",
+      "haz\\-ard \\- \\&.starts with a dot and has a back\\eslash",
+      "\\&'quoted start .SH NOT A HEADING",
+      "\\[u65E5]\\[u672C]\\[u8A9E], \\[u1F389]",
+      "\\-leading hyphen and \\-\\-double",
+      ".SS \"\\&.dotted section\"",
+      "\\&'apostrophe section",
+      "\\fB\\-b\\fR, \\fB\\-\\-back\\-slash\\fR=\\fIC:\\ePATH\\fR",
+      "path like C:\\etemp or \\efB not bold",
+      "\\&.TH fake 'also fake",
+      "\\&...ellipsis first",
+      "\\&.text starting with a dot 'and an apostrophe",
+      "Possible values: \\fBx\"y\\fR, \\fBz\\fR.",
+      "\\fB\\-\\-na\\[u00EF]ve\\fR",
+  };
+  const std::vector<std::string> lines = lines_of(got.out);
+  for (const std::string &line : expected)
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), line)) << line << "\n" << got.out;
+  // Nothing but the page's own requests starts a line.
+  const std::set<std::string> requests = {".TH", ".SH", ".SS", ".TP", ".PP", ".IP", ".br", ".if"};
+  for (const std::string &line : lines) {
+    if (line.empty() || (line[0] != '.' && line[0] != '\'')) continue;
+    EXPECT_EQ(1u, requests.count(line.substr(0, 3))) << line;
+  }
+}
+
+// The long names of the options a help text shows, in its order: from the
+// option lines ("  -x, --name..." or "      --name...").
+std::vector<std::string> help_option_names(const std::string &help) {
+  std::vector<std::string> names;
+  for (const std::string &line : lines_of(help)) {
+    std::size_t at;
+    if (line.compare(0, 8, "      --") == 0)
+      at = 8;
+    else if (line.size() > 8 && line.compare(0, 3, "  -") == 0 && line.compare(4, 4, ", --") == 0)
+      at = 8;
+    else
+      continue;
+    std::size_t end = line.find_first_of("=[ ", at);
+    names.push_back(line.substr(at, end - at));
+  }
+  return names;
+}
+
+// Every description the tests and examples hold, and the hazard one.
+std::vector<std::string> all_descriptions() {
+  std::vector<std::string> paths;
+  for (const std::string &root :
+       {harness::tests_dir() + "/fixtures", harness::source_dir() + "/examples"})
+    for (const auto &entry : fs::recursive_directory_iterator(root))
+      if (entry.path().extension() == ".loom") paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// The page text as a terminal shows it, with the typographic hyphen and
+// minus that groff may print as plain hyphens.
+std::string plain_rendering(const std::string &text) {
+  std::string plain = text;
+  for (const char *dash : {"\xe2\x80\x90", "\xe2\x88\x92"})
+    for (std::size_t at; (at = plain.find(dash)) != std::string::npos;) plain.replace(at, 3, "-");
+  return plain;
+}
+
+TEST(DocMan, LintCleanAndEveryVisibleOptionShown) {
+  for (const char *tool : {"groff", "mandoc"})
+    if (!doc_harness::have(tool)) GTEST_SKIP() << tool << " is not installed (see .ci/run)";
+  const std::string dir = harness::fresh_dir("doc_lint");
+  const std::vector<std::string> descriptions = all_descriptions();
+  ASSERT_GT(descriptions.size(), 2u);
+  for (const std::string &path : descriptions) {
+    // argloom's help needs a package and a version; the page only a package.
+    std::vector<std::string> extra;
+    harness::run_result help =
+        harness::argloom({"--input=" + path, "--show-help", "--set-version=1"}, "", dir);
+    if (help.err.find("package not defined") != std::string::npos) {
+      extra.push_back("--set-package=fixture");
+      help = harness::argloom({"--input=" + path, "--show-help", "--set-version=1",
+                               "--set-package=fixture"}, "", dir);
+    }
+    ASSERT_EQ(0, help.status) << path << "\n" << help.err;
+    std::vector<std::string> args{"--man", "--date=2026-01-01", "--input=" + path, "--output=page.1"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    harness::run_result page = run_doc(args, "", dir);
+    ASSERT_EQ(0, page.status) << path << "\n" << page.err;
+
+    harness::run_result groff = harness::run({"groff", "-man", "-ww", "-z", "page.1"}, "", dir);
+    EXPECT_EQ(0, groff.status) << path;
+    EXPECT_EQ("", groff.err) << path;
+    harness::run_result mandoc = harness::run({"mandoc", "-Tlint", "page.1"}, "", dir);
+    EXPECT_EQ(0, mandoc.status) << path;
+    EXPECT_EQ("", mandoc.out + mandoc.err) << path;
+
+    harness::run_result shown =
+        harness::run({"groff", "-Tutf8", "-man", "-P-cbou", "page.1"}, "", dir);
+    ASSERT_EQ(0, shown.status) << path << "\n" << shown.err;
+    const std::string text = plain_rendering(shown.out);
+    const std::vector<std::string> names = help_option_names(help.out);
+    EXPECT_FALSE(names.empty()) << path;
+    for (const std::string &name : names)
+      EXPECT_NE(std::string::npos, text.find("--" + name)) << path << ": --" << name << "\n" << text;
+  }
+}
+
+// The page lists options in the order of the detailed help, hidden ones
+// included; with --strict-hidden hidden ones are left out.
+TEST(DocMan, OptionsInTheOrderOfTheDetailedHelp) {
+  const std::string dir = harness::fresh_dir("doc_order");
+  for (const char *name : {"small.loom", "hazard.loom", "complete.loom"}) {
+    const std::string path = harness::test_path(fixtures + name);
+    for (bool strict : {false, true}) {
+      std::vector<std::string> argloom_args{"--input=" + path, "--show-detailed-help"};
+      std::vector<std::string> doc_args{"--input=" + path, "--man"};
+      if (strict) {
+        argloom_args.push_back("--strict-hidden");
+        doc_args.push_back("--strict-hidden");
+      }
+      harness::run_result help = harness::argloom(argloom_args, "", dir);
+      ASSERT_EQ(0, help.status) << name << "\n" << help.err;
+      harness::run_result page = run_doc(doc_args, "", dir);
+      ASSERT_EQ(0, page.status) << name << "\n" << page.err;
+      // The long name of each option tag line, escapes undone.
+      std::vector<std::string> tags;
+      const std::vector<std::string> lines = lines_of(page.out);
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] != ".TP") continue;
+        std::string tag = lines[i + 1];
+        std::size_t at = tag.find("\\fB\\-\\-") + 7;
+        std::string long_name = tag.substr(at, tag.find("\\fR", at) - at);
+        for (std::size_t k; (k = long_name.find("\\-")) != std::string::npos;)
+          long_name.replace(k, 2, "-");
+        for (std::size_t k; (k = long_name.find("\\[u00EF]")) != std::string::npos;)
+          long_name.replace(k, 8, "\xc3\xaf");
+        tags.push_back(long_name);
+      }
+      EXPECT_EQ(help_option_names(help.out), tags) << name << (strict ? " strict" : "");
+    }
+  }
+}
+
+TEST(DocMan, ToolOptionsChangeWhatTheProgramAccepts) {
+  const std::string small = fixture("small.loom");
+  struct row {
+    const char *name;
+    std::string description;
+    std::vector<std::string> args;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const std::vector<row> rows = {
+      {"no automatic help", small, {"--no-help"}, {"\\fB\\-V\\fR, \\fB\\-\\-version\\fR"},
+       {"\\-\\-help", "\\-\\-full\\-help", "\\-\\-detailed\\-help"}},
+      {"no automatic version", small, {"--no-version"}, {"\\fB\\-\\-help\\fR"},
+       {"\\-\\-version"}},
+      {"strictly hidden", small, {"--strict-hidden"}, {"\\-\\-detailed\\-help"},
+       {"\\-\\-trace", "\\-\\-full\\-help"}},
+      {"unnamed arguments", small, {"--unamed-opts=PLACES"},
+       {"\\fBtidy\\fR [OPTIONS]... [PLACES]..."}, {}},
+      {"unnamed arguments from the args statement", small + "args \"-u --no-version\"\n", {},
+       {"\\fBtidy\\fR [OPTIONS]... [FILES]..."}, {"\\-\\-version"}},
+      {"long usage with modes", fixture("complete.loom") + "args \"--long-help\"\n", {},
+       {".br", "\\fBcpl\\fR [\\-p|\\-\\-pack\\-now] [\\-\\-pack\\-level=INT]"},
+       {}},
+  };
+  for (const row &r : rows) {
+    std::vector<std::string> args{"--man"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    harness::run_result got = run_doc(args, r.description);
+    ASSERT_EQ(0, got.status) << r.name << "\n" << got.err;
+    for (const std::string &part : r.present)
+      EXPECT_NE(std::string::npos, got.out.find(part)) << r.name << ": " << part << "\n" << got.out;
+    for (const std::string &part : r.absent)
+      EXPECT_EQ(std::string::npos, got.out.find(part)) << r.name << ": " << part;
+  }
+}
+
+}  // namespace
