@@ -68,6 +68,31 @@ const char *const counter_function = R"fish(function @COUNTER@ --description 'Ho
 end
 )fish";
 
+std::string option_names(const completion_option &option) {
+  std::string names;
+  if (option.short_name) names += " -s " + quoted(std::string(1, option.short_name));
+  return names + " -l " + quoted(option.long_name);
+}
+
+// How the option's argument completes: values, file names, directory names,
+// or nothing but the argument itself.
+std::string argument_flags(const completion_option &option) {
+  switch (option.argument) {
+    case argument_kind::values: {
+      std::string values;
+      for (const std::string &value : option.values)
+        values += (values.empty() ? "" : " ") + quoted(value);
+      return " -x -a " + quoted(values);
+    }
+    case argument_kind::file: return " -r -F";
+    case argument_kind::directory:
+      return " -x -a '(__fish_complete_directories (commandline -ct) \"\")'";
+    case argument_kind::other: return " -x";
+    case argument_kind::none: break;
+  }
+  return "";
+}
+
 }  // namespace
 
 void write_fish_completion(const completion_spec &spec, std::ostream &out) {
@@ -78,28 +103,22 @@ void write_fish_completion(const completion_spec &spec, std::ostream &out) {
   out << "# fish completion for " << spec.command << ", written by argloom-doc.\n" << helper;
   if (spec.unnamed.empty()) out << "complete -c " << command << " -f\n";
   for (const completion_option &option : spec.options) {
-    out << "complete -c " << command;
-    if (option.short_name) out << " -s " << quoted(std::string(1, option.short_name));
-    out << " -l " << quoted(option.long_name);
-    // Fish has no optional arguments: such options complete as bare names.
-    if (option.argument != argument_kind::none && !option.optional_argument) {
-      switch (option.argument) {
-        case argument_kind::values: {
-          std::string values;
-          for (const std::string &value : option.values)
-            values += (values.empty() ? "" : " ") + quoted(value);
-          out << " -x -a " << quoted(values);
-          break;
-        }
-        case argument_kind::file: out << " -r -F"; break;
-        case argument_kind::directory:
-          out << " -x -a '(__fish_complete_directories (commandline -ct) \"\")'";
-          break;
-        default: out << " -x"; break;
-      }
-    }
     const std::string test = condition(counter, spec, option);
+    const std::string names = option_names(option);
+    // An optional argument is only ever attached (--opt=ARG): its values
+    // come from an entry that applies only to a word written so.
+    const bool optional = option.optional_argument;
+    out << "complete -c " << command << names;
+    if (!optional) out << argument_flags(option);
     if (!test.empty()) out << " -n " << quoted(test);
     out << " -d " << quoted(option.description) << "\n";
+    if (optional && option.argument != argument_kind::none && option.argument != argument_kind::other) {
+      const std::string attached = "string match -q -- " + quoted("--" + option.long_name + "=*") +
+                                   " (commandline -ct)";
+      out << "complete -c " << command << " -l " << quoted(option.long_name)
+          << argument_flags(option) << " -n "
+          << quoted(test.empty() ? attached : test + "; and " + attached) << " -d "
+          << quoted(option.description) << "\n";
+    }
   }
 }

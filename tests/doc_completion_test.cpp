@@ -1,0 +1,187 @@
+// The completion scripts of argloom-doc, tried in the real shells: bash by
+// calling the completion function with COMP_WORDS and COMP_CWORD, fish with
+// complete -C, zsh through a pseudo-terminal (fixtures/doc/zsh_complete.zsh).
+// The description is fixtures/doc/complete.loom; every expected candidate
+// list below is written by hand from its options.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "doc_harness.h"
+
+namespace {
+
+using candidates = std::vector<std::string>;
+
+struct completion_case {
+  const char *name;
+  std::vector<std::string> bash_words;  // COMP_WORDS; the cursor is on the last
+  std::string line;                     // what is typed for zsh and fish
+  candidates bash, zsh, fish;
+};
+
+const candidates files = {"alpha.txt", "beta.conf", "subdir"};
+const candidates fish_files = {"alpha.txt", "beta.conf", "subdir/"};
+
+const std::vector<completion_case> cases = {
+    {"long options by prefix", {"cpl", "--co"}, "cpl --co",
+     {"--color", "--config"}, {"--color", "--config"}, {"--color", "--config"}},
+    {"every visible option, hidden ones left out", {"cpl", "-"}, "cpl -",
+     {"--color", "--config", "--full-help", "--help", "--level", "--name", "--pack-level",
+      "--pack-now", "--quiet", "--show", "--tag", "--unpack-now", "--verbose", "--version",
+      "--workdir", "-V", "-c", "-h", "-l", "-n", "-p", "-q", "-t", "-u", "-v", "-w"},
+     {"--color", "--config", "--full-help", "--help", "--level", "--name", "--pack-level",
+      "--pack-now", "--quiet", "--show", "--tag", "--unpack-now", "--verbose", "--version",
+      "--workdir", "-V", "-c", "-h", "-l", "-n", "-p", "-q", "-t", "-u", "-v", "-w"},
+     {"--color", "--config", "--full-help", "--help", "--level", "--name", "--pack-level",
+      "--pack-now", "--quiet", "--show", "--tag", "--unpack-now", "--verbose", "--version",
+      "--workdir", "-V", "-c", "-h", "-l", "-n", "-p", "-q", "-t", "-u", "-v", "-w"}},
+    {"hidden option not offered", {"cpl", "--se"}, "cpl --se", {}, {}, {}},
+    {"values after --opt= in one word", {"cpl", "--color=a"}, "cpl --color=a",
+     {"--color=always", "--color=auto"}, {"always", "auto"}, {"--color=always", "--color=auto"}},
+    {"values after --opt= as bash splits it", {"cpl", "--color", "="}, "cpl --color=",
+     {"always", "auto", "never"}, {"always", "auto", "never"},
+     {"--color=always", "--color=auto", "--color=never"}},
+    {"values in the next word after a short option", {"cpl", "-c", ""}, "cpl -c ",
+     {"always", "auto", "never"}, {"always", "auto", "never"}, {"always", "auto", "never"}},
+    {"enum values", {"cpl", "--level", "h"}, "cpl --level h", {"high"}, {"high"}, {"high"}},
+    {"file argument", {"cpl", "--config", ""}, "cpl --config ", files, files, fish_files},
+    {"directory argument", {"cpl", "-w", ""}, "cpl -w ", {"subdir"}, {"subdir"}, {"subdir/"}},
+    {"argument with nothing to offer", {"cpl", "--name", ""}, "cpl --name ", {}, {}, {}},
+    {"flag takes no argument: unnamed files follow", {"cpl", "-v", ""}, "cpl -v ", files, files,
+     fish_files},
+    {"unnamed arguments are file names", {"cpl", "al"}, "cpl al", {"alpha.txt"}, {"alpha.txt"},
+     {"alpha.txt"}},
+    {"option given once is not offered again", {"cpl", "--color", "always", "--co"},
+     "cpl --color always --co", {"--config"}, {"--config"}, {"--config"}},
+    {"repeatable option offered again", {"cpl", "-q", "-q", "--q"}, "cpl -q -q --q",
+     {"--quiet"}, {"--quiet"}, {"--quiet"}},
+    // zsh cannot count occurrences beyond one: the bounded option stays.
+    {"occurrence bound reached", {"cpl", "-t", "a", "--tag", "b", "--t"}, "cpl -t a --tag b --t",
+     {}, {"--tag"}, {}},
+    {"occurrence bound not reached", {"cpl", "-t", "a", "--t"}, "cpl -t a --t", {"--tag"},
+     {"--tag"}, {"--tag"}},
+    {"options of the mode in use", {"cpl", "-p", "--pack"}, "cpl -p --pack", {"--pack-level"},
+     {"--pack-level"}, {"--pack-level"}},
+    {"no option of another mode", {"cpl", "--unpack-now", "--pack"}, "cpl --unpack-now --pack",
+     {}, {}, {}},
+    {"no option of another mode after an argument", {"cpl", "--pack-level", "3", "--unpack"},
+     "cpl --pack-level 3 --unpack", {}, {}, {}},
+    {"optional argument only after =", {"cpl", "--show", "="}, "cpl --show=", {"all", "some"},
+     {"all", "some"}, {"--show=all", "--show=some"}},
+    {"optional argument not in the next word", {"cpl", "--show", "a"}, "cpl --show a",
+     {"alpha.txt"}, {"alpha.txt"}, {"alpha.txt"}},
+    {"after -- only file names", {"cpl", "--", "al"}, "cpl -- al", {"alpha.txt"}, {"alpha.txt"},
+     {"alpha.txt"}},
+};
+
+candidates sorted_lines(const std::string &text, bool first_field = false) {
+  candidates lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (first_field) line = line.substr(0, line.find('\t'));
+    if (!line.empty()) lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return lines;
+}
+
+std::string shown(const candidates &list) {
+  std::string text;
+  for (const std::string &item : list) text += "[" + item + "] ";
+  return text;
+}
+
+class DocCompletion : public testing::Test {
+ protected:
+  std::string dir;  // the working directory of the shells, with files to offer
+  std::string aux;  // the scripts and the shells' home
+
+  void SetUp() override {
+    dir = harness::fresh_dir("doc_completion");
+    aux = harness::fresh_dir("doc_completion_aux");
+    harness::write_file(dir + "/alpha.txt", "");
+    harness::write_file(dir + "/beta.conf", "");
+    ASSERT_EQ(0, harness::run({"mkdir", dir + "/subdir", aux + "/functions", aux + "/home"}).status);
+  }
+
+  // Writes the script for `shell` to `path`.
+  void write_script(const std::string &shell, const std::string &path) {
+    harness::run_result got = doc_harness::run_doc(
+        {"--completion=" + shell, "--input=" + harness::test_path("fixtures/doc/complete.loom"),
+         "--output=" + path});
+    ASSERT_EQ(0, got.status) << got.err;
+  }
+
+  std::vector<std::string> environment() const {
+    return {"env", "HOME=" + aux + "/home", "XDG_CONFIG_HOME=" + aux + "/home",
+            "XDG_DATA_HOME=" + aux + "/home"};
+  }
+};
+
+TEST_F(DocCompletion, Bash) {
+  if (!doc_harness::have("bash")) GTEST_SKIP() << "bash is not installed (see .ci/run)";
+  const std::string script = aux + "/cpl.bash";
+  ASSERT_NO_FATAL_FAILURE(write_script("bash", script));
+  for (const completion_case &c : cases) {
+    std::vector<std::string> argv = environment();
+    argv.insert(argv.end(), {"bash", "--norc", "--noprofile", "-c",
+                             "source \"$1\" || exit 2; shift; COMP_WORDS=(\"$@\"); "
+                             "COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _argloom_complete_cpl; "
+                             "printf '%s\\n' \"${COMPREPLY[@]}\"",
+                             "bash", script});
+    argv.insert(argv.end(), c.bash_words.begin(), c.bash_words.end());
+    harness::run_result got = harness::run(argv, "", dir);
+    ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
+    EXPECT_EQ("", got.err) << c.name;
+    EXPECT_EQ(shown(c.bash), shown(sorted_lines(got.out))) << c.name;
+  }
+}
+
+TEST_F(DocCompletion, BashRegistersTheFunctionForTheCommand) {
+  if (!doc_harness::have("bash")) GTEST_SKIP() << "bash is not installed (see .ci/run)";
+  const std::string script = aux + "/cpl.bash";
+  ASSERT_NO_FATAL_FAILURE(write_script("bash", script));
+  harness::run_result got =
+      harness::run({"bash", "--norc", "--noprofile", "-c", "source \"$1\" && complete -p cpl",
+                    "bash", script});
+  EXPECT_EQ("complete -F _argloom_complete_cpl cpl\n", got.out) << got.err;
+}
+
+TEST_F(DocCompletion, Fish) {
+  if (!doc_harness::have("fish")) GTEST_SKIP() << "fish is not installed (see .ci/run)";
+  const std::string script = aux + "/cpl.fish";
+  ASSERT_NO_FATAL_FAILURE(write_script("fish", script));
+  for (const completion_case &c : cases) {
+    std::vector<std::string> argv = environment();
+    argv.insert(argv.end(), {"fish", "--no-config", "-c",
+                             "source $argv[1]; or exit 2; complete -C $argv[2]", script, c.line});
+    harness::run_result got = harness::run(argv, "", dir);
+    ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
+    EXPECT_EQ("", got.err) << c.name;
+    EXPECT_EQ(shown(c.fish), shown(sorted_lines(got.out, true))) << c.name;
+  }
+}
+
+TEST_F(DocCompletion, Zsh) {
+  if (!doc_harness::have("zsh")) GTEST_SKIP() << "zsh is not installed (see .ci/run)";
+  if (harness::run({"zsh", "-fc", "zmodload zsh/zpty"}).status != 0)
+    GTEST_SKIP() << "zsh has no zpty module";
+  // Installed the way zsh finds completion functions: _cpl in fpath.
+  ASSERT_NO_FATAL_FAILURE(write_script("zsh", aux + "/functions/_cpl"));
+  const std::string harness_script = harness::test_path("fixtures/doc/zsh_complete.zsh");
+  for (const completion_case &c : cases) {
+    std::vector<std::string> argv = environment();
+    argv.insert(argv.end(), {"timeout", "30", "zsh", "-f", harness_script, aux + "/functions",
+                             c.line});
+    harness::run_result got = harness::run(argv, "", dir);
+    ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
+    EXPECT_EQ(shown(c.zsh), shown(sorted_lines(got.out))) << c.name;
+  }
+}
+
+}  // namespace
