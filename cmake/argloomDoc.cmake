@@ -11,9 +11,11 @@
 # DATE, else the configure date in UTC, which CMake takes from
 # SOURCE_DATE_EPOCH when that is set, so builds can be reproduced.
 include_guard(GLOBAL)
-include(GNUInstallDirs)
 
 function(argloom_doc target description)
+  # Here, not at the top: some of its directories are plain variables of the
+  # scope that includes it, which the caller's directory may not see.
+  include(GNUInstallDirs)
   cmake_parse_arguments(PARSE_ARGV 2 doc "" "MAN;COMMAND;DATE" "COMPLETIONS;OPTIONS")
   if(doc_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "argloom_doc: unexpected arguments: ${doc_UNPARSED_ARGUMENTS}")

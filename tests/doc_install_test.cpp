@@ -16,22 +16,16 @@ namespace fs = std::filesystem;
 
 class DocInstall : public testing::Test {
  protected:
-  static std::string prefix;
+  std::string prefix;
 
-  // One installation for the whole suite.
-  static void SetUpTestSuite() {
-    prefix = harness::fresh_dir("doc_install_prefix");
+  // Copying the build's files into a prefix of the test's own is cheap.
+  void SetUp() override {
+    prefix = harness::fresh_dir("prefix");
     harness::run_result installed =
         harness::run({CMAKE_COMMAND_PATH, "--install", ARGLOOM_BUILD_DIR, "--prefix", prefix});
-    if (installed.status != 0) prefix = "installation failed:\n" + installed.out + installed.err;
-  }
-
-  void SetUp() override {
-    ASSERT_TRUE(fs::is_directory(prefix)) << prefix;
+    ASSERT_EQ(0, installed.status) << installed.out << installed.err;
   }
 };
-
-std::string DocInstall::prefix;
 
 TEST_F(DocInstall, FilesWhereManAndTheShellsLook) {
   for (const char *file : {"bin/argloom-doc", "share/man/man1/argloom.1",

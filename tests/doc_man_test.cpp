@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using doc_harness::run_doc;
 
 const std::string fixtures = "fixtures/doc/";
+const std::string hazard = "hazard/hazard.loom";
 
 std::string fixture(const std::string &name) {
   return harness::read_file(harness::test_path(fixtures + name));
@@ -130,7 +131,8 @@ TEST(DocMan, MarkdownEscapes) {
 }
 
 TEST(DocMan, HazardTextIsEscaped) {
-  harness::run_result got = run_doc({"--man", "--date=2026-01-01"}, fixture("hazard.loom"));
+  harness::run_result got = run_doc({"--man", "--date=2026-01-01"},
+                                    harness::read_file(harness::test_path(hazard)));
   ASSERT_EQ(0, got.status) << got.err;
   // Lines expected in the page, escaped by hand from the description.
   const std::vector<std::string> expected = {
@@ -188,6 +190,7 @@ std::vector<std::string> all_descriptions() {
     for (const auto &entry : fs::recursive_directory_iterator(root))
       if (entry.path().extension() == ".loom") paths.push_back(entry.path().string());
   std::sort(paths.begin(), paths.end());
+  paths.push_back(harness::test_path(hazard));
   return paths;
 }
 
@@ -244,8 +247,8 @@ TEST(DocMan, LintCleanAndEveryVisibleOptionShown) {
 // included; with --strict-hidden hidden ones are left out.
 TEST(DocMan, OptionsInTheOrderOfTheDetailedHelp) {
   const std::string dir = harness::fresh_dir("doc_order");
-  for (const char *name : {"small.loom", "hazard.loom", "complete.loom"}) {
-    const std::string path = harness::test_path(fixtures + name);
+  for (const std::string &name : {fixtures + "small.loom", hazard, fixtures + "complete.loom"}) {
+    const std::string path = harness::test_path(name);
     for (bool strict : {false, true}) {
       std::vector<std::string> argloom_args{"--input=" + path, "--show-detailed-help"};
       std::vector<std::string> doc_args{"--input=" + path, "--man"};
