@@ -126,4 +126,36 @@ TEST(DocErrors, DatesFromEpochSeconds) {
   }
 }
 
+// Every output and a failed read, under valgrind in the plain build; the
+// sanitizer build checks the same runs for leaks with its own leak checker.
+TEST(DocRuns, NoLeakAndNoBadAccess) {
+  if (harness::sanitize_generated())
+    GTEST_SKIP() << "argloom-doc is built with the sanitizers here, which check every run";
+  if (!doc_harness::have("valgrind")) GTEST_SKIP() << "valgrind is not installed (see .ci/run)";
+  const std::string description = harness::test_path("fixtures/doc/complete.loom");
+  struct row {
+    const char *name;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+  };
+  const std::vector<row> rows = {
+      {"man page", {"--man", "--input=" + description}, "", 0},
+      {"markdown", {"--markdown", "--input=" + description}, "", 0},
+      {"bash", {"--completion=bash", "--input=" + description}, "", 0},
+      {"zsh", {"--completion=zsh", "--input=" + description}, "", 0},
+      {"fish", {"--completion=fish", "--input=" + description}, "", 0},
+      {"syntax error", {"--man"}, "option \"a\"\n", 1},
+      {"dependency error", {"--man"}, "option \"a\" a \"x\" optional dependon=\"b\"\n", 1},
+  };
+  for (const row &r : rows) {
+    std::vector<std::string> argv{"valgrind", "-q", "--leak-check=full",
+                                  "--errors-for-leak-kinds=all", "--error-exitcode=9",
+                                  doc_harness::doc_path()};
+    argv.insert(argv.end(), r.args.begin(), r.args.end());
+    const harness::run_result got = harness::run(argv, r.input);
+    EXPECT_EQ(r.status, got.status) << r.name << "\n" << got.err;
+  }
+}
+
 }  // namespace
