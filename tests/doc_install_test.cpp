@@ -36,18 +36,15 @@ TEST_F(DocInstall, FilesWhereManAndTheShellsLook) {
 }
 
 TEST_F(DocInstall, ManPageIsCleanAndShowsTheOptions) {
+  for (const char *tool : {"groff", "mandoc", "man"})
+    if (!doc_harness::have(tool)) GTEST_SKIP() << tool << " is not installed (see .ci/run)";
   const std::string page = prefix + "/share/man/man1/argloom.1";
-  if (doc_harness::have("groff")) {
-    harness::run_result groff = harness::run({"groff", "-man", "-ww", "-z", page});
-    EXPECT_EQ(0, groff.status);
-    EXPECT_EQ("", groff.err);
-  }
-  if (doc_harness::have("mandoc")) {
-    harness::run_result mandoc = harness::run({"mandoc", "-Tlint", page});
-    EXPECT_EQ(0, mandoc.status);
-    EXPECT_EQ("", mandoc.out + mandoc.err);
-  }
-  if (!doc_harness::have("man")) GTEST_SKIP() << "man is not installed (see .ci/run)";
+  harness::run_result groff = harness::run({"groff", "-man", "-ww", "-z", page});
+  EXPECT_EQ(0, groff.status);
+  EXPECT_EQ("", groff.err);
+  harness::run_result mandoc = harness::run({"mandoc", "-Tlint", page});
+  EXPECT_EQ(0, mandoc.status);
+  EXPECT_EQ("", mandoc.out + mandoc.err);
   harness::run_result shown = harness::run(
       {"env", "MANPAGER=cat", "MANWIDTH=200", "LC_ALL=C", "man", "-l", page});
   ASSERT_EQ(0, shown.status) << shown.err;

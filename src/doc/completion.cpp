@@ -66,11 +66,11 @@ std::string shell_identifier(const std::string &text) {
   return name;
 }
 
-completion_spec completion_from_model(const std::string &command, const std::string &unnamed) {
-  completion_spec spec;
-  spec.command = command;
-  spec.unnamed = unnamed;
+completion_table completion_from_model(const std::string &command, const std::string &unnamed) {
+  completion_table table;
+  table.command = command;
+  table.unnamed = unnamed;
   for (const auto &option : argloom_options)
-    if (!option->hidden) spec.options.push_back(completion_of(*option));
-  return spec;
+    if (!option->hidden) table.options.push_back(completion_of(*option));
+  return table;
 }

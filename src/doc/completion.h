@@ -27,14 +27,14 @@ struct completion_option {
   std::string mode;            // empty: in no mode
 };
 
-struct completion_spec {
+struct completion_table {
   std::string command;
   std::vector<completion_option> options;  // hidden options left out
   std::string unnamed;                     // what unnamed arguments are; empty: none
 };
 
 // From the completed model; `unnamed` is the unnamed-options description.
-completion_spec completion_from_model(const std::string &command, const std::string &unnamed);
+completion_table completion_from_model(const std::string &command, const std::string &unnamed);
 
 // What an argument named `name` (type string or type placeholder) holds.
 argument_kind argument_kind_of_name(const std::string &name);
@@ -42,8 +42,8 @@ argument_kind argument_kind_of_name(const std::string &name);
 // A name usable in a shell function name: letters, digits and underscores.
 std::string shell_identifier(const std::string &text);
 
-void write_bash_completion(const completion_spec &spec, std::ostream &out);
-void write_zsh_completion(const completion_spec &spec, std::ostream &out);
-void write_fish_completion(const completion_spec &spec, std::ostream &out);
+void write_bash_completion(const completion_table &table, std::ostream &out);
+void write_zsh_completion(const completion_table &table, std::ostream &out);
+void write_fish_completion(const completion_table &table, std::ostream &out);
 
 #endif

@@ -37,9 +37,9 @@ const char *kind_name(argument_kind kind) {
 }
 
 // Mode numbers from 1 in the order the modes first appear; 0 for none.
-std::vector<std::string> mode_numbers(const completion_spec &spec) {
+std::vector<std::string> mode_numbers(const completion_table &table) {
   std::vector<std::string> modes, numbers;
-  for (const completion_option &option : spec.options) {
+  for (const completion_option &option : table.options) {
     if (option.mode.empty()) {
       numbers.push_back("0");
       continue;
@@ -144,10 +144,10 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
 
 }  // namespace
 
-void write_bash_completion(const completion_spec &spec, std::ostream &out) {
-  const std::string function = "_argloom_complete_" + shell_identifier(spec.command);
+void write_bash_completion(const completion_table &table, std::ostream &out) {
+  const std::string function = "_argloom_complete_" + shell_identifier(table.command);
   std::vector<std::string> longs, shorts, kinds, optional, maxes, values;
-  for (const completion_option &option : spec.options) {
+  for (const completion_option &option : table.options) {
     longs.push_back(quoted("--" + option.long_name));
     shorts.push_back(quoted(option.short_name ? std::string("-") + option.short_name : ""));
     kinds.push_back(kind_name(option.argument));
@@ -157,7 +157,7 @@ void write_bash_completion(const completion_spec &spec, std::ostream &out) {
     for (const std::string &value : option.values) lines += (lines.empty() ? "" : "\n") + value;
     values.push_back(ansi_quoted(lines));
   }
-  out << "# bash completion for " << spec.command << ", written by argloom-doc.\n"
+  out << "# bash completion for " << table.command << ", written by argloom-doc.\n"
       << function << "()\n{\n"
       << "  # One entry per option; kinds: none values file directory other;\n"
       << "  # maxes: how often an option may occur (0: no bound); modes: 0 for none.\n";
@@ -166,8 +166,8 @@ void write_bash_completion(const completion_spec &spec, std::ostream &out) {
   write_array(out, "kinds", kinds);
   write_array(out, "optional", optional);
   write_array(out, "maxes", maxes);
-  write_array(out, "modes", mode_numbers(spec));
+  write_array(out, "modes", mode_numbers(table));
   write_array(out, "values", values);
-  out << "  local unnamed=" << quoted(spec.unnamed) << "\n" << engine
-      << "complete -F " << function << " " << quoted(spec.command) << "\n";
+  out << "  local unnamed=" << quoted(table.unnamed) << "\n" << engine
+      << "complete -F " << function << " " << quoted(table.command) << "\n";
 }

@@ -21,7 +21,7 @@ std::string names_of(const completion_option &option) {
   return names;
 }
 
-std::string condition(const std::string &counter, const completion_spec &spec,
+std::string condition(const std::string &counter, const completion_table &table,
                       const completion_option &option) {
   // Fish fills an option's argument only with its condition true, so the
   // option just before the cursor does not count against itself.
@@ -34,7 +34,7 @@ std::string condition(const std::string &counter, const completion_spec &spec,
            std::to_string(option.max_count);
   std::string others;
   if (!option.mode.empty())
-    for (const completion_option &other : spec.options)
+    for (const completion_option &other : table.options)
       if (!other.mode.empty() && other.mode != option.mode) others += " " + names_of(other);
   if (!others.empty())
     test += (test.empty() ? "" : "; and ") + std::string("test (") + counter + " 0" + others +
@@ -95,15 +95,15 @@ std::string argument_flags(const completion_option &option) {
 
 }  // namespace
 
-void write_fish_completion(const completion_spec &spec, std::ostream &out) {
-  const std::string counter = "__argloom_count_" + shell_identifier(spec.command);
-  const std::string command = quoted(spec.command);
+void write_fish_completion(const completion_table &table, std::ostream &out) {
+  const std::string counter = "__argloom_count_" + shell_identifier(table.command);
+  const std::string command = quoted(table.command);
   std::string helper = counter_function;
   helper.replace(helper.find("@COUNTER@"), 9, counter);
-  out << "# fish completion for " << spec.command << ", written by argloom-doc.\n" << helper;
-  if (spec.unnamed.empty()) out << "complete -c " << command << " -f\n";
-  for (const completion_option &option : spec.options) {
-    const std::string test = condition(counter, spec, option);
+  out << "# fish completion for " << table.command << ", written by argloom-doc.\n" << helper;
+  if (table.unnamed.empty()) out << "complete -c " << command << " -f\n";
+  for (const completion_option &option : table.options) {
+    const std::string test = condition(counter, table, option);
     const std::string names = option_names(option);
     // An optional argument is only ever attached (--opt=ARG): its values
     // come from an entry that applies only to a word written so.

@@ -73,14 +73,14 @@ std::string required_marker() {
     const std::string command = doc.command_given ? doc.command_arg : *argloom_package;
     const std::string unnamed =
         args_info.unamed_opts_given && args_info.unamed_opts_arg ? args_info.unamed_opts_arg : "";
-    const completion_spec spec = completion_from_model(command, unnamed);
+    const completion_table table = completion_from_model(command, unnamed);
     const std::string shell = doc.completion_arg;
     if (shell == "bash")
-      write_bash_completion(spec, out);
+      write_bash_completion(table, out);
     else if (shell == "zsh")
-      write_zsh_completion(spec, out);
+      write_zsh_completion(table, out);
     else
-      write_fish_completion(spec, out);
+      write_fish_completion(table, out);
     return 0;
   }
   const doc_reference reference =
