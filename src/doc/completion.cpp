@@ -3,32 +3,20 @@
 #include <cstdlib>
 
 #include "doc/reference.h"
+#include "generator/gm_utils.h"
 #include "model/globals.h"
 
 namespace {
 
-std::string upper(std::string text) {
-  for (char &c : text)
-    if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
-  return text;
-}
-
 bool contains(const std::string &text, const char *part) {
   return text.find(part) != std::string::npos;
-}
-
-// Descriptions are shown on one line by every shell.
-std::string one_line(const std::string &text) {
-  std::string line;
-  for (const std::string &paragraph : paragraphs(text))
-    line += (line.empty() ? "" : " ") + paragraph;
-  return line;
 }
 
 completion_option completion_of(const argloom_option &option) {
   completion_option result;
   result.short_name = option.short_name;
   result.long_name = option.long_name.value_or("");
+  // Every shell shows a description on one line.
   result.description = one_line(decode_c_text(option.desc.value_or("")));
   if (arg_type_has_value(option.arg_type)) {
     result.optional_argument = option.argoptional;
@@ -50,7 +38,7 @@ completion_option completion_of(const argloom_option &option) {
 }  // namespace
 
 argument_kind argument_kind_of_name(const std::string &name) {
-  const std::string word = upper(name);
+  const std::string word = to_upper(name);
   if (contains(word, "DIR") || contains(word, "FOLDER")) return argument_kind::directory;
   if (contains(word, "FILE") || contains(word, "PATH")) return argument_kind::file;
   return argument_kind::other;

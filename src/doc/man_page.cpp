@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "generator/gm_utils.h"
 #include "model/argloom_option.h"
 
 namespace {
@@ -214,18 +215,6 @@ std::string glyph_fallbacks(const std::string &text) {
   return requests;
 }
 
-std::string one_line(const std::string &text) {
-  std::string line;
-  for (const std::string &paragraph : paragraphs(text))
-    line += (line.empty() ? "" : " ") + paragraph;
-  return line;
-}
-
-std::string upper(std::string text) {
-  for (char &c : text)
-    if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
-  return text;
-}
 
 }  // namespace
 
@@ -259,7 +248,7 @@ void write_man_page(const doc_reference &reference, const std::string &section,
   roff_writer roff(out);
   const std::string source =
       reference.package + (reference.version.empty() ? "" : " " + reference.version);
-  roff.request((".TH " + roff_argument(upper(reference.package)) + " " + roff_argument(section) +
+  roff.request((".TH " + roff_argument(to_upper(reference.package)) + " " + roff_argument(section) +
             " " + roff_argument(date, true) + " " + roff_argument(source)).c_str());
 
   roff.heading(".SH", "NAME");

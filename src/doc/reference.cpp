@@ -96,6 +96,13 @@ std::vector<std::string> paragraphs(const std::string &text) {
   return result;
 }
 
+std::string one_line(const std::string &text) {
+  std::string line;
+  for (const std::string &paragraph : paragraphs(text))
+    line += (line.empty() ? "" : " ") + paragraph;
+  return line;
+}
+
 std::string argument_name(const argloom_option &option) {
   if (!arg_type_has_value(option.arg_type)) return "";
   if (option.typestr) return decode_c_text(*option.typestr);

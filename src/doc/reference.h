@@ -43,6 +43,9 @@ std::string decode_c_text(const std::string &text);
 // single blanks, without leading or trailing blanks; empty ones left out.
 std::vector<std::string> paragraphs(const std::string &text);
 
+// All paragraphs of a text on one line.
+std::string one_line(const std::string &text);
+
 // What an option's help line shows: the argument name (type string, decoded,
 // or type placeholder; empty for options without argument), the default note
 // (a flag's state, or the default value; empty when none).
