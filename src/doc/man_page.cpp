@@ -94,15 +94,10 @@ class roff_writer {
     write_text_line(current);
     after_heading = false;
   }
-  void paragraphs_of(const std::string &text, const char *separator = ".PP") {
-    bool first = true;
+  void paragraphs_of(const std::string &text) {
     for (const std::string &paragraph : paragraphs(text)) {
-      if (first)
-        paragraph_break();
-      else
-        request(separator);
+      paragraph_break();
       line(roff_escape(paragraph));
-      first = false;
     }
   }
 
