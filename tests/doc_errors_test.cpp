@@ -103,6 +103,11 @@ TEST(DocErrors, OutputFaults) {
   EXPECT_EQ("Error creating /nonexistent/dir/p.1\n", got.err);
   EXPECT_EQ(1, got.status);
 
+  // A full disk, as /dev/full gives one.
+  got = harness::run({"sh", "-c", "\"$0\" --man > /dev/full", doc_harness::doc_path()}, ok);
+  EXPECT_EQ("argloom-doc: cannot write to standard output\n", got.err);
+  EXPECT_EQ(1, got.status);
+
   got = run_doc({"--man"}, ok, "", "yesterday");
   EXPECT_EQ("argloom-doc: SOURCE_DATE_EPOCH is not a number of seconds: yesterday\n", got.err);
   EXPECT_EQ(1, got.status);

@@ -106,13 +106,19 @@ std::string required_marker() {
   if (write_output(doc, generator, text) != 0) return 1;
   if (!doc.output_given) {
     std::cout << text.str() << std::flush;
-    return std::cout ? 0 : 1;
+    if (std::cout) return 0;
+    std::fprintf(stderr, "argloom-doc: cannot write to standard output\n");
+    return 1;
   }
   std::ofstream file(doc.output_arg, std::ios::binary | std::ios::trunc);
+  if (!file.is_open()) {
+    std::fprintf(stderr, "Error creating %s\n", doc.output_arg);
+    return 1;
+  }
   file << text.str();
   file.close();
   if (!file) {
-    std::fprintf(stderr, "Error creating %s\n", doc.output_arg);
+    std::fprintf(stderr, "Error writing %s\n", doc.output_arg);
     return 1;
   }
   return 0;
