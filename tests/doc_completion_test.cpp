@@ -150,6 +150,15 @@ TEST_F(DocCompletion, BashRegistersTheFunctionForTheCommand) {
       harness::run({"bash", "--norc", "--noprofile", "-c", "source \"$1\" && complete -p cpl",
                     "bash", script});
   EXPECT_EQ("complete -F _argloom_complete_cpl cpl\n", got.out) << got.err;
+
+  // Another command name; the description then needs no package.
+  const std::string other = aux + "/other.bash";
+  harness::run_result written = doc_harness::run_doc(
+      {"--completion=bash", "--command=my-tool", "--output=" + other}, "option \"a\" a \"x\" optional\n");
+  ASSERT_EQ(0, written.status) << written.err;
+  got = harness::run({"bash", "--norc", "--noprofile", "-c", "source \"$1\" && complete -p my-tool",
+                      "bash", other});
+  EXPECT_EQ("complete -F _argloom_complete_my_tool my-tool\n", got.out) << got.err;
 }
 
 TEST_F(DocCompletion, Fish) {

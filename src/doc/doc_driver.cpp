@@ -98,7 +98,8 @@ std::string required_marker() {
 // Everything is written to memory first, so a failed run leaves no partial
 // output file behind.
 [[nodiscard]] int produce_output(const doc_args_info &doc, CmdlineParserCreator &generator) {
-  if (!argloom_package) {
+  // A completion script needs only the command's name.
+  if (!argloom_package && !(doc.completion_given && doc.command_given)) {
     std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
     return 1;
   }
