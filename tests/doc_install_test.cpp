@@ -31,20 +31,27 @@ TEST_F(DocInstall, FilesWhereManAndTheShellsLook) {
   for (const char *file : {"bin/argloom-doc", "share/man/man1/argloom.1",
                            "share/bash-completion/completions/argloom",
                            "share/zsh/site-functions/_argloom",
-                           "share/fish/vendor_completions.d/argloom.fish"})
+                           "share/fish/vendor_completions.d/argloom.fish",
+                           "share/man/man1/argloom-doc.1",
+                           "share/bash-completion/completions/argloom-doc",
+                           "share/zsh/site-functions/_argloom-doc",
+                           "share/fish/vendor_completions.d/argloom-doc.fish"})
     EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
 }
 
 TEST_F(DocInstall, ManPageIsCleanAndShowsTheOptions) {
   for (const char *tool : {"groff", "mandoc", "man"})
     if (!doc_harness::have(tool)) GTEST_SKIP() << tool << " is not installed (see .ci/run)";
+  for (const char *name : {"argloom.1", "argloom-doc.1"}) {
+    const std::string installed = prefix + "/share/man/man1/" + name;
+    harness::run_result groff = harness::run({"groff", "-man", "-ww", "-z", installed});
+    EXPECT_EQ(0, groff.status) << name;
+    EXPECT_EQ("", groff.err) << name;
+    harness::run_result mandoc = harness::run({"mandoc", "-Tlint", installed});
+    EXPECT_EQ(0, mandoc.status) << name;
+    EXPECT_EQ("", mandoc.out + mandoc.err) << name;
+  }
   const std::string page = prefix + "/share/man/man1/argloom.1";
-  harness::run_result groff = harness::run({"groff", "-man", "-ww", "-z", page});
-  EXPECT_EQ(0, groff.status);
-  EXPECT_EQ("", groff.err);
-  harness::run_result mandoc = harness::run({"mandoc", "-Tlint", page});
-  EXPECT_EQ(0, mandoc.status);
-  EXPECT_EQ("", mandoc.out + mandoc.err);
   harness::run_result shown = harness::run(
       {"env", "MANPAGER=cat", "MANWIDTH=200", "LC_ALL=C", "man", "-l", page});
   ASSERT_EQ(0, shown.status) << shown.err;
