@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using doc_harness::run_doc;
 
 const std::string fixtures = "fixtures/doc/";
-const std::string hazard = "hazard/hazard.loom";
+const std::string hazard = "fixtures/doc/hazard.loom";
 
 std::string fixture(const std::string &name) {
   return harness::read_file(harness::test_path(fixtures + name));
@@ -182,7 +182,7 @@ std::vector<std::string> help_option_names(const std::string &help) {
   return names;
 }
 
-// Every description the tests and examples hold, and the hazard one.
+// Every description the tests and examples hold, the hazard one included.
 std::vector<std::string> all_descriptions() {
   std::vector<std::string> paths;
   for (const std::string &root :
@@ -190,7 +190,6 @@ std::vector<std::string> all_descriptions() {
     for (const auto &entry : fs::recursive_directory_iterator(root))
       if (entry.path().extension() == ".loom") paths.push_back(entry.path().string());
   std::sort(paths.begin(), paths.end());
-  paths.push_back(harness::test_path(hazard));
   return paths;
 }
 

@@ -1,5 +1,6 @@
 #include "doc/reference.h"
 
+#include "generator/c_text.h"
 #include "generator/gm.h"
 #include "model/globals.h"
 
@@ -47,24 +48,7 @@ std::string decoded(const opt_string &text) { return text ? decode_c_text(*text)
 }  // namespace
 
 std::string decode_c_text(const std::string &text) {
-  std::string result;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (text[i] != '\\' || !next) {
-      result += text[i];
-      continue;
-    }
-    switch (next) {
-      case 'n': result += '\n'; break;
-      case 't': result += '\t'; break;
-      case '"':
-      case '\'':
-      case '\\': result += next; break;
-      default: result += '\\'; result += next; break;
-    }
-    ++i;
-  }
-  return result;
+  return c_string_printed(c_string_text(text));
 }
 
 std::vector<std::string> paragraphs(const std::string &text) {

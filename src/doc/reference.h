@@ -35,8 +35,8 @@ struct doc_reference {
 doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidden,
                               const std::string &required_marker);
 
-// Undoes the C escapes of a model text (\n, \t, \", \', \\); any other
-// backslash stays as it is.
+// A model text as the generated program prints it: written into a C string
+// literal and read back as the C compiler reads it.
 std::string decode_c_text(const std::string &text);
 
 // The paragraphs of a text: split at empty lines, each one's lines joined by
