@@ -192,6 +192,53 @@ INSTANTIATE_TEST_SUITE_P(
                     downstream_case{"FetchContentClang", "fetchcontent", "clang", "clang++"}),
     [](const testing::TestParamInfo<downstream_case> &info) { return info.param.name; });
 
+// Calls of argloom_generate() that cannot work stop the configuration with a
+// message saying what is wrong. The project enables no language, so
+// configuring costs next to nothing.
+struct misuse_case {
+  std::string name;
+  std::string call;     // CMake code after the setup
+  std::string message;  // a part of the error CMake prints
+};
+
+void PrintTo(const misuse_case &c, std::ostream *out) { *out << c.name; }
+
+class GenerateMisuse : public testing::TestWithParam<misuse_case> {};
+
+TEST_P(GenerateMisuse, StopsWithAMessage) {
+  const misuse_case &c = GetParam();
+  std::string project = harness::fresh_dir("misuse");
+  harness::write_file(
+      project + "/CMakeLists.txt",
+      "cmake_minimum_required(VERSION 3.16)\nproject(misuse NONE)\n"
+      "include(" + harness::source_dir() + "/cmake/argloomGenerate.cmake)\n"
+      "add_custom_target(t)\n" + c.call + "\n");
+  std::vector<std::string> argv{cmake, "-S", project, "-B", project + "/build"};
+  run_result r = harness::run(argv);
+  EXPECT_NE(0, r.status) << shown(argv, r);
+  EXPECT_NE(std::string::npos, r.err.find(c.message)) << shown(argv, r);
+}
+
+const std::string fake_tool =
+    "add_executable(argloom::argloom IMPORTED)\n"
+    "set_target_properties(argloom::argloom PROPERTIES IMPORTED_LOCATION /bin/true)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, GenerateMisuse,
+    testing::Values(
+        misuse_case{"NoArgloom", "argloom_generate(t a.loom)",
+                    "the target argloom::argloom is missing"},
+        misuse_case{"NotATarget", fake_tool + "argloom_generate(nope a.loom)",
+                    "argloom_generate: nope is not a target"},
+        misuse_case{"UnknownArgument", fake_tool + "argloom_generate(t a.loom FILENAME x)",
+                    "argloom_generate: unknown arguments: FILENAME;x"},
+        misuse_case{"FileNameInOptions", fake_tool + "argloom_generate(t a.loom OPTIONS -F x)",
+                    "argloom_generate: -F in OPTIONS"},
+        misuse_case{"OutputDirInOptions",
+                    fake_tool + "argloom_generate(t a.loom OPTIONS --output-dir=o)",
+                    "argloom_generate: --output-dir=o in OPTIONS"}),
+    [](const testing::TestParamInfo<misuse_case> &info) { return info.param.name; });
+
 // A fresh build where GoogleTest cannot be found: configuring says the tests
 // are off and why, and the demo builds and runs.
 TEST(CMakePackage, DemoBuildsWithoutGoogleTest) {
