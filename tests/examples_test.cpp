@@ -8,6 +8,7 @@
 // library's own text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,13 +28,22 @@ struct example_run {
   int status = 0;
 };
 
-// Runs the example `program` in `dir`, with argv[0] its bare name.
-void check_example(const std::string &program, const std::string &dir,
-                   const std::vector<example_run> &runs) {
-  std::string path = std::string(EXAMPLES_BIN_DIR) + "/" + program;
-  ASSERT_TRUE(fs::exists(path)) << path << " was not built";
+// Runs `program` (argv[0] its bare name) in `dir`: the file at `path`, or,
+// when `wrapper` (a command and its options) is not empty, the program that
+// the wrapper finds by the bare name.
+void check_runs(const std::string &program, const std::string &path, const std::string &dir,
+                const std::vector<example_run> &runs,
+                const std::vector<std::string> &wrapper = {}) {
   for (const example_run &r : runs) {
-    harness::run_result got = harness::run_program(path, program, r.args, r.input, dir);
+    harness::run_result got;
+    if (wrapper.empty()) {
+      got = harness::run_program(path, program, r.args, r.input, dir);
+    } else {
+      std::vector<std::string> argv = wrapper;
+      argv.push_back(program);
+      argv.insert(argv.end(), r.args.begin(), r.args.end());
+      got = harness::run(argv, r.input, dir);
+    }
     std::string command = program;
     for (const std::string &a : r.args) command += " '" + a + "'";
     EXPECT_EQ(r.out, got.out) << r.name << ": " << command;
@@ -44,16 +54,15 @@ void check_example(const std::string &program, const std::string &dir,
 
 const char *const seek_hint = "Run seek --help to see the list of options.\n";
 
-TEST(Examples, Seek) {
-  std::string dir = harness::fresh_dir("seek");
+void seek_files(const std::string &dir) {
   harness::write_file(dir + "/fruits.txt", "Apple pie\nbanana\ncherry\napple juice\n");
   harness::write_file(dir + "/veg.txt", "carrot\npea\n");
   // The example's own settings file: ignore-case, line-number, max-count = 1.
   fs::copy_file(harness::source_dir() + "/examples/seek/seek.conf", dir + "/seek.conf");
   harness::write_file(dir + "/bad.conf", "color = purple\n");
-  check_example(
-      "seek", dir,
-      {
+}
+
+const std::vector<example_run> seek_runs = {
           {"a text in one file", {"apple", "fruits.txt"}, "", "apple juice\n", "", 0},
           {"either case, numbered", {"-i", "-n", "apple", "fruits.txt"}, "",
            "1:Apple pie\n4:apple juice\n", "", 0},
@@ -86,14 +95,9 @@ TEST(Examples, Seek) {
            {"pea", "veg.txt", "gone.txt"}, "", "veg.txt:pea\n", "seek: cannot read gone.txt\n",
            2},
           {"no text", {}, "", "", "seek: no text to look for\n" + std::string(seek_hint), 2},
-      });
-}
+};
 
-TEST(Examples, Served) {
-  std::string dir = harness::fresh_dir("served");
-  check_example(
-      "served", dir,
-      {
+const std::vector<example_run> served_runs = {
           {"tcp mode with the defaults", {"-p", "8080"}, "",
            "serving . on 0.0.0.0:8080 with 4 workers, logging info\n", "", 0},
           {"local mode, permissions in octal, a log level from its prefix",
@@ -114,14 +118,9 @@ TEST(Examples, Served) {
            "served: invalid argument, \"x\", for option `--log-level' (`-l')\n", 1},
           {"the embedded getopt_long's message", {"--verbose"}, "", "",
            "served: unrecognized option `--verbose'\n", 1},
-      });
-}
+};
 
-TEST(Examples, Pak) {
-  std::string dir = harness::fresh_dir("pak");
-  check_example(
-      "pak", dir,
-      {
+const std::vector<example_run> pak_runs = {
           {"an archive and files", {"backup.tar", "notes.txt", "main.c"}, "",
            "backup.tar: tar archive, level 6\n2 added, 0 left out\n", "", 0},
           {"exclusions from a list and a repeat, options among the files",
@@ -142,7 +141,67 @@ TEST(Examples, Pak) {
            "pak: give an archive and at least one file\n", 1},
           {"a level out of range", {"-l", "12", "x.tar", "f"}, "", "",
            "pak: the level is from 0 to 9, not 12\n", 1},
-      });
+};
+
+struct example {
+  std::string name;
+  std::string generated;  // the generated source, below the build's examples folder
+  void (*files)(const std::string &dir);  // what the runs read, or null
+  const std::vector<example_run> *runs;
+};
+
+void PrintTo(const example &e, std::ostream *out) { *out << e.name; }
+
+class Examples : public testing::TestWithParam<example> {
+ protected:
+  // A fresh folder for the runs, with their files.
+  std::string run_dir() {
+    std::string dir = harness::fresh_dir(GetParam().name);
+    if (GetParam().files) GetParam().files(dir);
+    return dir;
+  }
+};
+
+// The program the build made.
+TEST_P(Examples, RunAsBuilt) {
+  const example &e = GetParam();
+  std::string path = std::string(EXAMPLES_BIN_DIR) + "/" + e.name;
+  ASSERT_TRUE(fs::exists(path)) << path << " was not built";
+  check_runs(e.name, path, run_dir(), *e.runs);
 }
+
+// The same program and generated parser built with clang, without
+// sanitizers whatever the build, and run under valgrind: nothing leaks on any
+// path, the two-pass reading of seek's settings included.
+TEST_P(Examples, RunWithClangUnderValgrind) {
+  const example &e = GetParam();
+  for (const char *tool : {"clang", "valgrind"})
+    if (harness::run({"sh", "-c", std::string("command -v ") + tool}).status != 0)
+      GTEST_SKIP() << tool << " is not installed";
+  std::string dir = run_dir();
+  std::string generated = std::string(EXAMPLES_BIN_DIR) + "/" + e.generated;
+  ASSERT_TRUE(fs::exists(generated)) << generated << " was not generated";
+  std::string bin = harness::fresh_dir(e.name + "-clang");
+  harness::build how;
+  how.compiler = "clang";
+  // This valgrind reads clang's debug information only in the older format.
+  how.extra_flags = {"-gdwarf-4", "-I", fs::path(generated).parent_path().string()};
+  harness::run_result built = harness::compile(
+      bin, {harness::source_dir() + "/examples/" + e.name + "/" + e.name + ".c", generated},
+      e.name, how);
+  ASSERT_EQ(0, built.status) << built.err;
+  // valgrind finds the program through PATH and keeps its bare name as argv[0].
+  const char *path = std::getenv("PATH");
+  check_runs(e.name, "", dir, *e.runs,
+             {"env", "PATH=" + bin + ":" + (path ? path : "/usr/bin:/bin"), "valgrind", "-q",
+              "--leak-check=full", "--error-exitcode=99"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Examples,
+    testing::Values(example{"seek", "seek_argloom/seek_cmd.c", seek_files, &seek_runs},
+                    example{"served", "served_argloom/served_cmd.c", nullptr, &served_runs},
+                    example{"pak", "pak_argloom/cmdline.c", nullptr, &pak_runs}),
+    [](const testing::TestParamInfo<example> &info) { return info.param.name; });
 
 }  // namespace
