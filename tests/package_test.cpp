@@ -21,6 +21,9 @@ using harness::program_case;
 using harness::run_result;
 
 const std::string cmake = CMAKE_COMMAND_PATH;
+// A build type without flags of its own: no optimisation and no debug
+// information make the builds of argloom these tests start cheaper.
+const std::string cheap_build = "None";
 
 bool have(const std::string &tool) {
   return harness::run({"sh", "-c", "command -v " + tool}).status == 0;
@@ -125,7 +128,7 @@ TEST_P(CMakePackage, DownstreamProject) {
   std::string prefix = work + "/prefix";
   std::vector<std::string> configure{"-DARGLOOM_HOW=" + c.how,
                                      "-DCMAKE_C_COMPILER=" + c.c_compiler,
-                                     "-DCMAKE_BUILD_TYPE=Debug"};
+                                     "-DCMAKE_BUILD_TYPE=" + cheap_build};
   if (installed) {
     RUN_CMAKE(install, "--install", ARGLOOM_BUILD_DIR, "--prefix", prefix);
     for (const char *file : {"bin/argloom", "lib/cmake/argloom/argloomConfig.cmake",
@@ -246,7 +249,7 @@ TEST(CMakePackage, DemoBuildsWithoutGoogleTest) {
     GTEST_SKIP() << "runs in the plain build only (it builds argloom again)";
   std::string build = harness::fresh_dir("no-gtest") + "/build";
   RUN_CMAKE(configured, "-S", harness::source_dir(), "-B", build,
-            "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON", "-DCMAKE_BUILD_TYPE=Debug");
+            "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON", "-DCMAKE_BUILD_TYPE=" + cheap_build);
   EXPECT_NE(std::string::npos,
             configured.out.find("argloom: tests are off: GoogleTest was not found"))
       << configured.out;
