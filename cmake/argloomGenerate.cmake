@@ -7,10 +7,12 @@
 # generated source to <target> and the output directory to its include path.
 # FILE_NAME, FUNC_NAME and STRUCT_NAME are argloom's --file-name, --func-name
 # and --arg-struct-name; a name left out keeps argloom's default (cmdline,
-# cmdline_parser, argloom_args_info). OUTPUT_DIR defaults to
-# <current binary dir>/<target>_argloom; OPTIONS are further argloom options
-# (--conf-parser, --unamed-opts, -c cpp ...). The parser is generated again
-# when the description or argloom changes.
+# cmdline_parser, argloom_args_info). OUTPUT_DIR, relative to the current
+# binary dir, defaults to <target>_argloom there; OPTIONS are further argloom
+# options (--conf-parser, --unamed-opts, -c cpp ...). CMake has to know the
+# file names before argloom runs, so neither OPTIONS nor the description's
+# args statement may change the file name or the output directories. The
+# parser is generated again when the description or argloom changes.
 #
 # The generated files open with a comment holding argloom's command line. So
 # that they are the same bytes in every build directory, argloom runs inside

@@ -21,6 +21,9 @@ using harness::program_case;
 using harness::run_result;
 
 const std::string cmake = CMAKE_COMMAND_PATH;
+// A build type without flags of its own: no optimisation and no debug
+// information make the builds of argloom these tests start cheaper.
+const std::string cheap_build = "None";
 
 bool have(const std::string &tool) {
   return harness::run({"sh", "-c", "command -v " + tool}).status == 0;
@@ -141,7 +144,7 @@ TEST_P(CMakePackage, DownstreamProject) {
   std::string prefix = work + "/prefix";
   std::vector<std::string> configure{"-DARGLOOM_HOW=" + c.how,
                                      "-DCMAKE_C_COMPILER=" + c.c_compiler,
-                                     "-DCMAKE_BUILD_TYPE=Debug"};
+                                     "-DCMAKE_BUILD_TYPE=" + cheap_build};
   if (installed) {
     RUN_CMAKE(install, "--install", ARGLOOM_BUILD_DIR, "--prefix", prefix);
     for (const char *file : {"bin/argloom", "lib/cmake/argloom/argloomConfig.cmake",
@@ -210,6 +213,53 @@ INSTANTIATE_TEST_SUITE_P(
                     downstream_case{"FetchContentClang", "fetchcontent", "clang", "clang++"}),
     [](const testing::TestParamInfo<downstream_case> &info) { return info.param.name; });
 
+// Calls of argloom_generate() that cannot work stop the configuration with a
+// message saying what is wrong. The project enables no language, so
+// configuring costs next to nothing.
+struct misuse_case {
+  std::string name;
+  std::string call;     // CMake code after the setup
+  std::string message;  // a part of the error CMake prints
+};
+
+void PrintTo(const misuse_case &c, std::ostream *out) { *out << c.name; }
+
+class GenerateMisuse : public testing::TestWithParam<misuse_case> {};
+
+TEST_P(GenerateMisuse, StopsWithAMessage) {
+  const misuse_case &c = GetParam();
+  std::string project = harness::fresh_dir("misuse");
+  harness::write_file(
+      project + "/CMakeLists.txt",
+      "cmake_minimum_required(VERSION 3.16)\nproject(misuse NONE)\n"
+      "include(" + harness::source_dir() + "/cmake/argloomGenerate.cmake)\n"
+      "add_custom_target(t)\n" + c.call + "\n");
+  std::vector<std::string> argv{cmake, "-S", project, "-B", project + "/build"};
+  run_result r = harness::run(argv);
+  EXPECT_NE(0, r.status) << shown(argv, r);
+  EXPECT_NE(std::string::npos, r.err.find(c.message)) << shown(argv, r);
+}
+
+const std::string fake_tool =
+    "add_executable(argloom::argloom IMPORTED)\n"
+    "set_target_properties(argloom::argloom PROPERTIES IMPORTED_LOCATION /bin/true)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, GenerateMisuse,
+    testing::Values(
+        misuse_case{"NoArgloom", "argloom_generate(t a.loom)",
+                    "the target argloom::argloom is missing"},
+        misuse_case{"NotATarget", fake_tool + "argloom_generate(nope a.loom)",
+                    "argloom_generate: nope is not a target"},
+        misuse_case{"UnknownArgument", fake_tool + "argloom_generate(t a.loom FILENAME x)",
+                    "argloom_generate: unknown arguments: FILENAME;x"},
+        misuse_case{"FileNameInOptions", fake_tool + "argloom_generate(t a.loom OPTIONS -F x)",
+                    "argloom_generate: -F in OPTIONS"},
+        misuse_case{"OutputDirInOptions",
+                    fake_tool + "argloom_generate(t a.loom OPTIONS --output-dir=o)",
+                    "argloom_generate: --output-dir=o in OPTIONS"}),
+    [](const testing::TestParamInfo<misuse_case> &info) { return info.param.name; });
+
 // A fresh build where GoogleTest cannot be found: configuring says the tests
 // are off and why, and the demo builds and runs.
 TEST(CMakePackage, DemoBuildsWithoutGoogleTest) {
@@ -217,7 +267,7 @@ TEST(CMakePackage, DemoBuildsWithoutGoogleTest) {
     GTEST_SKIP() << "runs in the plain build only (it builds argloom again)";
   std::string build = harness::fresh_dir("no-gtest") + "/build";
   RUN_CMAKE(configured, "-S", harness::source_dir(), "-B", build,
-            "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON", "-DCMAKE_BUILD_TYPE=Debug");
+            "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON", "-DCMAKE_BUILD_TYPE=" + cheap_build);
   EXPECT_NE(std::string::npos,
             configured.out.find("argloom: tests are off: GoogleTest was not found"))
       << configured.out;
