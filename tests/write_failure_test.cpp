@@ -137,8 +137,8 @@ TEST(WriteFailure, ToolFileOnAFullDisk) {
   harness::run_result r = harness::argloom({"-i", harness::test_path(loom), "--output-dir", dir});
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error writing " + dir + "/cmdline.c\n", r.err);
-  // The link is gone, /dev/full stays.
-  EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "/cmdline.c")));
+  // Only a plain file of argloom's is removed: the link and /dev/full stay.
+  EXPECT_TRUE(fs::is_symlink(dir + "/cmdline.c"));
   EXPECT_TRUE(fs::exists("/dev/full"));
   EXPECT_TRUE(fs::exists(dir + "/cmdline.h"));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 
 std::string create_filename(const std::string &name, const std::string &ext) {
@@ -31,6 +32,10 @@ bool close_fstream(std::ofstream &stream, const std::string &path) {
   stream.close();
   if (stream) return true;
   std::fprintf(stderr, "Error writing %s\n", path.c_str());
-  std::remove(path.c_str());
+  // A truncated file could pass for a good one in a build; a device or a link
+  // in its place is the user's, and stays.
+  std::error_code error;
+  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular)
+    std::filesystem::remove(path, error);
   return false;
 }
