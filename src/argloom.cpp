@@ -62,12 +62,13 @@ void open_input() {
 
 namespace {
 
-void apply_args_statement() {
-  if (!current_args) return;
+[[nodiscard]] int apply_args_statement() {
+  if (!current_args) return 0;
   if (cmdline_parser_string2(current_args->c_str(), &args_info, "argloom", 1, 0, 0) != 0) {
     std::fprintf(stderr, "Error in the args specification of the input_file.\n");
-    std::exit(1);
+    return 1;
   }
+  return 0;
 }
 
 // Puts an automatic option (no argument, not required) at the front.
@@ -213,7 +214,7 @@ void show_help(CmdlineParserCreator &generator) {
 
 int complete_model(bool &no_options) {
   no_options = argloom_options.empty();
-  apply_args_statement();
+  if (apply_args_statement() != 0) return 1;
   default_to_optional = args_info.default_optional_given;
   set_default_required_properties();
   if (!check_dependencies()) return 1;
@@ -221,7 +222,7 @@ int complete_model(bool &no_options) {
   current_section.reset();
   if (add_automatic_options() != 0) return 1;
   attach_pending_text();
-  canonize_vars();
+  if (canonize_vars() != 0) return 1;
   apply_package_overrides();
   return 0;
 }

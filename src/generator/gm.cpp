@@ -283,11 +283,21 @@ int CmdlineParserCreator::generate() {
   return generate_source();
 }
 
+int CmdlineParserCreator::generate(std::ostream &header, std::ostream &source) {
+  if (nothing_to_generate()) return 1;
+  generate_header(header, 0);
+  write_source(source);
+  return 0;
+}
+
+bool CmdlineParserCreator::nothing_to_generate() const {
+  if (!argloom_options.empty()) return false;
+  std::fprintf(stderr, "argloom: none option given\n");
+  return true;
+}
+
 int CmdlineParserCreator::generate_header_file() {
-  if (argloom_options.empty()) {
-    std::fprintf(stderr, "argloom: none option given\n");
-    return 1;
-  }
+  if (nothing_to_generate()) return 1;
   const std::string &directory =
       header_output_dir.empty() ? output_dir : header_output_dir;
   const std::string path = in_directory(directory, header_filename);
@@ -297,16 +307,17 @@ int CmdlineParserCreator::generate_header_file() {
 }
 
 int CmdlineParserCreator::generate_source() {
-  if (argloom_options.empty()) {
-    std::fprintf(stderr, "argloom: none option given\n");
-    return 1;
-  }
-  usage_string = generate_usage_string();
-  getopt_string = generate_getopt_string();
+  if (nothing_to_generate()) return 1;
   const std::string &directory =
       src_output_dir.empty() ? output_dir : src_output_dir;
   const std::string path = in_directory(directory, c_filename);
   auto stream = open_fstream(path);
-  generate_c_source(*stream, 0);
+  write_source(*stream);
   return close_fstream(*stream, path) ? 0 : 1;
+}
+
+void CmdlineParserCreator::write_source(std::ostream &stream) {
+  usage_string = generate_usage_string();
+  getopt_string = generate_getopt_string();
+  generate_c_source(stream, 0);
 }

@@ -79,7 +79,7 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
 void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
                                                 unsigned int indent) {
   // Only modes that have options take part in a pair.
-  const mode_given_map &modes = getModeOptionMap();
+  const mode_given_map modes = getModeOptionMap();
   // A single mode can conflict with nothing.
   if (argloom_modes.size() >= 2) {
     write_fixed(stream, "\n", indent);

@@ -161,29 +161,23 @@ bool has_multiple_options_all_string() {
          });
 }
 
-// The model no longer changes once these are first asked for, so they are
-// built once and kept.
-const mode_option_map &getModeOptMap() {
-  static const mode_option_map options_by_mode = [] {
-    mode_option_map map;
-    for (const auto &option : argloom_options)
-      if (option->mode) map[*option->mode].push_back(option.get());
-    return map;
-  }();
-  return options_by_mode;
+// Built afresh on each call: a process that reads several descriptions must
+// not see the modes of an earlier one.
+mode_option_map getModeOptMap() {
+  mode_option_map map;
+  for (const auto &option : argloom_options)
+    if (option->mode) map[*option->mode].push_back(option.get());
+  return map;
 }
 
-const mode_given_map &getModeOptionMap() {
-  static const mode_given_map given_by_mode = [] {
-    mode_given_map map;
-    for (const auto &option : argloom_options)
-      if (option->mode)
-        map[*option->mode].emplace_back(
-            "args_info->" + option->var_name.value_or("") + "_given",
-            "\"--" + c_string_text(option->long_name.value_or("")) + "\"");
-    return map;
-  }();
-  return given_by_mode;
+mode_given_map getModeOptionMap() {
+  mode_given_map map;
+  for (const auto &option : argloom_options)
+    if (option->mode)
+      map[*option->mode].emplace_back(
+          "args_info->" + option->var_name.value_or("") + "_given",
+          "\"--" + c_string_text(option->long_name.value_or("")) + "\"");
+  return map;
 }
 
 unsigned int not_newlines(const std::string &text, unsigned int &count) {

@@ -35,8 +35,8 @@ bool has_multiple_options_all_string();
 using mode_option_map = std::map<std::string, std::vector<const argloom_option *>>;
 using mode_given_map =
     std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
-const mode_option_map &getModeOptMap();
-const mode_given_map &getModeOptionMap();
+mode_option_map getModeOptMap();
+mode_given_map getModeOptionMap();
 
 // Help text wrapping: appends to `result` the escaped, wrapped `text`,
 // written as the inside of a C string literal.

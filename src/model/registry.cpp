@@ -421,7 +421,7 @@ int canonize_vars() {
     }
   } catch (const std::bad_alloc &) {
     std::printf("argloom: not enough memory to canonize vars\n");
-    std::exit(1);
+    return 1;
   }
   return 0;
 }

@@ -90,7 +90,8 @@ void argloom_set_args(const opt_string &text);
 void set_default_required_properties();
 // Reports each option whose dependency is itself or undefined; false if any.
 [[nodiscard]] bool check_dependencies();
-int canonize_vars();
+// 1 after reporting that memory ran out.
+[[nodiscard]] int canonize_vars();
 void argloom_free();
 
 #endif

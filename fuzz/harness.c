@@ -1,0 +1,130 @@
+/* One driver for a generated parser, compiled with PARSER set to its
+   function name and PARSER_HEADER to its header. */
+#define _GNU_SOURCE
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "harness.h"
+#include PARSER_HEADER
+
+#define CAT2(a, b) a##b
+#define CAT(a, b) CAT2(a, b)
+#define FN(suffix) CAT(PARSER, suffix)
+
+typedef struct CAT(PARSER, _info) info_t;
+typedef struct CAT(PARSER, _params) params_t;
+
+struct transcript {
+  FILE *out;
+  char *text;
+  size_t size;
+};
+
+static void start(struct transcript *t) {
+  t->text = 0;
+  t->size = 0;
+  t->out = open_memstream(&t->text, &t->size);
+  if (!t->out) abort();
+}
+
+static char *finish(struct transcript *t) {
+  fclose(t->out);
+  return t->text;
+}
+
+/* The result of one parse, what saving the struct writes, the unnamed
+   inputs and the required check. */
+static void record(struct transcript *t, const char *entry, int status, info_t *info) {
+  unsigned int i;
+  fprintf(t->out, "%s: %d\n", entry, status);
+  if (FN(_dump)(t->out, info) != 0) fprintf(t->out, "dump failed\n");
+  for (i = 0; i < info->inputs_num; ++i) fprintf(t->out, "input: %s\n", info->inputs[i]);
+  fprintf(t->out, "required: %d\n", FN(_required)(info, "prog"));
+}
+
+/* getopt_long permutes the vector it is given, so each parse gets its own. */
+static char **copy_argv(int argc, char **argv) {
+  char **copy = malloc((argc + 1) * sizeof *copy);
+  if (!copy) abort();
+  memcpy(copy, argv, (argc + 1) * sizeof *copy);
+  return copy;
+}
+
+static void set_params(params_t *params, unsigned bits, int initialize) {
+  FN(_params_init)(params);
+  params->override = bits & 1;
+  params->check_required = (bits >> 1) & 1;
+  params->check_ambiguity = (bits >> 2) & 1;
+  params->print_errors = (bits >> 3) & 1;
+  params->initialize = initialize;
+}
+
+char *FN(_argv_parses)(int argc, char **argv, unsigned choice) {
+  struct transcript t;
+  info_t info;
+  params_t params;
+  char **copy;
+  start(&t);
+
+  copy = copy_argv(argc, argv);
+  record(&t, "plain", PARSER(argc, copy, &info), &info);
+  free(copy);
+  FN(_free)(&info);
+
+  set_params(&params, choice, 1);
+  copy = copy_argv(argc, argv);
+  record(&t, "ext", FN(_ext)(argc, copy, &info, &params), &info);
+  free(copy);
+  /* Again into the same struct, without initialising it. */
+  set_params(&params, choice >> 4, 0);
+  copy = copy_argv(argc, argv);
+  record(&t, "ext again", FN(_ext)(argc, copy, &info, &params), &info);
+  free(copy);
+  copy = copy_argv(argc, argv);
+  record(&t, "parser2", FN(2)(argc, copy, &info, 1, 0, 0), &info);
+  free(copy);
+  FN(_free)(&info);
+  return finish(&t);
+}
+
+char *FN(_config_parses)(const char *filename, unsigned choice) {
+  struct transcript t;
+  info_t info;
+  params_t params;
+  start(&t);
+
+  record(&t, "configfile", FN(_configfile)(filename, &info, 0, 1, 1), &info);
+  FN(_free)(&info);
+
+  set_params(&params, choice, 1);
+  record(&t, "config_file", FN(_config_file)(filename, &info, &params), &info);
+  set_params(&params, choice >> 4, 0);
+  record(&t, "config_file again", FN(_config_file)(filename, &info, &params), &info);
+  FN(_free)(&info);
+  return finish(&t);
+}
+
+char *FN(_string_parses)(int count, char **strings, unsigned choice) {
+  struct transcript t;
+  info_t info;
+  params_t params;
+  /* Without a program name the first word of the string takes its place. */
+  const char *prog_name = (choice >> 8) & 1 ? 0 : "prog";
+  int i;
+  start(&t);
+
+  record(&t, "string", FN(_string)(strings[0], &info, prog_name), &info);
+  FN(_free)(&info);
+
+  set_params(&params, choice, 1);
+  record(&t, "string_ext", FN(_string_ext)(strings[0], &info, prog_name, &params), &info);
+  /* The other strings go into the same struct. */
+  set_params(&params, choice >> 4, 0);
+  for (i = 1; i < count; ++i)
+    record(&t, "string_ext again", FN(_string_ext)(strings[i], &info, prog_name, &params),
+           &info);
+  record(&t, "string2", FN(_string2)(strings[count - 1], &info, prog_name, 1, 0, 0), &info);
+  FN(_free)(&info);
+  return finish(&t);
+}

@@ -1,0 +1,10 @@
+// One place that puts the whole process-wide state back to its start, for
+// programs that read more than one description in one process.
+#ifndef ARGLOOM_RESET_H
+#define ARGLOOM_RESET_H
+
+// Releases the model and the parsing context, the tool's parsed options and
+// the reader's input and position, leaving each as at program start.
+void argloom_reset();
+
+#endif
