@@ -1,10 +1,9 @@
 // Generated parsers (with the C library's getopt_long and with the embedded
 // one) parse the input as a command line: once through the plain entry, then
-// through the _ext entry and again into the same struct, then saved and freed.
-#include <cstdlib>
-
+// through the _ext entry and again into the same struct, then saved and
+// freed; the whole series twice, with the same results.
 #include "harness.h"
-#include "input.h"
+#include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   fuzz_input input = split_input(data, size, 64);
@@ -12,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   if (input.pieces.size() == 1 && input.pieces[0].empty()) input.pieces.clear();
   std::vector<char *> argv = argument_vector(input.pieces);
   int argc = static_cast<int>(argv.size()) - 1;
-  std::free(libc_parser_argv_parses(argc, argv.data(), input.choice));
-  std::free(own_parser_argv_parses(argc, argv.data(), input.choice));
+  expect_repeatable([&] { return libc_parser_argv_parses(argc, argv.data(), input.choice); });
+  expect_repeatable([&] { return own_parser_argv_parses(argc, argv.data(), input.choice); });
   return 0;
 }

@@ -1,6 +1,7 @@
 // Generated parsers read the input as configuration files: the pieces are
 // written to the files c0, c1, ... in a directory of the fuzzer's own, each
-// file ending with an include line for the next one, and c0 is parsed.
+// file ending with an include line for the next one, and c0 is parsed (as a
+// series of parses run twice, with the same results).
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +9,7 @@
 #include <unistd.h>
 
 #include "harness.h"
-#include "input.h"
+#include "support.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
   }
-  std::free(libc_parser_config_parses("c0", input.choice));
-  std::free(own_parser_config_parses("c0", input.choice));
+  expect_repeatable([&] { return libc_parser_config_parses("c0", input.choice); });
+  expect_repeatable([&] { return own_parser_config_parses("c0", input.choice); });
   remove_files();
   enter(original_directory);
   return 0;

@@ -1,7 +1,10 @@
 // The whole tool in process: the first two bytes choose tool options, the
 // rest is a description that is read, validated and completed; then the
-// help texts and both generated files are produced in memory.
+// help texts and both generated files are produced in memory. Every input
+// runs twice, with a reset between: the second run must give the same.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,7 +27,8 @@ const char *const tool_options[16] = {
     "--string-parser",  "--include-getopt", "--gen-version",   "--default-optional",
     "-u",               "--show-required",  "--show-full-help", "--show-detailed-help"};
 
-void run(unsigned choice, const std::string &description) {
+// What the run produced, or where it stopped.
+std::string run(unsigned choice, const std::string &description) {
   std::vector<std::string> words{"argloom"};
   for (int bit = 0; bit < 16; ++bit)
     if (choice >> bit & 1) words.push_back(tool_options[bit]);
@@ -35,29 +39,39 @@ void run(unsigned choice, const std::string &description) {
     comment += word + ' ';
   }
   argv.push_back(nullptr);
-  if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &args_info) != 0) return;
+  if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &args_info) != 0)
+    return "tool options refused";
 
   scanner_reset(description);
-  if (yyparse() != 0) return;
+  if (int result = yyparse()) return "read: " + std::to_string(result);
   bool no_options = false;
-  if (complete_model(no_options) != 0) return;
+  if (complete_model(no_options) != 0) return "completion failed";
   if (current_args) comment += *current_args;
   std::unique_ptr<CmdlineParserCreator> generator = make_generator(no_options, comment);
-  generator->generate_purpose();
-  generator->generate_usage_string();
-  generator->generate_description();
-  generator->generate_help_option_list(args_info.show_full_help_given,
-                                       args_info.show_detailed_help_given);
+  std::string texts = generator->generate_purpose() + '\n' + generator->generate_usage_string() +
+                      '\n' + generator->generate_description() + '\n';
+  for (const std::string &line : generator->generate_help_option_list(
+           args_info.show_full_help_given, args_info.show_detailed_help_given))
+    texts += line + '\n';
   std::ostringstream header, source;
-  (void)generator->generate(header, source);
+  int result = generator->generate(header, source);
+  return texts + std::to_string(result) + '\n' + header.str() + source.str();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   if (size < 2) return 0;
-  run(data[0] | unsigned(data[1]) << 8,
-      std::string(reinterpret_cast<const char *>(data) + 2, size - 2));
+  unsigned choice = data[0] | unsigned(data[1]) << 8;
+  std::string description(reinterpret_cast<const char *>(data) + 2, size - 2);
+  std::string first = run(choice, description);
   argloom_reset();
+  std::string second = run(choice, description);
+  argloom_reset();
+  if (first != second) {
+    std::fprintf(stderr, "a second run gives other output\n--- first:\n%s\n--- second:\n%s\n",
+                 first.c_str(), second.c_str());
+    std::abort();
+  }
   return 0;
 }

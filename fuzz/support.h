@@ -1,10 +1,14 @@
-// How the targets read their bytes: the first two choose parameters, the
-// rest is split at NUL bytes into pieces.
-#ifndef FUZZ_INPUT_H
-#define FUZZ_INPUT_H
+// What the targets share: how they read their bytes (the first two choose
+// parameters, the rest is split at NUL bytes into pieces) and how they
+// compare two results that must agree.
+#ifndef FUZZ_SUPPORT_H
+#define FUZZ_SUPPORT_H
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,27 @@ inline std::vector<char *> argument_vector(std::vector<std::string> &pieces) {
   for (std::string &piece : pieces) argv.push_back(&piece[0]);
   argv.push_back(nullptr);
   return argv;
+}
+
+// Stops with both texts when they differ; frees them otherwise.
+inline void expect_same(const char *what, const char *first_name, char *first,
+                        const char *second_name, char *second) {
+  if (std::strcmp(first, second) != 0) {
+    std::fprintf(stderr, "%s\n--- %s:\n%s--- %s:\n%s", what, first_name, first, second_name,
+                 second);
+    std::abort();
+  }
+  std::free(first);
+  std::free(second);
+}
+
+// Runs a series of parses twice: nothing of the first may change the second.
+template <typename Series>
+void expect_repeatable(Series series) {
+  char *first = series();
+  char *second = series();
+  expect_same("a second series of parses gives other results", "first", first, "second",
+              second);
 }
 
 #endif
