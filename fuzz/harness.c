@@ -128,3 +128,35 @@ char *FN(_string_parses)(int count, char **strings, unsigned choice) {
   FN(_free)(&info);
   return finish(&t);
 }
+
+/* The _ext entry, again into the same struct, then the deprecated entry:
+   through the command-line entries, or through the string entries when
+   `string` is given. */
+char *FN(_words_parses)(int argc, char **argv, const char *string, unsigned choice) {
+  struct transcript t;
+  info_t info;
+  params_t params;
+  char **copy;
+  int status;
+  start(&t);
+
+  set_params(&params, choice, 1);
+  copy = string ? 0 : copy_argv(argc, argv);
+  status = string ? FN(_string_ext)(string, &info, "prog", &params)
+                  : FN(_ext)(argc, copy, &info, &params);
+  record(&t, "first", status, &info);
+  free(copy);
+  set_params(&params, choice >> 4, 0);
+  copy = string ? 0 : copy_argv(argc, argv);
+  status = string ? FN(_string_ext)(string, &info, "prog", &params)
+                  : FN(_ext)(argc, copy, &info, &params);
+  record(&t, "again", status, &info);
+  free(copy);
+  copy = string ? 0 : copy_argv(argc, argv);
+  status = string ? FN(_string2)(string, &info, "prog", 1, 0, 0)
+                  : FN(2)(argc, copy, &info, 1, 0, 0);
+  record(&t, "deprecated", status, &info);
+  free(copy);
+  FN(_free)(&info);
+  return finish(&t);
+}
