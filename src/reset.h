@@ -4,7 +4,8 @@
 #define ARGLOOM_RESET_H
 
 // Releases the model and the parsing context, the tool's parsed options and
-// the reader's input and position, leaving each as at program start.
+// the reader's input, position and the statements it has seen, leaving each
+// as at program start.
 void argloom_reset();
 
 #endif

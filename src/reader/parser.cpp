@@ -426,10 +426,14 @@ int check_result(int code, const argloom_option &option) {
   return code;
 }
 
-int yyparse() {
+void parser_reset() {
   argloom_package_given = argloom_version_given = argloom_purpose_given = 0;
   argloom_description_given = argloom_usage_given = argloom_versiontext_given = 0;
   current_option = nullptr;
+}
+
+int yyparse() {
+  parser_reset();
   statement_reader reader;
   return reader.run();
 }

@@ -19,6 +19,9 @@ extern argloom_option *current_option;
 // The deepest the parse stack may get; a push that reaches it fails.
 constexpr int PARSE_STACK_LIMIT = 10000;
 
+// Forgets the statements seen and the current option (a parse starts so).
+void parser_reset();
+
 // Parses the scanner's input to its end: 0 on success, 1 after the first
 // error, 2 when the parse stack is exhausted.
 [[nodiscard]] int yyparse();
