@@ -1,7 +1,8 @@
 // Generated parsers (with the C library's getopt_long and with the embedded
 // one) parse the input as a command line: once through the plain entry, then
 // through the _ext entry and again into the same struct, then saved and
-// freed; the whole series twice, with the same results.
+// freed; the whole series twice, with the same results. What the plain parse
+// saves reads back as a configuration file and saves the same again.
 #include "harness.h"
 #include "support.h"
 

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "harness.h"
 #include PARSER_HEADER
@@ -43,6 +44,61 @@ static void record(struct transcript *t, const char *entry, int status, info_t *
   fprintf(t->out, "required: %d\n", FN(_required)(info, "prog"));
 }
 
+/* What saving writes, in a new string; null when some value cannot be saved. */
+static char *saved_text(info_t *info) {
+  struct transcript t;
+  start(&t);
+  if (FN(_dump)(t.out, info) != 0) {
+    free(finish(&t));
+    return 0;
+  }
+  return finish(&t);
+}
+
+static char saved_path[] = "/tmp/argloom-fuzz-save-XXXXXX";
+
+static void remove_saved(void) { remove(saved_path); }
+
+/* Options saved and read back as a configuration file are saved the same
+   again (into one file per process). */
+static void check_save_and_reload(info_t *info) {
+  static int have_path = 0;
+  char *first = saved_text(info);
+  char *second;
+  info_t reloaded;
+  FILE *file;
+  /* A help or version option ends the parse that reads it back. */
+  if (!first || info->help_given || info->version_given || info->full_help_given ||
+      info->detailed_help_given) {
+    free(first);
+    return;
+  }
+  if (!have_path) {
+    int fd = mkstemp(saved_path);
+    if (fd < 0) abort();
+    close(fd);
+    atexit(remove_saved);
+    have_path = 1;
+  }
+  file = fopen(saved_path, "w");
+  if (!file) abort();
+  fputs(first, file);
+  fclose(file);
+  if (FN(_configfile)(saved_path, &reloaded, 0, 1, 1) != 0) {
+    fprintf(stderr, "saved options do not read back:\n%s", first);
+    abort();
+  }
+  second = saved_text(&reloaded);
+  if (!second || strcmp(first, second) != 0) {
+    fprintf(stderr, "saved options read back differ:\n--- saved:\n%s--- saved again:\n%s", first,
+            second ? second : "(cannot be saved)\n");
+    abort();
+  }
+  free(first);
+  free(second);
+  FN(_free)(&reloaded);
+}
+
 /* getopt_long permutes the vector it is given, so each parse gets its own. */
 static char **copy_argv(int argc, char **argv) {
   char **copy = malloc((argc + 1) * sizeof *copy);
@@ -65,10 +121,13 @@ char *FN(_argv_parses)(int argc, char **argv, unsigned choice) {
   info_t info;
   params_t params;
   char **copy;
+  int status;
   start(&t);
 
   copy = copy_argv(argc, argv);
-  record(&t, "plain", PARSER(argc, copy, &info), &info);
+  status = PARSER(argc, copy, &info);
+  record(&t, "plain", status, &info);
+  if (status == 0) check_save_and_reload(&info);
   free(copy);
   FN(_free)(&info);
 
@@ -92,9 +151,12 @@ char *FN(_config_parses)(const char *filename, unsigned choice) {
   struct transcript t;
   info_t info;
   params_t params;
+  int status;
   start(&t);
 
-  record(&t, "configfile", FN(_configfile)(filename, &info, 0, 1, 1), &info);
+  status = FN(_configfile)(filename, &info, 0, 1, 1);
+  record(&t, "configfile", status, &info);
+  if (status == 0) check_save_and_reload(&info);
   FN(_free)(&info);
 
   set_params(&params, choice, 1);
@@ -111,10 +173,12 @@ char *FN(_string_parses)(int count, char **strings, unsigned choice) {
   params_t params;
   /* Without a program name the first word of the string takes its place. */
   const char *prog_name = (choice >> 8) & 1 ? 0 : "prog";
-  int i;
+  int i, status;
   start(&t);
 
-  record(&t, "string", FN(_string)(strings[0], &info, prog_name), &info);
+  status = FN(_string)(strings[0], &info, prog_name);
+  record(&t, "string", status, &info);
+  if (status == 0) check_save_and_reload(&info);
   FN(_free)(&info);
 
   set_params(&params, choice, 1);
