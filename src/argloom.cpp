@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cmdline.h"
-#include "model/globals.h"
 #include "generator/c_text.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
-#include "reader/parser.h"
+#include "model/globals.h"
 #include "model/registry.h"
+#include "reader/parser.h"
 
 namespace {
 
