@@ -113,8 +113,9 @@ void PrintTo(const downstream_case &c, std::ostream *out) { *out << c.name; }
 class CMakePackage : public testing::TestWithParam<downstream_case> {};
 
 // argloom_doc(): greet's page and scripts are named after the target and
-// installed where man and the shells look for them.
-void check_doc_files(const std::string &build, const std::string &work) {
+// installed where man and the shells look for them. A project that builds
+// argloom inside itself installs its own files, not argloom.
+void check_doc_files(const std::string &build, const std::string &work, bool argloom_inside) {
   const std::string page = harness::read_file(build + "/greet_doc/greet.1");
   EXPECT_EQ(".TH \"GREET\" \"1\" \"2026-01-01\" \"greet 1.0\"\n",
             page.substr(0, page.find('\n') + 1));
@@ -126,6 +127,10 @@ void check_doc_files(const std::string &build, const std::string &work) {
                            "share/zsh/site-functions/_greet",
                            "share/fish/vendor_completions.d/greet.fish"})
     EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
+  if (!argloom_inside) return;
+  for (const char *file : {"bin/argloom", "bin/argloom-doc", "lib/cmake/argloom",
+                           "share/man/man1/argloom.1", "share/doc/argloom"})
+    EXPECT_FALSE(fs::exists(prefix + "/" + file)) << file << " installed by the project";
 }
 
 TEST_P(CMakePackage, DownstreamProject) {
@@ -170,7 +175,7 @@ TEST_P(CMakePackage, DownstreamProject) {
   check_runs(build + "/greet", greet_cases);
   check_runs(build + "/count", count_cases);
   check_generated(build, work);
-  check_doc_files(build, work);
+  check_doc_files(build, work, !installed);
   if (!installed) return;
 
   // A second build directory, at another depth, gets the same bytes.
