@@ -13,6 +13,7 @@
 #include "model/globals.h"
 #include "model/registry.h"
 #include "reader/parser.h"
+#include "reset.h"
 
 namespace {
 
@@ -229,10 +230,9 @@ int complete_model(bool &no_options) {
 
 namespace {
 
-// Releases the model and the tool's options.
+// Releases the model, the tool's options and the reader's input.
 int finish(int status) {
-  argloom_free();
-  cmdline_parser_free(&args_info);
+  argloom_reset();
   return status;
 }
 

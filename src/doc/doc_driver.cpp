@@ -21,6 +21,7 @@
 #include "model/globals.h"
 #include "model/registry.h"
 #include "reader/parser.h"
+#include "reset.h"
 
 namespace {
 
@@ -126,8 +127,7 @@ std::string required_marker() {
 }
 
 int finish(doc_args_info &doc, int status) {
-  argloom_free();
-  cmdline_parser_free(&args_info);
+  argloom_reset();
   doc_cmdline_parser_free(&doc);
   return status;
 }

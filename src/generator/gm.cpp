@@ -57,23 +57,14 @@ std::string render_final_exit(const std::string &parser_name,
 // The long names of one character, written as the text of a C string
 // literal, for the configuration-file reader to tell them from short letters.
 std::string one_char_long_names_literal() {
-  std::string text;
+  // Each name on its own, as in the option table: a backslash must not join
+  // the next name into an escape.
+  std::string names;
   for (const auto &option : argloom_options) {
     const std::string name = option->long_name.value_or("");
-    if (name.size() != 1) continue;
-    const unsigned char c = static_cast<unsigned char>(name[0]);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7f) {
-      text += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\%03o", c);
-      text += escaped;
-    }
+    if (name.size() == 1) names += c_string_text(name);
   }
-  return text;
+  return names;
 }
 
 // A directory and a file name joined by exactly one slash.
@@ -278,26 +269,27 @@ int CmdlineParserCreator::report_identifier_clashes() const {
 }
 
 int CmdlineParserCreator::generate() {
-  if (report_identifier_clashes() != 0) return 1;
+  if (!ready_to_generate()) return 1;
   if (int result = generate_header_file(); result != 0) return result;
   return generate_source();
 }
 
 int CmdlineParserCreator::generate(std::ostream &header, std::ostream &source) {
-  if (nothing_to_generate()) return 1;
+  if (!ready_to_generate()) return 1;
   generate_header(header, 0);
   write_source(source);
   return 0;
 }
 
-bool CmdlineParserCreator::nothing_to_generate() const {
-  if (!argloom_options.empty()) return false;
-  std::fprintf(stderr, "argloom: none option given\n");
-  return true;
+bool CmdlineParserCreator::ready_to_generate() const {
+  if (argloom_options.empty()) {
+    std::fprintf(stderr, "argloom: none option given\n");
+    return false;
+  }
+  return report_identifier_clashes() == 0;
 }
 
 int CmdlineParserCreator::generate_header_file() {
-  if (nothing_to_generate()) return 1;
   const std::string &directory =
       header_output_dir.empty() ? output_dir : header_output_dir;
   const std::string path = in_directory(directory, header_filename);
@@ -307,7 +299,6 @@ int CmdlineParserCreator::generate_header_file() {
 }
 
 int CmdlineParserCreator::generate_source() {
-  if (nothing_to_generate()) return 1;
   const std::string &directory =
       src_output_dir.empty() ? output_dir : src_output_dir;
   const std::string path = in_directory(directory, c_filename);

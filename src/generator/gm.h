@@ -33,8 +33,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   [[nodiscard]] int generate();
   // The same text into streams instead of files.
   [[nodiscard]] int generate(std::ostream &header, std::ostream &source);
-  [[nodiscard]] int generate_header_file();
-  [[nodiscard]] int generate_source();
 
   // gm_help.cpp: help texts, also printed by the show options.
   std::string generate_usage_string();
@@ -118,7 +116,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool prints_help_or_version() const;  // some option is handled by the parser
   [[nodiscard]] int report_identifier_clashes() const;  // 1 after messages
   [[noreturn]] static void internal_error(const char *file, int line);
-  bool nothing_to_generate() const;  // reports a model without options
+  // False after reporting a model without options or identifier clashes.
+  bool ready_to_generate() const;
+  [[nodiscard]] int generate_header_file();
+  [[nodiscard]] int generate_source();
   void write_source(std::ostream &stream);
 
   // gm_header.cpp: one counter field per group or mode, in name order.
