@@ -197,6 +197,10 @@ std::string c_string_text(const std::string &text) {
   return out;
 }
 
+std::string c_string_literal(const std::string &text) {
+  return "\"" + c_string_text(text) + "\"";
+}
+
 std::string c_format_text(const std::string &text) {
   std::string out;
   for (char c : c_string_text(text)) {
@@ -228,7 +232,7 @@ std::string c_number_text(const std::string &text) {
   if (text.empty()) return "0";
   // Infinities and NaNs, which strtod reads, have no C constant.
   if (text.find_first_of("iInN") != std::string::npos)
-    return "strtod (\"" + c_string_text(text) + "\", 0)";
+    return "strtod (" + c_string_literal(text) + ", 0)";
   return text;
 }
 

@@ -14,6 +14,9 @@
 // is valid already is returned unchanged, so the writer may be applied twice.
 std::string c_string_text(const std::string &text);
 
+// The whole literal: c_string_text between double quotes.
+std::string c_string_literal(const std::string &text);
+
 // The same for a literal used as a printf format, where % is doubled.
 std::string c_format_text(const std::string &text);
 

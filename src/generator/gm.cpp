@@ -20,7 +20,7 @@ const char *const generator_version_text = "version " VERSION;
 // The package or version in double quotes when the description gives one,
 // else the bare macro name that config.h is expected to define.
 std::string quoted_or_macro(const opt_string &value, const char *macro) {
-  return value ? "\"" + c_string_text(*value) + "\"" : std::string(macro);
+  return value ? c_string_literal(*value) : std::string(macro);
 }
 
 // The fields that the header and the source template both have, set alike.

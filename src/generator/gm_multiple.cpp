@@ -25,7 +25,7 @@ std::string default_member(const argloom_option &option) {
 // The default as a C expression of the option's type.
 std::string default_expression(const argloom_option &option) {
   const std::string &value = *option.default_value;
-  if (option.arg_type == ARG_STRING) return "\"" + c_string_text(value) + "\"";
+  if (option.arg_type == ARG_STRING) return c_string_literal(value);
   if (option.arg_type == ARG_ENUM)
     return from_value_to_enum(*option.var_name, value);
   return c_number_text(value);

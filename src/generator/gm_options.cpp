@@ -35,7 +35,7 @@ std::string short_option_text(const argloom_option &option) {
 }
 
 std::string quoted_or_zero(const opt_string &text) {
-  return text ? "\"" + c_string_text(*text) + "\"" : std::string("0");
+  return text ? c_string_literal(*text) : std::string("0");
 }
 
 // The accepted values as the elements of a C array of strings.
@@ -43,7 +43,7 @@ std::string value_list(const AcceptedValues &values) {
   std::string list;
   for (const std::string &value : values) {
     if (!list.empty()) list += ", ";
-    list += "\"" + c_string_text(value) + "\"";
+    list += c_string_literal(value);
   }
   return list;
 }
