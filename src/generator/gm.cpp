@@ -188,6 +188,7 @@ void CmdlineParserCreator::set_model_switches() {
   has_modes = has_options_with_mode();
   has_typed_options = has_options_with_type();
   multiple_options = has_multiple_options();
+  single_options = has_single_options();
   multiple_options_all_string = has_multiple_options_all_string();
   multiple_options_string = has_multiple_options_string();
   multiple_options_with_default = has_multiple_options_with_default();
@@ -309,6 +310,14 @@ int CmdlineParserCreator::generate_source() {
 
 void CmdlineParserCreator::write_source(std::ostream &stream) {
   usage_string = generate_usage_string();
+  // Only the long usage line is long enough to depend on the name.
+  if (no_package && long_help) {
+    usage_by_package_size = usage_by_package_length();
+    if (usage_by_package_size.size() == 1) {
+      usage_string = usage_by_package_size.front().second;
+      usage_by_package_size.clear();
+    }
+  }
   getopt_string = generate_getopt_string();
   generate_c_source(stream, 0);
 }

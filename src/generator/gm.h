@@ -36,6 +36,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // gm_help.cpp: help texts, also printed by the show options.
   std::string generate_usage_string();
+  std::vector<std::string> usage_items();
+  std::string usage_after_package(std::size_t package_length,
+                                  const std::string &package_text);
+  std::vector<std::pair<std::size_t, std::string>> usage_by_package_length();
   void generate_option_usage_string(const argloom_option &option,
                                     std::ostream &stream);
   void generate_help_desc_print(std::ostream &stream, unsigned int desc_column,

@@ -97,18 +97,11 @@ void CmdlineParserCreator::generate_option_usage_string(
   if (optional) stream << ']';
 }
 
-std::string CmdlineParserCreator::generate_usage_string() {
-  // The text follows "Usage: " on its first line.
-  if (argloom_usage) {
-    std::string usage;
-    wrap_cstr_indented(usage, usage_column, 0, *argloom_usage);
-    return usage;
-  }
-
-  // The package, then the required options before the optional ones.
+// The options of the usage line, then of each mode's line, unwrapped: each
+// item starts with a blank; the package goes in front of every line.
+std::vector<std::string> CmdlineParserCreator::usage_items() {
   auto usage_of = [this](const std::vector<const argloom_option *> &options) {
     std::ostringstream line;
-    line << argloom_package.value_or("");
     for (bool required_pass : {true, false})
       for (const argloom_option *option : options)
         if (is_visible(*option) && (option->required != 0) == required_pass)
@@ -116,23 +109,64 @@ std::string CmdlineParserCreator::generate_usage_string() {
     return line.str();
   };
 
-  std::string line;
+  std::vector<std::string> lines;
   if (long_help) {
     std::vector<const argloom_option *> without_mode;
     for (const auto &option : argloom_options)
       if (!option->mode) without_mode.push_back(option.get());
-    line = usage_of(without_mode);
+    lines.push_back(usage_of(without_mode));
   } else {
-    line = argloom_package.value_or("") + " [OPTIONS]...";
+    lines.emplace_back(" [OPTIONS]...");
   }
-  if (unamed_options) line += " [" + *unamed_options + "]...";
-  std::string usage = wrapped(line, usage_column, usage_continuation_indent);
-
+  if (unamed_options) lines[0] += " [" + *unamed_options + "]...";
   if (long_help)
-    for (const auto &mode : getModeOptMap())
-      usage += "\\n  or : " + wrapped(usage_of(mode.second), usage_column,
-                                      usage_continuation_indent);
+    for (const auto &mode : getModeOptMap()) lines.push_back(usage_of(mode.second));
+  return lines;
+}
+
+std::string CmdlineParserCreator::generate_usage_string() {
+  // The text follows "Usage: " on its first line.
+  if (argloom_usage) {
+    std::string usage;
+    wrap_cstr_indented(usage, usage_column, 0, *argloom_usage);
+    return usage;
+  }
+  const std::string package = argloom_package.value_or("");
+  return usage_after_package(package.size(), c_string_text(package));
+}
+
+// Each line starts with the package, which never moves to a line of its own,
+// so that a name known only to the compiler (package_text then closes the
+// literal around its macro) gives the same lines as a name written in.
+std::string CmdlineParserCreator::usage_after_package(std::size_t package_length,
+                                                      const std::string &package_text) {
+  const auto first_column = static_cast<unsigned int>(usage_column + package_length);
+  const unsigned int indent_width = usage_column + usage_continuation_indent;
+  std::string usage;
+  const std::vector<std::string> lines = usage_items();
+  for (const std::string &line : lines) {
+    if (&line != &lines.front()) usage += "\\n  or : ";
+    usage += package_text;
+    wrap_cstr_indented(usage, first_column, indent_width, line);
+  }
   return usage;
+}
+
+std::vector<std::pair<std::size_t, std::string>>
+CmdlineParserCreator::usage_by_package_length() {
+  // From this length on, no option fits on the first line.
+  const std::size_t longest = line_length_limit - usage_column;
+  // The template writes the first macro.
+  const std::string package_text = "\" " + c_source_gen_class::package_var_name + " \"";
+  std::vector<std::pair<std::size_t, std::string>> variants;
+  for (std::size_t length = 0; length <= longest; ++length) {
+    std::string text = usage_after_package(length, package_text).substr(package_text.size());
+    if (!variants.empty() && variants.back().second == text)
+      variants.back().first = length + 1;
+    else
+      variants.emplace_back(length + 1, std::move(text));
+  }
+  return variants;
 }
 
 void CmdlineParserCreator::generate_help_desc_print(

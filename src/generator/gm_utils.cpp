@@ -8,7 +8,6 @@
 
 namespace {
 
-const unsigned int line_length_limit = 79;
 
 std::string replace_chars(const std::string &text, const std::string &chars) {
   std::string result = text;
@@ -134,6 +133,10 @@ bool has_options_with_mode() {
 
 bool has_multiple_options() {
   return any_option([](const argloom_option &o) { return o.multiple; });
+}
+
+bool has_single_options() {
+  return any_option([](const argloom_option &o) { return !o.multiple; });
 }
 
 bool has_multiple_options_with_type() {

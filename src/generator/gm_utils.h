@@ -26,6 +26,8 @@ bool has_options_with_details(bool strict_hidden);
 bool has_options_with_type();
 bool has_options_with_mode();
 bool has_multiple_options();
+// Some option is not multiple.
+bool has_single_options();
 bool has_multiple_options_with_type();
 bool has_multiple_options_with_default();
 bool has_multiple_options_string();
@@ -37,6 +39,9 @@ using mode_given_map =
     std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
 mode_option_map getModeOptMap();
 mode_given_map getModeOptionMap();
+
+// The longest line of help text.
+constexpr unsigned int line_length_limit = 79;
 
 // Help text wrapping: appends to `result` the escaped, wrapped `text`,
 // written as the inside of a C string literal.

@@ -293,10 +293,13 @@ int argloom_create_option(std::unique_ptr<argloom_option> &out, const opt_string
 int argloom_check_option(argloom_option &option, bool group_option, bool mode_option) {
   if (!option.long_name || option.long_name->empty() || !option.desc)
     return RESULT_BAD_NAMES;
-  if (*option.long_name == "help" &&
+  // Every automatic help option is matched by its name in the generated
+  // dispatch, so a user option of that name would be taken over by it.
+  const std::string &name = *option.long_name;
+  if ((name == "help" || name == "full-help" || name == "detailed-help") &&
       !automatic_disabled(args_info.no_help_given, "--no-help"))
     return RESULT_HELP_REDEFINED;
-  if (*option.long_name == "version" &&
+  if (name == "version" &&
       !automatic_disabled(args_info.no_version_given, "--no-version"))
     return RESULT_VERSION_REDEFINED;
   option.section = current_section;

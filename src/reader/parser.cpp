@@ -40,7 +40,9 @@ std::string result_message(int code, const argloom_option &option) {
     case 14: return "mode undefined";
     case 15: return "mode specification for an option not belonging to a mode";
     case 16: return "missing mode specification";
-    case 17: return "if you want to redefine --help, please use option --no-help";
+    case 17:
+      return "if you want to redefine --" + option.long_name.value_or("") +
+             ", please use option --no-help";
     case 18: return "if you want to redefine --version, please use option --no-version";
     case 19:
       return "occurrence bound too large (at most " +

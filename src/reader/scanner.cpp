@@ -260,11 +260,13 @@ int scan_range() {
   return BAD_CHAR;
 }
 
-// Length of a backslash, blanks and a line break at the current position, or 0.
+// Length of a backslash, blanks and a line break (LF or CRLF) at the current
+// position, or 0.
 std::size_t continuation_length() {
   if (at(0) != '\\') return 0;
   std::size_t length = 1;
   while (available(length) && at(length) == ' ') ++length;
+  if (available(length) && at(length) == '\r') ++length;
   return available(length) && at(length) == '\n' ? length + 1 : 0;
 }
 

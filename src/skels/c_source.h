@@ -4,6 +4,10 @@
 #ifndef ARGLOOM_SKELS_C_SOURCE_H
 #define ARGLOOM_SKELS_C_SOURCE_H
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "gen_class.h"
 
 class c_source_gen_class : public gen_class {
@@ -68,6 +72,7 @@ class c_source_gen_class : public gen_class {
   bool multiple_token_functions = false;
   bool no_options = false;
   bool no_package = false;
+  bool single_options = false;  // some option is not multiple
   // The one-character long names, as the text of a C string literal.
   std::string one_char_long_names;
   std::string option_values;  // callback
@@ -78,6 +83,11 @@ class c_source_gen_class : public gen_class {
   std::string source_name;
   std::string update_multiple_given;  // callback
   std::string usage_string;
+  // Without a package name the usage line wraps where the name's length,
+  // known only to the compiler, puts it: each text with the largest
+  // sizeof of the name it is for, the last one for any longer name.
+  // Empty when one text fits every length.
+  std::vector<std::pair<std::size_t, std::string>> usage_by_package_size;
   std::string version_var_name;
   std::string versiontext;
 

@@ -12,18 +12,39 @@ void c_source_gen_class::write_help_texts(std::ostream &stream,
 
 const char *)", indent);
   generate_string(args_info, stream, indent);
-  if (no_package) {
-    // The package is only known when the program is compiled.
-    write_fixed(stream, R"(_usage = "Usage: " )", indent);
-    generate_string(package_var_name, stream, indent);
-    write_fixed(stream, R"( ")", indent);
+  if (!usage_by_package_size.empty()) {
+    write_fixed(stream, "_usage =", indent);
+    for (const auto &variant : usage_by_package_size) {
+      write_fixed(stream, "\n  ", indent);
+      if (&variant != &usage_by_package_size.back()) {
+        write_fixed(stream, "(sizeof (", indent);
+        generate_string(package_var_name, stream, indent);
+        write_fixed(stream, ") <= ", indent);
+        generate_string(std::to_string(variant.first), stream, indent);
+        write_fixed(stream, ") ? ", indent);
+      }
+      write_fixed(stream, R"("Usage: " )", indent);
+      generate_string(package_var_name, stream, indent);
+      write_fixed(stream, R"( ")", indent);
+      generate_string(variant.second, stream, indent);
+      write_fixed(stream, &variant != &usage_by_package_size.back() ? "\" :" : "\";", indent);
+    }
+    write_fixed(stream, "\n\n", indent);
   } else {
-    write_fixed(stream, R"(_usage = "Usage: )", indent);
-  }
-  generate_string(usage_string, stream, indent);
-  write_fixed(stream, R"(";
+    if (no_package) {
+      // The package is only known when the program is compiled.
+      write_fixed(stream, R"(_usage = "Usage: " )", indent);
+      generate_string(package_var_name, stream, indent);
+      write_fixed(stream, R"( ")", indent);
+    } else {
+      write_fixed(stream, R"(_usage = "Usage: )", indent);
+    }
+    generate_string(usage_string, stream, indent);
+    write_fixed(stream, R"(";
 
-const char *)", indent);
+)", indent);
+  }
+  write_fixed(stream, "const char *", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_versiontext = ")", indent);
   generate_string(versiontext, stream, indent);

@@ -5,7 +5,8 @@
 void c_source_gen_class::write_save_functions(std::ostream &stream,
                                               unsigned int indent) {
   write_save_option(stream, indent);
-  write_fixed(stream, R"(static int
+  if (single_options)
+    write_fixed(stream, R"(static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
   return write_option(outfile, opt, arg, values, 0);

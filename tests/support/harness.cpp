@@ -178,6 +178,7 @@ void check_program(const std::string &name, const std::string &loom,
   std::string dir = fresh_dir(name);
   run_result generated = generate(dir, loom, argloom_args);
   ASSERT_EQ(0, generated.status) << generated.err;
+  std::vector<build> builds;
   for (const char *compiler : {"gcc", "clang"}) {
     for (const char *standard : {"c99", "c11"}) {
       build how;
@@ -185,15 +186,28 @@ void check_program(const std::string &name, const std::string &loom,
       how.standard = standard;
       how.sanitize = sanitized_build(compiler, standard);
       how.extra_flags = setup.compile_flags;
-      std::string binary = std::string("prog-") + compiler + "-" + standard;
-      run_result built = build_program(dir, driver, binary, how, setup.file_base);
-      ASSERT_EQ(0, built.status) << compiler << " -std=" << standard << ":\n" << built.err;
-      for (const program_case &c : cases) {
-        run_result r = run_program((fs::path(dir) / binary).string(), "prog", c.args, "",
-                                   setup.run_in_output_dir ? dir : "");
-        EXPECT_TRUE(r.out == c.out && r.err == c.err && r.status == c.status)
-            << compiler << " -std=" << standard << " " << show_case(c, r);
-      }
+      builds.push_back(how);
+    }
+  }
+  if (setup.cplusplus) {
+    build how;
+    how.compiler = "g++";
+    how.standard = "c++11";
+    how.sanitize = sanitized_build(how.compiler, how.standard);
+    how.extra_flags = setup.compile_flags;
+    how.extra_flags.insert(how.extra_flags.end(), {"-x", "c++"});
+    builds.push_back(how);
+  }
+  for (const build &how : builds) {
+    std::string binary = "prog-" + how.compiler + "-" + how.standard;
+    run_result built = build_program(dir, driver, binary, how, setup.file_base);
+    ASSERT_EQ(0, built.status) << how.compiler << " -std=" << how.standard << ":\n"
+                               << built.err;
+    for (const program_case &c : cases) {
+      run_result r = run_program((fs::path(dir) / binary).string(), "prog", c.args, "",
+                                 setup.run_in_output_dir ? dir : "");
+      EXPECT_TRUE(r.out == c.out && r.err == c.err && r.status == c.status)
+          << how.compiler << " -std=" << how.standard << " " << show_case(c, r);
     }
   }
 }

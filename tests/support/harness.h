@@ -74,14 +74,16 @@ struct program_case {
 // Generates a parser from the description `loom` with the extra tool options
 // `argloom_args` into a fresh directory named `name` (files cmdline.h and
 // cmdline.c unless the options say otherwise), builds it together with the C
-// driver `driver` with gcc and clang as C99 and C11 (warnings are errors; with
-// the sanitizers as sanitized_build says), and checks every case against
+// driver `driver` with gcc and clang as C99 and C11, and on request with g++
+// as C++11 (warnings are errors; with the sanitizers as sanitized_build
+// says), and checks every case against
 // every build. Paths are relative to the tests folder unless
 // absolute. Reports failures through GoogleTest.
 struct program_setup {
   std::string file_base = "cmdline";  // base name of the generated files
   bool run_in_output_dir = false;     // run the program with `dir` as cwd
   std::vector<std::string> compile_flags;  // added to every build
+  bool cplusplus = false;  // also built by g++ as C++11, the driver included
 };
 void check_program(const std::string &name, const std::string &loom,
                    const std::vector<std::string> &argloom_args,

@@ -1,0 +1,159 @@
+// Valid but unusual descriptions and tool options: each is generated, built
+// with gcc and clang as C99 and C11 and with g++ as C++11 (warnings are
+// errors) and run; or it is refused with a message and status 1, and no
+// file is written. Every expected text below is written by hand from the
+// rules of the generated program (messages, dump lines, help layout).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct description_case {
+  std::string name;
+  std::string loom;
+  std::vector<std::string> tool_args;
+  // Runs of the built program; empty for a refusal.
+  std::vector<harness::program_case> runs;
+  // For a refusal: argloom's whole standard error.
+  std::string refusal = "";
+  // Statements of the driver between the parse and the release; by default
+  // it dumps the options given.
+  std::string driver_body = "";
+  std::string func = "cmdline_parser";
+  std::string args_struct = "argloom_args_info";
+  std::string file_base = "cmdline";
+};
+
+void PrintTo(const description_case &c, std::ostream *os) { *os << c.name; }
+
+// The defines a build system would pass for a description without package.
+const std::vector<std::string> package_defines = {"-DPACKAGE=\"prog\"",
+                                                  "-DPACKAGE_NAME=\"prog\"",
+                                                  "-DVERSION=\"1.0\""};
+
+std::string driver_text(const description_case &c) {
+  const std::string body =
+      c.driver_body.empty() ? "  " + c.func + "_dump (stdout, &args_info);\n" : c.driver_body;
+  return "#include <stdio.h>\n#include \"" + c.file_base + ".h\"\n\n"
+         "int main (int argc, char **argv)\n{\n"
+         "  struct " + c.args_struct + " args_info;\n"
+         "  if (" + c.func + " (argc, argv, &args_info) != 0)\n    return 1;\n" +
+         body + "  " + c.func + "_free (&args_info);\n  return 0;\n}\n";
+}
+
+class UnusualDescription : public testing::TestWithParam<description_case> {};
+
+TEST_P(UnusualDescription, BuildsAndRunsOrIsRefused) {
+  const description_case &c = GetParam();
+  const std::string inputs = harness::fresh_dir("unusual_in_" + c.name);
+  const std::string loom = inputs + "/test.loom";
+  harness::write_file(loom, c.loom);
+  if (!c.refusal.empty()) {
+    const std::string out = harness::fresh_dir("unusual_" + c.name);
+    // Read from standard input, so that messages name "argloom".
+    std::vector<std::string> args{"--output-dir", out};
+    args.insert(args.end(), c.tool_args.begin(), c.tool_args.end());
+    harness::run_result r = harness::argloom(args, c.loom);
+    EXPECT_EQ(c.refusal, r.err);
+    EXPECT_EQ(1, r.status);
+    EXPECT_TRUE(fs::is_empty(out)) << "a file was written";
+    return;
+  }
+  const std::string driver = inputs + "/driver.c";
+  harness::write_file(driver, driver_text(c));
+  harness::program_setup setup;
+  setup.file_base = c.file_base;
+  setup.compile_flags = package_defines;
+  setup.cplusplus = true;
+  harness::check_program("unusual_" + c.name, loom, c.tool_args, driver, c.runs, setup);
+}
+
+const description_case cases[] = {
+    // A user option named like an automatic help option is refused as help is.
+    {"full_help_refused", "option \"full-help\" - \"mine\" string optional\n", {}, {},
+     "argloom:1: if you want to redefine --full-help, please use option --no-help\n"},
+    {"detailed_help_refused",
+     "option \"a\" - \"x\" optional details=\"more\"\n"
+     "option \"detailed-help\" - \"mine\" string optional\n",
+     {}, {},
+     "argloom:2: if you want to redefine --detailed-help, please use option --no-help\n"},
+    {"full_help_with_no_help",
+     "option \"full-help\" - \"mine\" string optional\n"
+     "option \"hid\" - \"x\" optional hidden\n",
+     {"--no-help"},
+     {{"stores its value", {"--full-help=abc"}, "full-help=\"abc\"\n", "", 0}}},
+    // Only multiple options: the single-option save helper is not written.
+    {"only_multiple_options", "option \"m\" m \"x\" multiple optional\n",
+     {"--conf-parser", "--no-help", "--no-version"},
+     {{"saved twice", {"-m", "-m"}, "m\nm\n", "", 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnusualDescription, testing::ValuesIn(cases),
+                         [](const auto &info) { return info.param.name; });
+
+// Without a package statement the program's name is known only to the
+// compiler; the usage line still wraps at 79 columns after it, mode lines
+// included, as --show-help --set-package shows it. The usage lines are
+// counted by hand: "Usage: prog" is 11 columns, the required option 35, then
+// 12, 15 and 19 for the optional ones.
+TEST(UnusualDescriptions, UsageWithoutPackageWrapsAfterTheCompiledName) {
+  const std::string dir = harness::fresh_dir("unusual_usage_without_package");
+  harness::write_file(dir + "/test.loom",
+                      "defmode \"m1\"\n"
+                      "modeoption \"mode-opt\" - \"y\" int mode=\"m1\" optional\n"
+                      "option \"aaaa\" a \"x\" int optional\n"
+                      "option \"cccccccccccccccccccccc\" c \"x\" int required\n");
+  ASSERT_EQ(0, harness::argloom({"-i", dir + "/test.loom", "--long-help", "--output-dir", dir})
+                   .status);
+  harness::write_file(dir + "/driver.c",
+                      "#include <stdio.h>\n#include \"cmdline.h\"\n"
+                      "int main (int argc, char **argv)\n{\n"
+                      "  struct argloom_args_info args_info;\n"
+                      "  if (argc > 1) return cmdline_parser (argc, argv, &args_info);\n"
+                      "  puts (argloom_args_info_usage);\n  return 0;\n}\n");
+  const std::string long_name = "abcdefghijklmnopqrstuvwxyz0123";
+  const struct {
+    std::string package;
+    std::string usage;  // empty: only compared with --show-help
+  } names[] = {
+      {"prog",
+       "Usage: prog -cINT|--cccccccccccccccccccccc=INT [-h|--help] [-V|--version]\n"
+       "         [-aINT|--aaaa=INT]\n"
+       "  or : prog [--mode-opt=INT]\n"},
+      {long_name,
+       "Usage: " + long_name + " -cINT|--cccccccccccccccccccccc=INT\n"
+       "         [-h|--help] [-V|--version] [-aINT|--aaaa=INT]\n"
+       "  or : " + long_name + " [--mode-opt=INT]\n"},
+      {"p", ""},
+      {std::string(75, 'q'), ""},
+  };
+  for (const auto &name : names) {
+    for (const char *compiler : {"gcc", "g++"}) {
+      harness::build how;
+      how.compiler = compiler;
+      how.standard = std::string(compiler) == "gcc" ? "c99" : "c++11";
+      how.extra_flags = {"-DPACKAGE=\"" + name.package + "\"", "-DVERSION=\"1\""};
+      if (how.compiler == "g++") how.extra_flags.insert(how.extra_flags.end(), {"-x", "c++"});
+      harness::run_result built =
+          harness::compile(dir, {dir + "/driver.c", dir + "/cmdline.c"}, "prog", how);
+      ASSERT_EQ(0, built.status) << built.err;
+      if (!name.usage.empty()) {
+        EXPECT_EQ(name.usage, harness::run({dir + "/prog"}).out) << compiler;
+      }
+      harness::run_result help = harness::run({dir + "/prog", "--help"});
+      harness::run_result show =
+          harness::argloom({"-i", dir + "/test.loom", "--long-help", "--show-help",
+                            "--set-package", name.package, "--set-version", "1"});
+      EXPECT_EQ(show.out, help.out) << compiler << " " << name.package;
+    }
+  }
+}
+
+}  // namespace
