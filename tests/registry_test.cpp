@@ -185,10 +185,10 @@ TEST_F(Registry, WhichAutomaticOptionsAreAdded) {
        "args \"--no-version\"\noption \"version\" - \"d\"", {}, "help/h version/-"},
       {"digit and question mark as short letters", "option \"q\" ? \"d\"\noption \"n\" 1 \"d\"",
        {}, "help/h version/V q/? n/1"},
-      {"own full-help", "option \"full-help\" - \"d\" hidden", {},
-       "help/h version/V full-help/-"},
-      {"own detailed-help", "option \"detailed-help\" - \"d\" details=\"x\"", {},
-       "help/h version/V detailed-help/-"},
+      {"own full-help with no help", "option \"full-help\" - \"d\" hidden", {"--no-help"},
+       "version/V full-help/-"},
+      {"own detailed-help with no help", "option \"detailed-help\" - \"d\" details=\"x\"",
+       {"--no-help"}, "version/V detailed-help/-"},
   };
   for (const names_case &c : cases) {
     ASSERT_EQ(0, read_model(c.description, c.args)) << c.name;

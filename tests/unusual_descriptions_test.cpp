@@ -93,6 +93,36 @@ const description_case cases[] = {
     {"only_multiple_options", "option \"m\" m \"x\" multiple optional\n",
      {"--conf-parser", "--no-help", "--no-version"},
      {{"saved twice", {"-m", "-m"}, "m\nm\n", "", 0}}},
+    // Names in messages are printf arguments: escapes that form a conversion
+    // or a null character in them stay text.
+    {"dependency_target_with_conversion",
+     "option \"a\" a \"x\" optional dependon=\"x\\x25n\"\n"
+     "option \"x\\x25n\" - \"y\" optional\n",
+     {},
+     {{"missing target", {"-a"}, "", "prog: '--a' ('-a') option depends on option 'x%n'\n", 1},
+      {"target given", {"-a", "--x%n"}, "a\nx%n\n", "", 0}}},
+    {"group_names_with_conversions",
+     "defgroup \"g\\045s\" required\n"
+     "groupoption \"one\" - \"x\" group=\"g\\045s\"\n"
+     "groupoption \"two\" - \"x\" group=\"g\\045s\"\n"
+     "defgroup \"h%d\"\n"
+     "groupoption \"three\" - \"x\" group=\"h%d\"\n"
+     "groupoption \"four\" - \"x\" group=\"h%d\"\n",
+     {},
+     {{"none of the required group", {}, "",
+       "prog: 0 options of group g%s were given. One is required.\n", 1},
+      {"two of the required group", {"--one", "--two"}, "",
+       "prog: 2 options of group g%s were given. One is required.\n", 1},
+      {"two of the other group", {"--one", "--three", "--four"}, "",
+       "prog: 2 options of group h%d were given. At most one is required.\n", 1},
+      {"one of each", {"--one", "--four"}, "one\nfour\n", "", 0}}},
+    {"group_name_with_null_character",
+     "defgroup \"g\\0h\" required\ngroupoption \"one\" - \"x\" group=\"g\\0h\"\n",
+     {},
+     {{"the name up to the null character", {}, "",
+       "prog: 0 options of group g were given. One is required.\n", 1}}},
+    {"required_name_with_conversion", "option \"b\\x25s\" - \"x\" required\n", {},
+     {{"missing", {}, "", "prog: '--b%s' option required\n", 1}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusualDescription, testing::ValuesIn(cases),

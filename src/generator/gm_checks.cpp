@@ -69,7 +69,7 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
                                                  unsigned int indent) {
   for (const auto &[name, group] : argloom_groups) {
     group_option_gen_class check;
-    check.group_name = c_format_text(name);
+    check.group_name = c_string_text(name);
     check.group_var_name = canonize_name(name);
     check.required = group.required;
     check.generate_group_option(stream, indent);
@@ -101,13 +101,10 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
     required_option_gen_class check;
     check.mode_condition = mode_condition(*option);
     check.option_var_name = option->var_name.value_or("");
-    // The message of a missing option is a printf format, the name given
-    // to the occurrence check a plain string.
-    check.option_descr = c_format_text(option_designation(*option));
+    check.option_descr = c_string_text(option_designation(*option));
     if (option->required) check.generate_required_option(stream, indent);
     if (option->multiple) {
       check.checkrange = true;
-      check.option_descr = c_string_text(option_designation(*option));
       check.generate_required_option(stream, indent);
     }
   }
@@ -115,7 +112,7 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
     if (!group.required) continue;
     group_option_gen_class check;
     check.check_missing = true;
-    check.group_name = c_format_text(name);
+    check.group_name = c_string_text(name);
     check.group_var_name = canonize_name(name);
     check.required = true;
     check.generate_group_option(stream, indent);
@@ -127,9 +124,9 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
   for (const auto &option : argloom_options) {
     if (!option->dependon) continue;
     dependant_option_gen_class check;
-    check.dep_option = c_format_text(*option->dependon);
+    check.dep_option = c_string_text(*option->dependon);
     check.dep_var_name = canonize_name(*option->dependon);
-    check.option_descr = c_format_text(option_designation(*option));
+    check.option_descr = c_string_text(option_designation(*option));
     check.option_var_name = option->var_name.value_or("");
     check.generate_dependant_option(stream, indent);
   }

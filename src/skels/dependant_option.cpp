@@ -8,11 +8,11 @@ void dependant_option_gen_class::generate_dependant_option(std::ostream &stream,
   generate_string(dep_var_name, stream, indent);
   write_fixed(stream, R"(_given)
   {
-    fprintf (stderr, "%s: )", indent);
+    fprintf (stderr, "%s: %s option depends on option '%s'%s\n", prog_name, ")", indent);
   generate_string(option_descr, stream, indent);
-  write_fixed(stream, " option depends on option '", indent);
+  write_fixed(stream, "\", \"", indent);
   generate_string(dep_option, stream, indent);
-  write_fixed(stream, R"('%s\n", prog_name, (additional_error ? additional_error : ""));
+  write_fixed(stream, R"(", (additional_error ? additional_error : ""));
     error_occurred = 1;
   }
 )", indent);

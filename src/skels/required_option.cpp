@@ -23,9 +23,9 @@ void required_option_gen_class::generate_required_option(std::ostream &stream,
   generate_string(option_var_name, stream, indent);
   write_fixed(stream, R"(_given)
   {
-    fprintf (stderr, "%s: )", indent);
+    fprintf (stderr, "%s: %s option required%s\n", prog_name, ")", indent);
   generate_string(option_descr, stream, indent);
-  write_fixed(stream, R"( option required%s\n", prog_name, (additional_error ? additional_error : ""));
+  write_fixed(stream, R"(", (additional_error ? additional_error : ""));
     error_occurred = 1;
   }
 
