@@ -194,7 +194,7 @@ void show_help(CmdlineParserCreator &generator) {
                               args_info.show_detailed_help_given;
   const bool show = show_help_text || args_info.show_version_given;
   if (show && !argloom_package) {
-    std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
+    report_missing_package();
     return 1;
   }
   if (show && !argloom_version) {
@@ -254,6 +254,10 @@ void output_formatted_string(const std::string &text) {
   std::fputs(c_string_printed(text).c_str(), stdout);
   std::putchar('\n');
   std::fflush(stdout);
+}
+
+void report_missing_package() {
+  std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
 }
 
 void print_reportbugs() {

@@ -30,6 +30,9 @@ std::unique_ptr<CmdlineParserCreator> make_generator(bool no_options,
 // to a null character, then a line break.
 void output_formatted_string(const std::string &text);
 
+// The message for a run that needs a package name and has none.
+void report_missing_package();
+
 void print_reportbugs();
 void print_copyright();
 

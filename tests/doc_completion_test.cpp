@@ -176,6 +176,30 @@ TEST_F(DocCompletion, Fish) {
   }
 }
 
+// Descriptions with the characters fish's quoting must escape: the script
+// passes fish -n, and fish shows each text exactly as the program prints it
+// (written by hand from the description's C escapes).
+TEST_F(DocCompletion, FishQuotesEveryDescription) {
+  if (!doc_harness::have("fish")) GTEST_SKIP() << "fish is not installed (see .ci/run)";
+  const std::string script = aux + "/q.fish";
+  harness::run_result got = doc_harness::run_doc(
+      {"--completion=fish", "--output=" + script},
+      "package \"q\"\n"
+      "option \"back\" - \"one \\\\ two \\\\\\\\ end\\\\ x\" optional\n"
+      "option \"quote\" - \"it's \\\"so\\\" $HOME (x); `y`\" optional\n");
+  ASSERT_EQ(0, got.status) << got.err;
+  got = harness::run({"fish", "--no-config", "-n", script});
+  EXPECT_EQ(0, got.status) << got.err << harness::read_file(script);
+  EXPECT_EQ("", got.err);
+  std::vector<std::string> argv = environment();
+  argv.insert(argv.end(), {"fish", "--no-config", "-c", "source $argv[1]; or exit 2; complete -C 'q --'",
+                           script});
+  got = harness::run(argv, "", dir);
+  ASSERT_EQ(0, got.status) << got.err;
+  EXPECT_NE(std::string::npos, got.out.find("--back\tone \\ two \\\\ end\\ x\n")) << got.out;
+  EXPECT_NE(std::string::npos, got.out.find("--quote\tit's \"so\" $HOME (x); `y`\n")) << got.out;
+}
+
 TEST_F(DocCompletion, Zsh) {
   if (!doc_harness::have("zsh")) GTEST_SKIP() << "zsh is not installed (see .ci/run)";
   if (harness::run({"zsh", "-fc", "zmodload zsh/zpty"}).status != 0)

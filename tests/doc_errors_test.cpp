@@ -1,10 +1,12 @@
 // argloom-doc reports every fault of a description exactly as argloom does
 // (same text, same status), because it reads it with argloom's own reader and
 // driver phases; and its own command line and output faults.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "doc_harness.h"
 #include "doc/doc_driver.h"
@@ -107,6 +109,25 @@ TEST(DocErrors, OutputFaults) {
   got = harness::run({"sh", "-c", "\"$0\" --man > /dev/full", doc_harness::doc_path()}, ok);
   EXPECT_EQ("argloom-doc: cannot write to standard output\n", got.err);
   EXPECT_EQ(1, got.status);
+
+  // A file that cannot be written completely is removed, as argloom removes
+  // its own; a device in the way is left alone.
+  const std::string dir = harness::fresh_dir("doc_output_faults");
+  std::string big = ok;
+  for (int i = 0; i < 100; ++i)
+    big += "option \"opt" + std::to_string(i) + "\" - \"an option with a description\" optional\n";
+  harness::write_file(dir + "/big.loom", big);
+  got = harness::run({"sh", "-c", "ulimit -f 1; trap '' XFSZ; exec \"$0\" --man -i big.loom -o p.1",
+                      doc_harness::doc_path()}, "", dir);
+  EXPECT_EQ("Error writing p.1\n", got.err);
+  EXPECT_EQ(1, got.status);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/p.1")) << "the partial page is left";
+  if (access("/dev/full", W_OK) == 0) {
+    got = run_doc({"--man", "--output=/dev/full"}, ok);
+    EXPECT_EQ("Error writing /dev/full\n", got.err);
+    EXPECT_EQ(1, got.status);
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  }
 
   got = run_doc({"--man"}, ok, "", "yesterday");
   EXPECT_EQ("argloom-doc: SOURCE_DATE_EPOCH is not a number of seconds: yesterday\n", got.err);

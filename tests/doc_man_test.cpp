@@ -77,6 +77,68 @@ TEST(DocMan, TitleLine) {
   }
 }
 
+// The date of SOURCE_DATE_EPOCH is the UTC date: a time zone far east or
+// west of Greenwich would show another day. The zones are POSIX TZ strings,
+// so no zone database is needed: "UTC-14" is 14 hours ahead of UTC.
+TEST(DocMan, EpochDateIsTheUtcDateInEveryTimeZone) {
+  const std::string description = fixture("small.loom");
+  struct row {
+    const char *zone;
+    const char *epoch;
+    const char *date;  // 0 s is 1970-01-01 00:00 UTC, 86399 s 23:59:59
+  };
+  for (const row &r : {row{"UTC-14", "86399", "1970-01-01"}, row{"UTC+12", "0", "1970-01-01"},
+                       row{"UTC+12", "86400", "1970-01-02"}}) {
+    harness::run_result got = run_doc({"--man"}, description, "", r.epoch, {std::string("TZ=") + r.zone});
+    EXPECT_EQ(0, got.status) << r.zone << "\n" << got.err;
+    EXPECT_EQ(std::string(".TH \"TIDY\" \"1\" \"") + r.date + "\" \"tidy 2.1\"", first_line(got.out))
+        << "TZ=" << r.zone << " SOURCE_DATE_EPOCH=" << r.epoch;
+  }
+}
+
+// Texts of the package statement and the options as the program prints them:
+// C escapes decoded, then quoted for roff where a macro argument needs it.
+// Written by hand: \(dq is roff's double quote, \e its backslash.
+TEST(DocMan, PackageVersionAndDateAsThePageShowsThem) {
+  struct row {
+    const char *name;
+    std::string description;
+    std::vector<std::string> args;
+    std::string man_title;
+    std::string markdown_title;
+  };
+  const std::string option = "option \"x\" x \"an x\" optional\n";
+  const std::vector<row> rows = {
+      {"quote in the package", "package \"p\\\"q\"\nversion \"1\"\n" + option, {},
+       ".TH \"P\\(dqQ\" \"1\" \"\" \"p\\(dqq 1\"", "# p\"q"},
+      {"hex escape in the version", "package \"v\"\nversion \"2\\x41\"\n" + option, {},
+       ".TH \"V\" \"1\" \"\" \"v 2A\"", "# v"},
+      {"backslash in the package", "package \"a\\\\b\"\nversion \"1\"\n" + option, {},
+       ".TH \"A\\eB\" \"1\" \"\" \"a\\eb 1\"", "# a\\\\b"},
+      {"quotes in the date", "package \"d\"\nversion \"1\"\n" + option,
+       {"--date=May \"5\""}, ".TH \"D\" \"1\" \"May \\(dq5\\(dq\" \"d 1\"", "# d"},
+  };
+  for (const row &r : rows) {
+    std::vector<std::string> args{"--man"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    harness::run_result got = run_doc(args, r.description);
+    EXPECT_EQ(0, got.status) << r.name << "\n" << got.err;
+    EXPECT_EQ(r.man_title, first_line(got.out)) << r.name;
+    got = run_doc({"--markdown"}, r.description);
+    EXPECT_EQ(0, got.status) << r.name << "\n" << got.err;
+    EXPECT_EQ(r.markdown_title, first_line(got.out)) << r.name;
+  }
+}
+
+TEST(DocMan, MarkdownOfAnOptionalArgument) {
+  harness::run_result got = run_doc(
+      {"--markdown"}, "package \"o\"\noption \"level\" l \"how hard\" int argoptional optional\n"
+                      "option \"tag\" - \"a tag\" string typestr=\"NAME\" argoptional optional\n");
+  EXPECT_EQ(0, got.status) << got.err;
+  EXPECT_NE(std::string::npos, got.out.find("- `-l`, `--level[=INT]`: how hard\n")) << got.out;
+  EXPECT_NE(std::string::npos, got.out.find("- `--tag[=NAME]`: a tag\n")) << got.out;
+}
+
 TEST(DocMan, MarkdownOfASmallDescription) {
   harness::run_result got = run_doc({"--markdown"}, fixture("small.loom"));
   EXPECT_EQ("", got.err);
@@ -97,7 +159,8 @@ TEST(DocMan, OutputFile) {
 TEST(DocMan, RoffEscapes) {
   // Written from roff's rules: \e prints a backslash, \- a hyphen that is no
   // break point, \& before a leading dot or apostrophe keeps the line text,
-  // \[uXXXX] names a character by its code.
+  // \[uXXXX] names a character by its code, \: is a break point between
+  // characters of a script written without blanks.
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"plain text", "plain text"},
       {"a-b --c", "a\\-b \\-\\-c"},
@@ -108,6 +171,8 @@ TEST(DocMan, RoffEscapes) {
       {"caf\xc3\xa9", "caf\\[u00E9]"},
       {"\xe6\x97\xa5", "\\[u65E5]"},
       {"\xf0\x9f\x8e\x89", "\\[u1F389]"},
+      {"\xe6\x97\xa5\xe6\x9c\xac, \xe0\xb8\x81\xe0\xb8\x82", "\\[u65E5]\\:\\[u672C], \\[u0E01]\\:\\[u0E02]"},
+      {"caf\xc3\xa9\xc3\xa9", "caf\\[u00E9]\\[u00E9]"},
       {"bad \xff byte", "bad ? byte"},
       {"cut \xc3", "cut ?"},
       {"tab\there", "tab here"},
@@ -141,7 +206,8 @@ TEST(DocMan, HazardTextIsEscaped) {
       ".if !c\\[u1F389] .char \\[u1F389] <U+1F389>",
       "haz\\-ard \\- \\&.starts with a dot and has a back\\eslash",
       "\\&'quoted start .SH NOT A HEADING",
-      "\\[u65E5]\\[u672C]\\[u8A9E], \\[u1F389]",
+      "\\[u65E5]\\:\\[u672C]\\:\\[u8A9E], \\[u1F389]",
+      ".ad l",
       "\\-leading hyphen and \\-\\-double",
       ".SS \"\\&.dotted section\"",
       "\\&'apostrophe section",
@@ -157,7 +223,8 @@ TEST(DocMan, HazardTextIsEscaped) {
   for (const std::string &line : expected)
     EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), line)) << line << "\n" << got.out;
   // Nothing but the page's own requests starts a line.
-  const std::set<std::string> requests = {".TH", ".SH", ".SS", ".TP", ".PP", ".IP", ".br", ".if"};
+  const std::set<std::string> requests = {".TH", ".SH", ".SS", ".TP", ".PP", ".IP", ".br", ".if",
+                                          ".ad"};
   for (const std::string &line : lines) {
     if (line.empty() || (line[0] != '.' && line[0] != '\'')) continue;
     EXPECT_EQ(1u, requests.count(line.substr(0, 3))) << line;

@@ -17,6 +17,7 @@
 #include "doc/markdown.h"
 #include "doc/reference.h"
 #include "doc_cmdline.h"
+#include "generator/fileutils.h"
 #include "generator/gm.h"
 #include "model/globals.h"
 #include "model/registry.h"
@@ -71,7 +72,8 @@ std::string required_marker() {
 [[nodiscard]] int write_output(const doc_args_info &doc, CmdlineParserCreator &generator,
                                std::ostream &out) {
   if (doc.completion_given) {
-    const std::string command = doc.command_given ? doc.command_arg : *argloom_package;
+    const std::string command =
+        doc.command_given ? doc.command_arg : decode_c_text(*argloom_package);
     const std::string unnamed =
         args_info.unamed_opts_given && args_info.unamed_opts_arg ? args_info.unamed_opts_arg : "";
     const completion_table table = completion_from_model(command, unnamed);
@@ -101,7 +103,7 @@ std::string required_marker() {
 [[nodiscard]] int produce_output(const doc_args_info &doc, CmdlineParserCreator &generator) {
   // A completion script needs only the command's name.
   if (!argloom_package && !(doc.completion_given && doc.command_given)) {
-    std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
+    report_missing_package();
     return 1;
   }
   std::ostringstream text;
@@ -118,12 +120,7 @@ std::string required_marker() {
     return 1;
   }
   file << text.str();
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "Error writing %s\n", doc.output_arg);
-    return 1;
-  }
-  return 0;
+  return close_fstream(file, doc.output_arg) ? 0 : 1;
 }
 
 int finish(doc_args_info &doc, int status) {

@@ -31,6 +31,15 @@ long next_code_point(const std::string &text, std::size_t &i) {
   return code;
 }
 
+// Scripts written without blanks between words (Thai, Lao, Myanmar, Khmer,
+// Chinese, Japanese, Yi): a line may break after any of their characters.
+bool breaks_anywhere(long code) {
+  return (code >= 0x0e00 && code <= 0x0eff) || (code >= 0x1000 && code <= 0x109f) ||
+         (code >= 0x1780 && code <= 0x17ff) || (code >= 0x2e80 && code <= 0xa4cf) ||
+         (code >= 0xf900 && code <= 0xfaff) || (code >= 0xfe30 && code <= 0xfe4f) ||
+         (code >= 0xff00 && code <= 0xffef) || (code >= 0x20000 && code <= 0x3ffff);
+}
+
 std::string unicode_escape(long code) {
   char name[32];
   std::snprintf(name, sizeof name, "\\[u%04lX]", code);
@@ -220,6 +229,11 @@ std::string roff_escape(const std::string &text) {
     if (c >= 0x80) {
       long code = next_code_point(text, i);
       result += code < 0 ? "?" : unicode_escape(code);
+      // Without break points, a long run of such text is one word that cannot
+      // fit a line.
+      std::size_t after = i;
+      if (breaks_anywhere(code) && i < text.size() && breaks_anywhere(next_code_point(text, after)))
+        result += "\\:";
       continue;
     }
     ++i;
@@ -272,5 +286,9 @@ void write_man_page(const doc_reference &reference, const std::string &section,
   }
   const std::string text = out.str();
   const std::size_t after_title = text.find('\n') + 1;
-  page << text.substr(0, after_title) << glyph_fallbacks(text) << text.substr(after_title);
+  // Lines broken inside text without blanks have no blanks to stretch: such a
+  // page is set ragged right, or formatters warn of every line.
+  const bool unblanked_text = text.find("\\:") != std::string::npos;
+  page << text.substr(0, after_title) << glyph_fallbacks(text) << (unblanked_text ? ".ad l\n" : "")
+       << text.substr(after_title);
 }

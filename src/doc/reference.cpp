@@ -102,8 +102,8 @@ std::string default_note(const argloom_option &option) {
 doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidden,
                               const std::string &required_marker) {
   doc_reference reference;
-  reference.package = argloom_package.value_or("");
-  reference.version = argloom_version.value_or("");
+  reference.package = decoded(argloom_package);
+  reference.version = decoded(argloom_version);
   reference.purpose = decoded(argloom_purpose);
   reference.synopsis = synopsis_lines(generator);
   reference.description = decoded(argloom_description);

@@ -16,12 +16,14 @@ inline const std::string &doc_path() {
 }
 
 // Runs argloom-doc with argv[0] "argloom-doc", without SOURCE_DATE_EPOCH
-// unless `epoch` gives one.
+// unless `epoch` gives one, with the further NAME=VALUE settings of `env`.
 inline harness::run_result run_doc(const std::vector<std::string> &args,
                                    const std::string &input = "", const std::string &cwd = "",
-                                   const std::string &epoch = "") {
+                                   const std::string &epoch = "",
+                                   const std::vector<std::string> &env = {}) {
   std::vector<std::string> argv{"env", "-u", "SOURCE_DATE_EPOCH"};
   if (!epoch.empty()) argv.push_back("SOURCE_DATE_EPOCH=" + epoch);
+  argv.insert(argv.end(), env.begin(), env.end());
   argv.insert(argv.end(), {"bash", "-c", "exec -a argloom-doc \"$0\" \"$@\"", doc_path()});
   argv.insert(argv.end(), args.begin(), args.end());
   return harness::run(argv, input, cwd);
