@@ -7,10 +7,58 @@
 # completions, share/zsh/site-functions, share/fish/vendor_completions.d.
 # COMMAND is the command name the files are named after and the scripts
 # complete (default <target>); MAN alone means section 1; OPTIONS go to
-# argloom-doc as they are (for example --set-package=NAME). The page date is
+# argloom-doc as they are (for example --set-package=NAME). When
+# argloom_generate() made the parser of <target> from the same description
+# (called before this function), its options that change what the program
+# accepts (--unamed-opts, --no-help, --no-version, --strict-hidden,
+# --show-required, --set-package, --set-version) come first, each one unless
+# OPTIONS gives it too. The page date is
 # DATE, else the configure date in UTC, which CMake takes from
 # SOURCE_DATE_EPOCH when that is set, so builds can be reproduced.
 include_guard(GLOBAL)
+
+# The options among argloom_generate()'s `generate_options` that argloom-doc
+# takes too, in the one-word form, less those that `user_options` gives; then
+# `user_options`.
+function(_argloom_doc_options result generate_options user_options)
+  set(given)
+  foreach(option IN LISTS user_options)
+    if(option MATCHES "^--([a-z-]+)")
+      list(APPEND given ${CMAKE_MATCH_1})
+    elseif(option MATCHES "^-u")
+      list(APPEND given unamed-opts)
+    endif()
+  endforeach()
+  set(kept)
+  set(next "")
+  foreach(option IN LISTS generate_options)
+    if(next STREQUAL "skip")
+      set(next "")
+      continue()
+    elseif(next)
+      set(option "--${next}=${option}")
+      set(next "")
+    elseif(option MATCHES "^--(set-package|set-version)$")
+      set(next ${CMAKE_MATCH_1})
+      continue()
+    elseif(option MATCHES "^(-[ifaFcH]|--(input|func-name|arg-struct-name|file-name|c-extension|header-extension|output-dir|header-output-dir|src-output-dir))$")
+      set(next "skip")
+      continue()
+    endif()
+    if(option MATCHES "^-u(.*)$")
+      set(option "--unamed-opts")
+      if(CMAKE_MATCH_1)
+        set(option "--unamed-opts=${CMAKE_MATCH_1}")
+      endif()
+    endif()
+    if(option MATCHES "^--(no-help|no-version|strict-hidden|unamed-opts|show-required|set-package|set-version)(=|$)")
+      if(NOT CMAKE_MATCH_1 IN_LIST given)
+        list(APPEND kept ${option})
+      endif()
+    endif()
+  endforeach()
+  set(${result} ${kept} ${user_options} PARENT_SCOPE)
+endfunction()
 
 function(argloom_doc target description)
   # Here, not at the top: some of its directories are plain variables of the
@@ -36,6 +84,11 @@ function(argloom_doc target description)
     string(TIMESTAMP date "%Y-%m-%d" UTC)
   endif()
   get_filename_component(description ${description} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set(generate_options)
+  if(TARGET ${target})
+    get_property(generate_options TARGET ${target} PROPERTY ARGLOOM_OPTIONS_${description})
+  endif()
+  _argloom_doc_options(doc_OPTIONS "${generate_options}" "${doc_OPTIONS}")
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_doc)
   set(doc_tool $<TARGET_FILE:argloom::argloom-doc>)
   set(outputs)

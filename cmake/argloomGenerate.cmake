@@ -10,14 +10,22 @@
 # cmdline_parser, argloom_args_info). OUTPUT_DIR, relative to the current
 # binary dir, defaults to <target>_argloom there; OPTIONS are further argloom
 # options (--conf-parser, --unamed-opts, -c cpp ...). CMake has to know the
-# file names before argloom runs, so neither OPTIONS nor the description's
-# args statement may change the file name or the output directories. The
-# parser is generated again when the description or argloom changes.
+# file names before argloom runs, so OPTIONS may not change the file name or
+# the output directories, and the description's args statement may change
+# neither them nor the extensions: such a statement stops the build with a
+# message naming it. The parser is generated again when the description or
+# argloom changes; argloom_doc() for the same target and description uses the
+# OPTIONS that change what the program accepts.
 #
 # The generated files open with a comment holding argloom's command line. So
 # that they are the same bytes in every build directory, argloom runs inside
 # the output directory on a copy of the description there, and is started by
 # its bare name through PATH rather than by its full path.
+# A property, not a variable: a project that adds argloom's tree with
+# add_subdirectory calls the function from a scope that does not see
+# argloom's variables.
+set_property(GLOBAL PROPERTY ARGLOOM_CHECK_ARGS ${CMAKE_CURRENT_LIST_DIR}/argloomCheckArgs.cmake)
+
 function(argloom_generate target description)
   cmake_parse_arguments(PARSE_ARGV 2 arg
     "" "FILE_NAME;FUNC_NAME;STRUCT_NAME;OUTPUT_DIR" "OPTIONS")
@@ -68,9 +76,9 @@ function(argloom_generate target description)
       set(next c_extension)
     elseif(option MATCHES "^(-H|--header-extension)$")
       set(next header_extension)
-    elseif(option MATCHES "^(-c|--c-extension=)(.+)$")
+    elseif(option MATCHES "^(--c-extension=|-c)(.+)$")
       set(c_extension ${CMAKE_MATCH_2})
-    elseif(option MATCHES "^(-H|--header-extension=)(.+)$")
+    elseif(option MATCHES "^(--header-extension=|-H)(.+)$")
       set(header_extension ${CMAKE_MATCH_2})
     elseif(option MATCHES "^(-i|-F|--(input|file-name|output-dir|header-output-dir|src-output-dir)(=|$))")
       message(FATAL_ERROR
@@ -79,7 +87,9 @@ function(argloom_generate target description)
     endif()
   endforeach()
   list(APPEND argloom_args ${arg_OPTIONS})
+  set_property(TARGET ${target} PROPERTY ARGLOOM_OPTIONS_${description} ${arg_OPTIONS})
 
+  get_property(check_args GLOBAL PROPERTY ARGLOOM_CHECK_ARGS)
   file(MAKE_DIRECTORY ${out})
   set(header ${out}/${file_name}.${header_extension})
   set(source ${out}/${file_name}.${c_extension})
@@ -88,6 +98,7 @@ function(argloom_generate target description)
   add_custom_command(
     OUTPUT ${header} ${source}
     BYPRODUCTS ${copy}
+    COMMAND ${CMAKE_COMMAND} -DDESCRIPTION=${description} -P ${check_args}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${header_dir}
     COMMAND ${CMAKE_COMMAND} -E copy ${description} ${copy}
     COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:argloom::argloom>"

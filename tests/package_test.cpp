@@ -41,6 +41,16 @@ std::string shown(const std::vector<std::string> &argv, const run_result &r) {
   run_result result = harness::run(result##_argv);                  \
   ASSERT_EQ(0, result.status) << shown(result##_argv, result)
 
+// CMake's messages as one line: it breaks long ones and indents them.
+std::string one_line(const std::string &text) {
+  std::string line;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank || (!line.empty() && line.back() != ' ')) line += blank ? ' ' : c;
+  }
+  return line;
+}
+
 void check_runs(const std::string &program, const std::vector<program_case> &cases) {
   std::string name = fs::path(program).filename().string();
   for (const program_case &c : cases) {
@@ -119,6 +129,8 @@ void check_doc_files(const std::string &build, const std::string &work, bool arg
   const std::string page = harness::read_file(build + "/greet_doc/greet.1");
   EXPECT_EQ(".TH \"GREET\" \"1\" \"2026-01-01\" \"greet 1.0\"\n",
             page.substr(0, page.find('\n') + 1));
+  // argloom_generate's --unamed-opts=NAMES reaches the page.
+  EXPECT_NE(std::string::npos, page.find("\n\\fBgreet\\fR [OPTIONS]... [NAMES]...\n")) << page;
   EXPECT_NE(std::string::npos,
             harness::read_file(build + "/greet_doc/bash/greet").find("complete -F "));
   std::string prefix = work + "/greet_prefix";
@@ -264,6 +276,156 @@ INSTANTIATE_TEST_SUITE_P(
                     fake_tool + "argloom_generate(t a.loom OPTIONS --output-dir=o)",
                     "argloom_generate: --output-dir=o in OPTIONS"}),
     [](const testing::TestParamInfo<misuse_case> &info) { return info.param.name; });
+
+// The names argloom_generate() gives the generated files, from every form of
+// the extension options; the project prints its target's sources.
+struct names_case {
+  std::string name;
+  std::string options;  // OPTIONS of the call
+  std::string header, source;
+};
+
+void PrintTo(const names_case &c, std::ostream *out) { *out << c.name; }
+
+class GenerateNames : public testing::TestWithParam<names_case> {};
+
+TEST_P(GenerateNames, FromTheExtensionOptions) {
+  const names_case &c = GetParam();
+  std::string project = harness::fresh_dir("names");
+  harness::write_file(
+      project + "/CMakeLists.txt",
+      "cmake_minimum_required(VERSION 3.16)\nproject(names C)\n"
+      "include(" + harness::source_dir() + "/cmake/argloomGenerate.cmake)\n" + fake_tool +
+          "add_executable(t main.c)\nargloom_generate(t a.loom OPTIONS " + c.options + ")\n"
+          "get_target_property(sources t SOURCES)\nmessage(STATUS \"sources: ${sources}\")\n");
+  harness::write_file(project + "/a.loom", "package \"a\"\n");
+  harness::write_file(project + "/main.c", "int main(void) { return 0; }\n");
+  std::vector<std::string> argv{cmake, "-S", project, "-B", project + "/build"};
+  run_result r = harness::run(argv);
+  ASSERT_EQ(0, r.status) << shown(argv, r);
+  const std::string dir = project + "/build/t_argloom/";
+  EXPECT_NE(std::string::npos, r.out.find("sources: main.c;" + dir + c.header + ";" + dir + c.source + "\n"))
+      << shown(argv, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, GenerateNames,
+    testing::Values(names_case{"None", "--conf-parser", "cmdline.h", "cmdline.c"},
+                    names_case{"LongWithEquals", "--c-extension=cc --header-extension=hh",
+                               "cmdline.hh", "cmdline.cc"},
+                    names_case{"LongTwoWords", "--c-extension cc --header-extension hh",
+                               "cmdline.hh", "cmdline.cc"},
+                    names_case{"ShortTwoWords", "-c cpp -H hpp", "cmdline.hpp", "cmdline.cpp"},
+                    names_case{"ShortJoined", "-ccxx -Hhxx", "cmdline.hxx", "cmdline.cxx"}),
+    [](const testing::TestParamInfo<names_case> &info) { return info.param.name; });
+
+// An args statement that changes the names or places of the generated files
+// stops the build with a message naming the file, the line and the
+// statement; one that changes other things passes. The check is the script
+// argloom_generate() runs before argloom; one build shows that it runs.
+struct args_case {
+  std::string name;
+  std::string statement;
+  std::string culprit;  // the option the message names; empty when accepted
+};
+
+void PrintTo(const args_case &c, std::ostream *out) { *out << c.name; }
+
+class ArgsStatement : public testing::TestWithParam<args_case> {};
+
+TEST_P(ArgsStatement, ChangesNoFileName) {
+  const args_case &c = GetParam();
+  const std::string dir = harness::fresh_dir("args_check");
+  const std::string description = dir + "/d.loom";
+  harness::write_file(description, "# a comment\npackage \"d\"\n  " + c.statement +
+                                       "\noption \"x\" x \"an x; [y]\" optional\n");
+  std::vector<std::string> argv{cmake, "-DDESCRIPTION=" + description, "-P",
+                                harness::source_dir() + "/cmake/argloomCheckArgs.cmake"};
+  run_result r = harness::run(argv);
+  if (c.culprit.empty()) {
+    EXPECT_EQ(0, r.status) << shown(argv, r);
+    return;
+  }
+  EXPECT_NE(0, r.status) << shown(argv, r);
+  EXPECT_NE(std::string::npos,
+            one_line(r.err).find("argloom_generate: " + description + ":3: the statement " + c.statement +
+                       " changes the name or the place of the generated files (" + c.culprit +
+                       ")"))
+      << shown(argv, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ArgsStatement,
+    testing::Values(
+        args_case{"FileNameShort", "args \"-F other\"", "-F"},
+        args_case{"FileNameLong", "args \"--conf-parser --file-name=other\"", "--file-name=other"},
+        args_case{"FileNameAbbreviated", "args \"--file other\"", "--file"},
+        args_case{"SourceExtensionInACluster", "args \"-Cc cc\"", "-c"},
+        args_case{"HeaderExtension", "args \"--header-extension hh\"", "--header-extension"},
+        args_case{"OutputDir", "args \"--output-dir=gen\"", "--output-dir=gen"},
+        args_case{"HeaderOutputDir", "args \"--header-output-dir x\"", "--header-output-dir"},
+        args_case{"SourceOutputDir", "args \"--src-output-dir=x\"", "--src-output-dir=x"},
+        args_case{"OtherOptions", "args \"--conf-parser -u --show-required\"", ""},
+        args_case{"LetterAsAnArgument", "args \"-f -F --func-name --file-name -a-c\"", ""},
+        args_case{"ArgumentOfTheLastLetter", "args \"-Cf -H\"", ""},
+        args_case{"QuotedText", "args \"--set-package=\\\"-F\\\"\"", ""}),
+    [](const testing::TestParamInfo<args_case> &info) { return info.param.name; });
+
+TEST(ArgsStatement, StopsTheBuild) {
+  std::string project = harness::fresh_dir("args_build");
+  harness::write_file(
+      project + "/CMakeLists.txt",
+      "cmake_minimum_required(VERSION 3.16)\nproject(args C)\n"
+      "include(" + harness::source_dir() + "/cmake/argloomGenerate.cmake)\n" + fake_tool +
+          "add_executable(t main.c)\nargloom_generate(t a.loom)\n");
+  harness::write_file(project + "/main.c", "int main(void) { return 0; }\n");
+  harness::write_file(project + "/a.loom", "package \"a\"\nargs \"-F other\"\n");
+  RUN_CMAKE(configured, "-S", project, "-B", project + "/build");
+  std::vector<std::string> argv{cmake, "--build", project + "/build"};
+  run_result r = harness::run(argv);
+  EXPECT_NE(0, r.status) << shown(argv, r);
+  EXPECT_NE(std::string::npos, one_line(r.out + r.err)
+                                   .find("argloom_generate: " + project +
+                                         "/a.loom:2: the statement args \"-F other\" changes"))
+      << shown(argv, r);
+}
+
+// argloom_doc() passes on the options of argloom_generate() that argloom-doc
+// takes, in one word each, unless its own OPTIONS give them; expected lists
+// written by hand.
+TEST(DocOptions, FromArgloomGenerate) {
+  struct row {
+    const char *name;
+    std::string generate, user, expected;
+  };
+  const std::vector<row> rows = {
+      {"nothing", "", "", ""},
+      {"unnamed arguments", "--unamed-opts", "", "--unamed-opts"},
+      {"generation-only options left out", "--conf-parser;-c;cpp;--func-name;f;-u;-G", "",
+       "--unamed-opts"},
+      {"short unnamed with a name", "-uNAMES;--no-handle-error", "", "--unamed-opts=NAMES"},
+      {"every option argloom-doc takes",
+       "--no-help;--no-version;--strict-hidden;--show-required=(req);--set-package;p;--set-version=2",
+       "", "--no-help;--no-version;--strict-hidden;--show-required=(req);--set-package=p;--set-version=2"},
+      {"the user's options win", "--unamed-opts=A;--no-help", "-uB;--set-version=3",
+       "--no-help;-uB;--set-version=3"},
+      {"an argument that looks like an option", "-F;--no-help;--header-extension;-u", "",
+       ""},
+  };
+  const std::string dir = harness::fresh_dir("doc_options");
+  std::string script = "cmake_minimum_required(VERSION 3.16)\ninclude(" +
+                       harness::source_dir() + "/cmake/argloomDoc.cmake)\n";
+  for (const row &r : rows)
+    script += "_argloom_doc_options(got \"" + r.generate + "\" \"" + r.user +
+              "\")\nmessage(STATUS \"[${got}]\")\n";
+  harness::write_file(dir + "/rows.cmake", script);
+  std::vector<std::string> argv{cmake, "-P", dir + "/rows.cmake"};
+  run_result got = harness::run(argv);
+  ASSERT_EQ(0, got.status) << shown(argv, got);
+  std::string expected;
+  for (const row &r : rows) expected += "-- [" + r.expected + "]\n";
+  EXPECT_EQ(expected, got.out);
+}
 
 // A fresh build where GoogleTest cannot be found: configuring says the tests
 // are off and why, and the demo builds and runs.

@@ -35,6 +35,8 @@ std::vector<std::string> tool_arguments(const doc_args_info &doc) {
   if (doc.no_version_given) args.push_back("--no-version");
   if (doc.unamed_opts_given) args.push_back(std::string("--unamed-opts=") + doc.unamed_opts_arg);
   if (doc.strict_hidden_given) args.push_back("--strict-hidden");
+  if (doc.show_required_given)
+    args.push_back(std::string("--show-required=") + doc.show_required_arg);
   if (doc.set_package_given) args.push_back(std::string("--set-package=") + doc.set_package_arg);
   if (doc.set_version_given) args.push_back(std::string("--set-version=") + doc.set_version_arg);
   return args;
