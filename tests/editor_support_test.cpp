@@ -141,6 +141,7 @@ const position_case positions[] = {
     {"flag", "8:29", "property"},
     {"on", "8:34", "boolean"},
     {"hidden", "8:37", "property"},
+    {"env", "8:44", "property"},
     {"text", "9:1", "statement"},
     {"keyword inside a string", "9:7", "string"},
 };

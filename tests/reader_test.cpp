@@ -96,7 +96,12 @@ TEST(Reader, ValidDescriptionsSucceedSilently) {
        "option \"b\" - \"d\" values=\"x\",\"y\" default=\"y\" multiple(1-3) optional\n"
        "groupoption \"c\" c \"d\" group=\"g\"\nmodeoption \"e\" e \"d\" mode=\"m\" flag off\n"
        "option \"f\" - \"d\" longlong multiple(-4) no\n"
-       "option \"g\" - \"d\" double default=\"1.5e3\" multiple(2) yes\n",
+       "option \"g\" - \"d\" double default=\"1.5e3\" multiple(2) yes env=\"_G9\"\n",
+       "", 0},
+      {"a variable on every kind of option statement",
+       "defgroup \"g\" defmode \"m\"\noption \"a\" - \"d\" env=\"A\" optional\n"
+       "groupoption \"b\" - \"d\" group=\"g\" env=\"b_1\"\n"
+       "modeoption \"c\" - \"d\" mode=\"m\" flag off env=\"_\"\n",
        "", 0},
       {"a range bound of 9", "option \"f\" f \"d\" string multiple(9) optional\n", "", 0},
   });
@@ -214,6 +219,29 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "argloom:2: if you want to redefine --detailed-help, please use option --no-help\n", 1},
       {"18 version", "option \"version\" - \"d\"",
        "argloom:1: if you want to redefine --version, please use option --no-version\n", 1},
+      {"21 variable name starting with a digit", "option \"a\" - \"d\" env=\"1A\" optional",
+       "argloom:1: invalid environment variable name '1A'\n", 1},
+      {"21 empty variable name", "option \"a\" - \"d\" env=\"\" optional",
+       "argloom:1: invalid environment variable name ''\n", 1},
+      {"21 dash in a variable name", "option \"a\" - \"d\" env=\"A-B\" optional",
+       "argloom:1: invalid environment variable name 'A-B'\n", 1},
+      {"21 equals sign in a variable name", "option \"a\" - \"d\" env=\"A=B\" optional",
+       "argloom:1: invalid environment variable name 'A=B'\n", 1},
+      {"21 blank in a variable name", "option \"a\" - \"d\" env=\"A B\" optional",
+       "argloom:1: invalid environment variable name 'A B'\n", 1},
+      {"21 letter outside ASCII", "option \"a\" - \"d\" env=\"\xc3\xa9T\" optional",
+       "argloom:1: invalid environment variable name '\xc3\xa9T'\n", 1},
+      {"22 variable of an earlier option",
+       "defgroup \"g\"\noption \"a\" - \"d\" env=\"X\" optional\n"
+       "groupoption \"b\" - \"d\" group=\"g\" env=\"X\"",
+       "argloom:3: environment variable redefined 'X'\n", 1},
+      {"22 names differing in case are different variables",
+       "option \"a\" - \"d\" env=\"X\" optional\noption \"b\" - \"d\" env=\"x\" optional\n"
+       "option \"c\" - \"d\" env=\"X\" optional",
+       "argloom:3: environment variable redefined 'X'\n", 1},
+      {"22 the option's other errors come first",
+       "option \"a\" - \"d\" env=\"X\" optional\noption \"b\" - \"d\" int default=\"q\" env=\"X\"",
+       "argloom:2: invalid default value\n", 1},
       {"the keyword's line, not the line where the statement ended",
        "\n\noption \"a\" - \"d\" int\n\n default=\"x\"\noption \"b\" - \"d\"",
        "argloom:3: invalid default value\n", 1},

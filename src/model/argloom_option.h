@@ -40,6 +40,8 @@ struct argloom_option {
   opt_string text_before;
   opt_string text_after;
   opt_string details;
+  // The environment variable the parser falls back to.
+  opt_string env_variable;
   opt_string file_name;  // the description file, for messages
   int line_number = 0;
 };

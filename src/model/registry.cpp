@@ -138,6 +138,25 @@ int attach_mode(argloom_option &option, const opt_string &mode) {
   return RESULT_OK;
 }
 
+// A name the shell can export: a letter or _, then letters, digits and _.
+bool valid_variable_name(const std::string &name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 || !(std::isalnum(byte) || c == '_')) return false;
+  }
+  return true;
+}
+
+// Each variable feeds one option, so that the parser knows which one it sets.
+int check_env_variable(const argloom_option &option) {
+  if (!option.env_variable) return RESULT_OK;
+  if (!valid_variable_name(*option.env_variable)) return RESULT_BAD_ENV_NAME;
+  for (const auto &other : argloom_options)
+    if (other->env_variable == option.env_variable) return RESULT_ENV_TAKEN;
+  return RESULT_OK;
+}
+
 void report_dependency(const argloom_option &option, const char *message) {
   yyerror(option, message);
 }
@@ -311,7 +330,8 @@ int argloom_check_option(argloom_option &option, bool group_option, bool mode_op
   if (option.group && option.mode) return RESULT_BAD_NAMES;
   if (int code = check_kind(option)) return code;
   if (int code = check_occurrence_bounds(option)) return code;
-  return check_values_and_default(option);
+  if (int code = check_values_and_default(option)) return code;
+  return check_env_variable(option);
 }
 
 int argloom_add_option(std::unique_ptr<argloom_option> &option) {

@@ -50,6 +50,10 @@ std::string result_message(int code, const argloom_option &option) {
     case 20:
       return "minimum occurrences " + option.multiple_min.value_or("") +
              " above the maximum " + option.multiple_max.value_or("");
+    case 21:
+      return "invalid environment variable name '" + option.env_variable.value_or("") + "'";
+    case 22:
+      return "environment variable redefined '" + option.env_variable.value_or("") + "'";
     default: return "bug found!!";
   }
 }
@@ -59,7 +63,7 @@ bool is_property_start(int token) {
     case KW_REQUIRED: case KW_OPTIONAL: case ARG_TYPE: case KW_FLAG: case KW_ON:
     case KW_OFF: case KW_TYPESTR: case KW_DETAILS: case KW_VALUES: case KW_DEFAULT:
     case KW_GROUP: case KW_MODE: case KW_DEPENDON: case KW_ARGOPTIONAL:
-    case KW_MULTIPLE: case KW_HIDDEN:
+    case KW_MULTIPLE: case KW_HIDDEN: case KW_ENV:
       return true;
     default:
       return false;
@@ -350,6 +354,7 @@ int statement_reader::property(argloom_option &option) {
     case KW_DEFAULT: option.default_value = text; break;
     case KW_GROUP: option.group = text; break;
     case KW_MODE: option.mode = text; break;
+    case KW_ENV: option.env_variable = text; break;
     default: option.dependon = text; break;
   }
   return PARSE_OK;

@@ -43,6 +43,7 @@ enum token_kind {
   KW_TEXT,
   KW_VERSIONTEXT,
   KW_ARGS,
+  KW_ENV,
   ARG_TYPE,
   STRING_LITERAL,
   OPTION_CHAR,
