@@ -382,3 +382,69 @@ TEST(DocMan, ToolOptionsChangeWhatTheProgramAccepts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The part of `text` from the line `start` up to the next line starting with
+// `next` (or the end).
+std::string section_of(const std::string &text, const std::string &start,
+                       const std::string &next) {
+  const std::size_t begin = text.find(start + "\n");
+  if (begin == std::string::npos) return "";
+  const std::size_t end = text.find("\n" + next, begin + start.size());
+  return text.substr(begin, end == std::string::npos ? std::string::npos : end + 1 - begin);
+}
+
+// Expected texts written by hand: one entry per variable, in option order,
+// hidden options only when they are shown.
+const std::string environment_description =
+    "package \"frob\"\nversion \"1\"\n"
+    "option \"color\" C \"colour\" string optional env=\"FROB_COLOR\"\n"
+    "option \"plain\" p \"no variable\" optional\n"
+    "option \"dry-run\" - \"try\" flag off env=\"FROB_DRY_RUN\"\n"
+    "option \"trace\" - \"tracing\" optional hidden env=\"FROB_TRACE\"\n";
+
+TEST(DocMan, EnvironmentSectionListsEveryVariable) {
+  harness::run_result page = run_doc({"--man"}, environment_description);
+  ASSERT_EQ(0, page.status) << page.err;
+  EXPECT_EQ(".SH \"ENVIRONMENT\"\n"
+            ".TP\n\\fBFROB_COLOR\\fR\n"
+            "Taken for \\fB\\-\\-color\\fR when the command line does not give it.\n"
+            ".TP\n\\fBFROB_DRY_RUN\\fR\n"
+            "Taken for \\fB\\-\\-dry\\-run\\fR when the command line does not give it.\n"
+            ".TP\n\\fBFROB_TRACE\\fR\n"
+            "Taken for \\fB\\-\\-trace\\fR when the command line does not give it.\n",
+            section_of(page.out, ".SH \"ENVIRONMENT\"", ".SH"));
+  EXPECT_LT(page.out.find(".SH \"OPTIONS\""), page.out.find(".SH \"ENVIRONMENT\""));
+  EXPECT_LT(page.out.find(".SH \"ENVIRONMENT\""), page.out.find(".SH \"VERSION\""));
+
+  page = run_doc({"--man", "--strict-hidden"}, environment_description);
+  EXPECT_EQ(std::string::npos, page.out.find("FROB_TRACE")) << "a hidden option's variable";
+
+  harness::run_result markdown = run_doc({"--markdown"}, environment_description);
+  ASSERT_EQ(0, markdown.status) << markdown.err;
+  EXPECT_EQ("## Environment\n\n"
+            "- `FROB_COLOR`: Taken for `--color` when the command line does not give it.\n"
+            "- `FROB_DRY_RUN`: Taken for `--dry-run` when the command line does not give it.\n"
+            "- `FROB_TRACE`: Taken for `--trace` when the command line does not give it.\n\n",
+            section_of(markdown.out, "## Environment", "## "));
+
+  page = run_doc({"--man"}, "package \"frob\"\noption \"a\" a \"x\" optional\n");
+  EXPECT_EQ(std::string::npos, page.out.find("ENVIRONMENT")) << "no variable, no section";
+}
+
+// Completion scripts offer options, not variables: the same script with or
+// without them.
+TEST(DocMan, CompletionsIgnoreVariables) {
+  std::string without = environment_description;
+  for (std::size_t at; (at = without.find(" env=\"")) != std::string::npos;)
+    without.erase(at, without.find('"', at + 6) + 1 - at);
+  for (const char *shell : {"bash", "zsh", "fish"}) {
+    harness::run_result with = run_doc({std::string("--completion=") + shell},
+                                       environment_description);
+    ASSERT_EQ(0, with.status) << shell << "\n" << with.err;
+    EXPECT_EQ(run_doc({std::string("--completion=") + shell}, without).out, with.out) << shell;
+  }
+}
+
+}  // namespace

@@ -50,13 +50,17 @@ class random_description {
   // Names start with the seed: enumeration types are global, and one
   // program holds the parsers of many descriptions.
   explicit random_description(unsigned int seed)
-      : rng(seed), name_stem(std::to_string(seed) + "_") {}
+      : rng(seed), variable_rng(seed), name_stem(std::to_string(seed) + "_") {}
 
   harness::described_parser make(const std::string &name);
 
  private:
   std::mt19937 rng;
+  // Environment variables are drawn apart, so that each seed's other draws
+  // stay as they were before options had variables.
+  std::mt19937 variable_rng;
   std::string name_stem;
+  int next_variable = 0;
   std::string text;
   std::vector<std::string> long_names;  // as written, for dependon
   std::vector<std::string> groups, modes;
@@ -184,6 +188,8 @@ void random_description::option_statement() {
   if (!long_names.empty() && chance(10))
     line += " dependon=\"" + long_names[pick(static_cast<unsigned int>(long_names.size()))] +
             "\"";
+  if (variable_rng() % 100 < 30)
+    line += " env=\"E" + name_stem + std::to_string(next_variable++) + "\"";
   line += membership;
   if (!flag && keyword != "groupoption" && chance(70))
     line += chance(25) ? " required" : " optional";

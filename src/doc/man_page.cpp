@@ -279,6 +279,15 @@ void write_man_page(const doc_reference &reference, const std::string &section,
   for (const doc_entry &entry : reference.entries)
     write_entry(roff, entry, reference.required_marker);
 
+  if (!reference.environment.empty()) {
+    roff.heading(".SH", "ENVIRONMENT");
+    for (const argloom_option *option : reference.environment) {
+      roff.request(".TP");
+      roff.line(bold(*option->env_variable));
+      roff.line(environment_text(bold("--" + option->long_name.value_or(""))));
+    }
+  }
+
   if (!reference.version.empty() || !paragraphs(reference.versiontext).empty()) {
     roff.heading(".SH", "VERSION");
     if (!reference.version.empty()) roff.line(roff_escape(source));

@@ -114,6 +114,14 @@ void write_markdown(const doc_reference &reference, std::ostream &page) {
     }
   }
 
+  if (!reference.environment.empty()) {
+    out << "## Environment\n\n";
+    for (const argloom_option *option : reference.environment)
+      out << "- " << markdown_code(*option->env_variable) << ": "
+          << environment_text(markdown_code("--" + option->long_name.value_or(""))) << "\n";
+    out << "\n";
+  }
+
   if (!reference.version.empty() || !paragraphs(reference.versiontext).empty()) {
     out << "## Version\n\n";
     if (!reference.version.empty())

@@ -99,6 +99,10 @@ std::string default_note(const argloom_option &option) {
   return option.default_value.value_or("");
 }
 
+std::string environment_text(const std::string &option_name) {
+  return "Taken for " + option_name + " when the command line does not give it.";
+}
+
 doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidden,
                               const std::string &required_marker) {
   doc_reference reference;
@@ -136,6 +140,7 @@ doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidde
     }
     if (option.text_before) add(doc_entry::kind::text, "", decoded(option.text_before), nullptr);
     if (shown) add(doc_entry::kind::option, "", "", &option);
+    if (shown && option.env_variable) reference.environment.push_back(&option);
     if (option.text_after) add(doc_entry::kind::text, "", decoded(option.text_after), nullptr);
   }
   return reference;

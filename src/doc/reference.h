@@ -29,6 +29,8 @@ struct doc_reference {
   std::string versiontext;
   std::string required_marker;  // written after a required option's description
   std::vector<doc_entry> entries;
+  // The options shown that have an environment variable, in list order.
+  std::vector<const argloom_option *> environment;
 };
 
 // Hidden options are shown unless `strict_hidden`, as in the detailed help.
@@ -51,5 +53,10 @@ std::string one_line(const std::string &text);
 // (a flag's state, or the default value; empty when none).
 std::string argument_name(const argloom_option &option);
 std::string default_note(const argloom_option &option);
+
+// What the environment section says of an option's variable, after the
+// variable's name; `option_name` is the option's long form as the page
+// writes it.
+std::string environment_text(const std::string &option_name);
 
 #endif

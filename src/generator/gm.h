@@ -11,6 +11,7 @@
 
 #include "model/argloom_option.h"
 #include "skels/c_source.h"
+#include "skels/generic_option.h"
 #include "skels/header.h"
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
@@ -46,7 +47,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                                 const std::string &description,
                                 const std::string &default_text,
                                 const std::string &values_text,
-                                const std::string &required_text);
+                                const std::string &required_text,
+                                const std::string &variable);
   std::vector<std::string> generate_help_option_list(bool full = false,
                                                      bool detailed = false);
   std::string generate_purpose();
@@ -71,6 +73,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_clear_arg(std::ostream &stream, unsigned int indent) override;         // gm_init
   void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;     // gm_getopt
   void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;  // gm_help_output
+  void generate_environment_options(std::ostream &stream, unsigned int indent) override;  // gm_environment
   void generate_file_save_loop(std::ostream &stream, unsigned int indent) override;    // gm_save
   void generate_free(std::ostream &stream, unsigned int indent) override;              // gm_init
   void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override;  // gm_help_output
@@ -153,6 +156,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                              bool gen_else, std::ostream &stream,
                              unsigned int indent);
   std::string early_return_statements();
+  // The template of an ordinary option, filled but for its place in the
+  // dispatch; the environment fallback stores through it too.
+  generic_option_gen_class ordinary_option_template(const argloom_option &option) const;
 
   // gm_init.cpp: the statements that free one option's stored values, shared
   // by the release function and the group reset functions.

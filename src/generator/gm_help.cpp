@@ -172,17 +172,14 @@ CmdlineParserCreator::usage_by_package_length() {
 void CmdlineParserCreator::generate_help_desc_print(
     std::ostream &stream, unsigned int desc_column,
     const std::string &description, const std::string &default_text,
-    const std::string &values_text, const std::string &required_text) {
+    const std::string &values_text, const std::string &required_text,
+    const std::string &variable) {
+  std::string notes;
+  if (!values_text.empty()) notes += "possible values=" + values_text;
+  if (!default_text.empty()) notes += (notes.empty() ? "" : " ") + ("default=" + default_text);
+  if (!variable.empty()) notes += (notes.empty() ? "" : " ") + ("env: " + variable);
   std::string text = description;
-  if (!default_text.empty() || !values_text.empty()) {
-    text += "  (";
-    if (!values_text.empty()) {
-      text += "possible values=" + values_text;
-      if (!default_text.empty()) text += " ";
-    }
-    if (!default_text.empty()) text += "default=" + default_text;
-    text += ")";
-  }
+  if (!notes.empty()) text += "  (" + notes + ")";
   if (!required_text.empty()) text += " " + required_text;
   stream << wrapped(text, desc_column, description_continuation_indent);
 }
@@ -200,7 +197,8 @@ std::string CmdlineParserCreator::help_option_line(
   generate_help_desc_print(description, description_column,
                            option.desc.value_or(""), default_note(option),
                            option.values ? option.values->toString(true) : "",
-                           mark_required ? show_required_string : "");
+                           mark_required ? show_required_string : "",
+                           option.env_variable.value_or(""));
   return line + description.str();
 }
 

@@ -29,11 +29,6 @@ std::string forced_description(special_option kind) {
   return "";
 }
 
-// Messages name an option without short character by '-'.
-std::string short_option_text(const argloom_option &option) {
-  return std::string(1, option.short_name ? option.short_name : '-');
-}
-
 std::string quoted_or_zero(const opt_string &text) {
   return text ? c_string_literal(*text) : std::string("0");
 }
@@ -192,6 +187,14 @@ void CmdlineParserCreator::write_help_or_version_option(
 void CmdlineParserCreator::write_ordinary_option(
     const argloom_option &option, const std::string &final_instructions,
     bool gen_else, std::ostream &stream, unsigned int indent) {
+  generic_option_gen_class handler = ordinary_option_template(option);
+  handler.final_instructions = final_instructions;
+  handler.gen_else = gen_else;
+  handler.generate_generic_option(stream, indent);
+}
+
+generic_option_gen_class CmdlineParserCreator::ordinary_option_template(
+    const argloom_option &option) const {
   const special_option kind = special_kind(option);
   generic_option_gen_class handler;
   handler.arg_type = arg_type_constants[option.arg_type];
@@ -203,8 +206,6 @@ void CmdlineParserCreator::write_ordinary_option(
       option.values ? parser_function_name + "_" + option.var_name.value_or("") +
                           "_values"
                     : std::string("0");
-  handler.final_instructions = final_instructions;
-  handler.gen_else = gen_else;
   handler.group = option.group.has_value();
   if (option.group) handler.group_var_name = canonize_name(*option.group);
   handler.has_mode = option.mode.has_value();
@@ -218,5 +219,5 @@ void CmdlineParserCreator::write_ordinary_option(
                                               ? option.desc.value_or("")
                                               : forced_description(kind));
   handler.option_var_name = option.var_name.value_or("");
-  handler.generate_generic_option(stream, indent);
+  return handler;
 }

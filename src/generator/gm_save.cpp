@@ -25,6 +25,9 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream,
       save.opt_name = c_string_text(*option->long_name);
       save.arg = arg_type_has_value(option->arg_type);
       save.values = values;
+      // A flag from its variable may be given in its initial state.
+      if (option->arg_type == ARG_FLAG && option->env_variable)
+        save.flag_default = option->flag_state ? "1" : "0";
       save.generate_file_save(stream, indent);
     }
   }

@@ -112,6 +112,20 @@ bool has_dependencies() {
       [](const argloom_option &o) { return o.dependon.has_value(); });
 }
 
+bool has_environment_options() {
+  return any_option([](const argloom_option &o) { return o.env_variable.has_value(); });
+}
+
+bool has_environment_switches() {
+  return any_option([](const argloom_option &o) {
+    return o.env_variable && !arg_type_has_value(o.arg_type);
+  });
+}
+
+std::string short_option_text(const argloom_option &option) {
+  return std::string(1, option.short_name ? option.short_name : '-');
+}
+
 bool has_hidden_options() {
   return any_option([](const argloom_option &o) { return o.hidden; });
 }

@@ -16,12 +16,16 @@ std::string canonize_enum(const std::string &text);   // - MINUS_, + PLUS_, othe
 std::string from_value_to_enum(const std::string &var, const std::string &value);
 std::string strip_path(const std::string &text);
 std::string to_upper(const std::string &text);
+// Messages name an option without short character by '-'.
+std::string short_option_text(const argloom_option &option);
 
 // What the model holds.
 bool has_values();
 bool has_required();
 bool has_dependencies();
 bool has_hidden_options();
+bool has_environment_options();
+bool has_environment_switches();  // a flag or an option without argument
 bool has_options_with_details(bool strict_hidden);
 bool has_options_with_type();
 bool has_options_with_mode();

@@ -39,6 +39,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
   if (!no_options) write_update_arg(stream, indent);
   write_multiple_update_functions(stream, indent);
   if (has_modes) write_check_modes_function(stream, indent);
+  if (has_environment) write_environment_functions(stream, indent);
   write_internal_parser(stream, indent);
   if (conf_parser) write_config_parser(stream, indent);
   if (generate_string_parser) write_string_parser(stream, indent);
@@ -140,7 +141,9 @@ void c_source_gen_class::write_params_functions(std::ostream &stream,
       params->check_required = 1;
       params->check_ambiguity = 0;
       params->print_errors = 1;
-    }
+)", indent);
+  if (has_environment) write_fixed(stream, "      params->environment = 1;\n", indent);
+  write_fixed(stream, R"(    }
 }
 
 struct )", indent);
@@ -177,8 +180,23 @@ argloom_strdup (const char *s)
 )", indent);
 }
 
+// The command-line entries hand over to the parse function, which reads the
+// environment as `environment_state` says.
+void c_source_gen_class::write_parse_call(std::ostream &stream, unsigned int indent,
+                                          const char *environment_state,
+                                          const char *params) {
+  if (has_environment) write_environment_parse_start(stream, indent, environment_state);
+  write_fixed(stream, "  result = ", indent);
+  generate_string(parser_name, stream, indent + 2);
+  write_fixed(stream, "_internal (argc, argv, args_info, ", indent);
+  generate_string(params, stream, indent + 2);
+  write_fixed(stream, ", 0);\n", indent);
+  if (has_environment) write_fixed(stream, "  environment_state = 0;\n", indent);
+}
+
 void c_source_gen_class::write_entry_points(std::ostream &stream,
                                             unsigned int indent) {
+  if (has_environment) write_environment_state(stream, indent);
   write_fixed(stream, "int\n", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, " (int argc, char **argv, struct ", indent);
@@ -195,10 +213,9 @@ void c_source_gen_class::write_entry_points(std::ostream &stream,
   write_fixed(stream, R"(_params *params)
 {
   int result;
-  result = )", indent);
-  generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, "_internal (argc, argv, args_info, params, 0);\n\n  ",
-              indent);
+)", indent);
+  write_parse_call(stream, indent, "params->environment != 0", "params");
+  write_fixed(stream, "\n  ", indent);
   generate_string(final_exit, stream, indent + 2);
   write_fixed(stream, "\n}\n\nint\n", indent);
 
@@ -218,10 +235,9 @@ void c_source_gen_class::write_entry_points(std::ostream &stream,
   params.check_ambiguity = 0;
   params.print_errors = 1;
 
-  result = )", indent);
-  generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, "_internal (argc, argv, args_info, &params, 0);\n\n  ",
-              indent);
+)", indent);
+  write_parse_call(stream, indent, "1", "&params");
+  write_fixed(stream, "\n  ", indent);
   generate_string(final_exit, stream, indent + 2);
   write_fixed(stream, "\n}\n\n", indent);
 }
@@ -432,6 +448,7 @@ void c_source_gen_class::write_internal_parser(std::ostream &stream,
                                                unsigned int indent) {
   write_internal_start(stream, indent);
   write_internal_loop(stream, indent);
+  if (has_environment) write_environment_fallback(stream, indent);
   write_internal_end(stream, indent);
 }
 
@@ -580,8 +597,13 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
   if (has_arg_longdouble) write_fixed(stream, "  case ARG_LONGDOUBLE:\n", indent);
   if (has_arg_longlong) write_fixed(stream, "  case ARG_LONGLONG:\n", indent);
   write_fixed(stream, R"(    if (val && (out_of_range || stop_char == val || !(stop_char && *stop_char == '\0'))) {
-      fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
-      return 1; /* failure */
+)", indent);
+  if (has_environment)
+    write_environment_numeric_error(stream, indent);
+  else
+    write_fixed(stream, R"(      fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
+)", indent);
+  write_fixed(stream, R"(      return 1; /* failure */
     }
     break;
   default:

@@ -25,6 +25,7 @@ class c_source_gen_class : public gen_class {
   std::string custom_getopt;  // callback
   std::string description;
   std::string detailed_help_option_print;  // callback
+  std::string environment_options;         // callback
   bool do_strdup = false;
   std::string file_save_loop;  // callback
   std::string final_exit;
@@ -52,6 +53,8 @@ class c_source_gen_class : public gen_class {
   bool has_arg_short = false;
   bool has_arg_string = false;
   bool has_details = false;
+  bool has_environment = false;           // some option has a variable
+  bool has_environment_switches = false;  // ... and is a flag or takes no argument
   bool has_hidden = false;
   bool has_modes = false;
   bool has_typed_options = false;
@@ -95,6 +98,7 @@ class c_source_gen_class : public gen_class {
   virtual void generate_clear_arg(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_custom_getopt(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_environment_options(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_file_save_loop(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_free(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_full_help_option_print(std::ostream &stream, unsigned int indent) = 0;
@@ -129,6 +133,8 @@ class c_source_gen_class : public gen_class {
   void write_params_functions(std::ostream &stream, unsigned int indent);
   void write_strdup_definition(std::ostream &stream, unsigned int indent);
   void write_entry_points(std::ostream &stream, unsigned int indent);
+  void write_parse_call(std::ostream &stream, unsigned int indent,
+                        const char *environment_state, const char *params);
   void write_package_name(std::ostream &stream, unsigned int indent);
   void write_standard_output_status(std::ostream &stream, unsigned int indent);
   void write_update_arg(std::ostream &stream, unsigned int indent);
@@ -194,6 +200,14 @@ class c_source_gen_class : public gen_class {
   void write_config_parser(std::ostream &stream, unsigned int indent);
   // c_source_string.cpp: the string parser.
   void write_string_parser(std::ostream &stream, unsigned int indent);
+
+  // c_source_environment.cpp: options taken from environment variables.
+  void write_environment_state(std::ostream &stream, unsigned int indent);
+  void write_environment_parse_start(std::ostream &stream, unsigned int indent,
+                                     const char *state);
+  void write_environment_numeric_error(std::ostream &stream, unsigned int indent);
+  void write_environment_functions(std::ostream &stream, unsigned int indent);
+  void write_environment_fallback(std::ostream &stream, unsigned int indent);
 };
 
 #endif

@@ -10,6 +10,9 @@ class file_save_gen_class : public gen_class {
   std::string opt_name; // {long}
   std::string opt_var;  // {var}
   std::string values;   // the accepted-values array, or 0
+  // A flag's initial state, when it is written only in the other state:
+  // reading its name back toggles it.
+  std::string flag_default;
 
   void generate_file_save(std::ostream &stream, unsigned int indent);
 };

@@ -5,6 +5,20 @@
 void generic_option_gen_class::generate_generic_option(std::ostream &stream,
                                                        unsigned int indent) {
   write_head(stream, indent);
+  generate_store(stream, indent);
+  if (!final_instructions.empty()) {
+    write_fixed(stream, "  ", indent);
+    generate_string(final_instructions, stream, indent + 2);
+    write_fixed(stream, "\n", indent);
+  }
+  if (has_short_option)
+    write_fixed(stream, "\n  break;\n", indent);
+  else
+    write_fixed(stream, "}\n", indent);
+}
+
+void generic_option_gen_class::generate_store(std::ostream &stream,
+                                              unsigned int indent) {
   if (has_mode) {
     write_fixed(stream, "  args_info->", indent);
     generate_string(mode_var_name, stream, indent + 2);
@@ -16,15 +30,6 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream,
     if (group) write_group_count(stream, indent);
     write_update_arg(stream, indent);
   }
-  if (!final_instructions.empty()) {
-    write_fixed(stream, "  ", indent);
-    generate_string(final_instructions, stream, indent + 2);
-    write_fixed(stream, "\n", indent);
-  }
-  if (has_short_option)
-    write_fixed(stream, "\n  break;\n", indent);
-  else
-    write_fixed(stream, "}\n", indent);
 }
 
 void generic_option_gen_class::write_head(std::ostream &stream,
@@ -57,7 +62,9 @@ void generic_option_gen_class::write_multiple_store(std::ostream &stream,
     generate_string(option_var_name, stream, indent + 2);
     write_fixed(stream, "_list, \n      &(local_args_info.", indent);
     generate_string(option_var_name, stream, indent + 2);
-    write_fixed(stream, "_given), optarg, ", indent);
+    write_fixed(stream, "_given), ", indent);
+    generate_string(value_name, stream, indent + 2);
+    write_fixed(stream, ", ", indent);
     write_value_check_arguments(stream, indent);
     write_fixed(stream, ",\n      \"", indent);
     write_names_and_failure(stream, indent);
@@ -105,7 +112,9 @@ void generic_option_gen_class::write_update_arg(std::ostream &stream,
   generate_string(option_var_name, stream, indent + 2);
   write_fixed(stream, "_given),\n      &(local_args_info.", indent);
   generate_string(option_var_name, stream, indent + 2);
-  write_fixed(stream, "_given), optarg, ", indent);
+  write_fixed(stream, "_given), ", indent);
+  generate_string(value_name, stream, indent + 2);
+  write_fixed(stream, ", ", indent);
   write_value_check_arguments(stream, indent);
   if (flag)
     write_fixed(stream, ",\n      check_ambiguity, override, 1, 0,\n      \"", indent);
@@ -132,8 +141,7 @@ void generic_option_gen_class::write_names_and_failure(std::ostream &stream,
   generate_string(long_option, stream, indent + 2);
   write_fixed(stream, "\", '", indent);
   generate_string(short_option, stream, indent + 2);
-  write_fixed(stream, R"(',
-      additional_error))
-    goto failure;
-)", indent);
+  write_fixed(stream, "',\n      ", indent);
+  generate_string(error_text, stream, indent + 6);
+  write_fixed(stream, "))\n    goto failure;\n", indent);
 }

@@ -26,8 +26,15 @@ class generic_option_gen_class : public gen_class {
   std::string possible_values;  // the accepted-values array, or 0
   std::string short_option;     // the character, or - when there is none
   bool short_option_question_mark = false;  // the short character is ?
+  // The argument text and the text appended to messages; a value taken from
+  // elsewhere than the command line names its own.
+  std::string value_name = "optarg";
+  std::string error_text = "additional_error";
 
   void generate_generic_option(std::ostream &stream, unsigned int indent);
+  // The mode and group bookkeeping and the store alone, each line starting
+  // with two blanks.
+  void generate_store(std::ostream &stream, unsigned int indent);
 
  private:
   void write_head(std::ostream &stream, unsigned int indent);

@@ -134,7 +134,11 @@ struct )");
   FIELD(args_info);
   FIXED(R"( (default 0) */
   int print_errors; /**< @brief whether getopt_long should print an error message for a bad option (default 1) */
-} ;
+)");
+  if (has_environment)
+    FIXED(R"(  int environment; /**< @brief whether the command-line parsers take the options not given from their environment variables (default 1) */
+)");
+  FIXED(R"(} ;
 
 )");
 }

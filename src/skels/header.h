@@ -15,6 +15,7 @@ class header_gen_class : public gen_class {
   std::string generator_version;
   std::string group_counters;  // callback generate_group_counters
   bool has_details = false;
+  bool has_environment = false;  // some option has a variable
   bool has_hidden = false;
   std::string header_file_ext;
   std::string header_file_name;

@@ -64,24 +64,42 @@ std::string fresh_dir(const std::string &name) {
 }
 
 static run_result spawn(const std::string &path, const std::vector<std::string> &argv,
-                        const std::string &input, const std::string &cwd);
+                        const std::string &input, const std::string &cwd,
+                        const std::vector<std::string> &environment);
 
 run_result run(const std::vector<std::string> &argv, const std::string &input,
-               const std::string &cwd) {
-  return spawn(argv[0], argv, input, cwd);
+               const std::string &cwd, const std::vector<std::string> &environment) {
+  return spawn(argv[0], argv, input, cwd, environment);
 }
 
 run_result run_program(const std::string &path, const std::string &argv0,
                        const std::vector<std::string> &args, const std::string &input,
-                       const std::string &cwd) {
+                       const std::string &cwd, const std::vector<std::string> &environment) {
   std::vector<std::string> argv{argv0};
   argv.insert(argv.end(), args.begin(), args.end());
-  return spawn(path, argv, input, cwd);
+  return spawn(path, argv, input, cwd, environment);
+}
+
+// The inherited environment without the variables that `extra` sets, then
+// `extra`.
+static std::vector<std::string> environment_with(const std::vector<std::string> &extra) {
+  std::vector<std::string> result;
+  for (char **entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    bool replaced = false;
+    for (const std::string &set : extra)
+      replaced = replaced || set.substr(0, set.find('=')) == name;
+    if (!replaced) result.push_back(text);
+  }
+  result.insert(result.end(), extra.begin(), extra.end());
+  return result;
 }
 
 // Output goes through temporary files so that neither pipe can fill up.
 static run_result spawn(const std::string &path, const std::vector<std::string> &argv,
-                        const std::string &input, const std::string &cwd) {
+                        const std::string &input, const std::string &cwd,
+                        const std::vector<std::string> &environment) {
   fs::create_directories(WORK_DIR);
   std::string base = (fs::path(WORK_DIR) / ("run." + std::to_string(getpid()) + ".")).string();
   std::string in_path = base + "in", out_path = base + "out", err_path = base + "err";
@@ -101,7 +119,11 @@ static run_result spawn(const std::string &path, const std::vector<std::string> 
   std::string program = path.find('/') == std::string::npos || path[0] == '/'
                             ? path
                             : fs::absolute(path).string();
-  int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
+  std::vector<std::string> variables = environment_with(environment);
+  std::vector<char *> envp;
+  for (std::string &v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
 
   run_result result;
@@ -161,8 +183,11 @@ run_result build_program(const std::string &dir, const std::string &driver,
                  binary, how);
 }
 
-static std::string show_case(const program_case &c, const run_result &r) {
-  std::string text = "case '" + c.name + "': prog";
+static std::string show_case(const environment_case &run, const run_result &r) {
+  const program_case &c = run.run;
+  std::string text = "case '" + c.name + "': ";
+  for (const std::string &v : run.environment) text += v + " ";
+  text += "prog";
   for (const std::string &a : c.args) text += " '" + a + "'";
   text += "\n--- expected stdout:\n" + c.out + "--- actual stdout:\n" + r.out;
   text += "--- expected stderr:\n" + c.err + "--- actual stderr:\n" + r.err;
@@ -171,9 +196,23 @@ static std::string show_case(const program_case &c, const run_result &r) {
   return text;
 }
 
+static std::vector<environment_case> without_environment(
+    const std::vector<program_case> &cases) {
+  std::vector<environment_case> runs;
+  for (const program_case &c : cases) runs.push_back({{}, c});
+  return runs;
+}
+
 void check_program(const std::string &name, const std::string &loom,
                    const std::vector<std::string> &argloom_args,
                    const std::string &driver, const std::vector<program_case> &cases,
+                   const program_setup &setup) {
+  check_program(name, loom, argloom_args, driver, without_environment(cases), setup);
+}
+
+void check_program(const std::string &name, const std::string &loom,
+                   const std::vector<std::string> &argloom_args,
+                   const std::string &driver, const std::vector<environment_case> &cases,
                    const program_setup &setup) {
   std::string dir = fresh_dir(name);
   run_result generated = generate(dir, loom, argloom_args);
@@ -203,11 +242,12 @@ void check_program(const std::string &name, const std::string &loom,
     run_result built = build_program(dir, driver, binary, how, setup.file_base);
     ASSERT_EQ(0, built.status) << how.compiler << " -std=" << how.standard << ":\n"
                                << built.err;
-    for (const program_case &c : cases) {
+    for (const environment_case &run : cases) {
+      const program_case &c = run.run;
       run_result r = run_program((fs::path(dir) / binary).string(), "prog", c.args, "",
-                                 setup.run_in_output_dir ? dir : "");
+                                 setup.run_in_output_dir ? dir : "", run.environment);
       EXPECT_TRUE(r.out == c.out && r.err == c.err && r.status == c.status)
-          << how.compiler << " -std=" << how.standard << " " << show_case(c, r);
+          << how.compiler << " -std=" << how.standard << " " << show_case(run, r);
     }
   }
 }
@@ -217,6 +257,15 @@ void check_program_under_valgrind(const std::string &name, const std::string &lo
                                   const std::string &driver,
                                   const std::vector<program_case> &cases,
                                   const program_setup &setup) {
+  check_program_under_valgrind(name, loom, argloom_args, driver, without_environment(cases),
+                               setup);
+}
+
+void check_program_under_valgrind(const std::string &name, const std::string &loom,
+                                  const std::vector<std::string> &argloom_args,
+                                  const std::string &driver,
+                                  const std::vector<environment_case> &cases,
+                                  const program_setup &setup) {
   if (run({"valgrind", "--version"}).status != 0) GTEST_SKIP() << "valgrind is not installed";
   std::string dir = fresh_dir(name);
   run_result generated = generate(dir, loom, argloom_args);
@@ -225,21 +274,22 @@ void check_program_under_valgrind(const std::string &name, const std::string &lo
   how.extra_flags = setup.compile_flags;
   run_result built = build_program(dir, driver, "prog", how, setup.file_base);
   ASSERT_EQ(0, built.status) << built.err;
-  for (program_case c : cases) {
+  for (const environment_case &run_case : cases) {
+    program_case c = run_case.run;
     // valgrind passes the program's name as given, so it runs ./prog in its
     // folder and the program's messages start with that name.
     std::vector<std::string> argv{"valgrind", "-q", "--leak-check=full",
                                   "--errors-for-leak-kinds=definite,indirect,possible",
                                   "--error-exitcode=99", "--", "./prog"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    run_result r = run(argv, "", dir);
+    run_result r = run(argv, "", dir, run_case.environment);
     std::string err;
     std::istringstream lines(c.err);
     for (std::string line; std::getline(lines, line);)
       err += (line.compare(0, 5, "prog:") == 0 ? "./" : "") + line + "\n";
     c.err = err;
     EXPECT_TRUE(r.out == c.out && r.err == c.err && r.status == c.status)
-        << "valgrind " << show_case(c, r);
+        << "valgrind " << show_case({run_case.environment, c}, r);
   }
 }
 

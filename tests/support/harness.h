@@ -15,9 +15,11 @@ struct run_result {
 };
 
 // Runs argv[0] (looked up in PATH when it has no slash) with the given
-// standard input, in `cwd` when not empty.
+// standard input, in `cwd` when not empty, with the entries of `environment`
+// ("NAME=VALUE") in place of any inherited variables of those names.
 run_result run(const std::vector<std::string> &argv,
-               const std::string &input = "", const std::string &cwd = "");
+               const std::string &input = "", const std::string &cwd = "",
+               const std::vector<std::string> &environment = {});
 
 // Runs the built argloom with the given arguments.
 run_result argloom(const std::vector<std::string> &args,
@@ -59,7 +61,8 @@ run_result compile(const std::string &dir, const std::vector<std::string> &sourc
 // Runs the program at `path` with argv[0] set to `argv0` and then `args`.
 run_result run_program(const std::string &path, const std::string &argv0,
                        const std::vector<std::string> &args,
-                       const std::string &input = "", const std::string &cwd = "");
+                       const std::string &input = "", const std::string &cwd = "",
+                       const std::vector<std::string> &environment = {});
 
 // One run of a generated program: its arguments after argv[0] ("prog") and
 // the expected standard output, standard error and exit status.
@@ -69,6 +72,12 @@ struct program_case {
   std::string out;
   std::string err;
   int status = 0;
+};
+
+// A run that also gets the variables of `environment` ("NAME=VALUE").
+struct environment_case {
+  std::vector<std::string> environment;
+  program_case run;
 };
 
 // Generates a parser from the description `loom` with the extra tool options
@@ -90,6 +99,11 @@ void check_program(const std::string &name, const std::string &loom,
                    const std::string &driver,
                    const std::vector<program_case> &cases,
                    const program_setup &setup = program_setup());
+void check_program(const std::string &name, const std::string &loom,
+                   const std::vector<std::string> &argloom_args,
+                   const std::string &driver,
+                   const std::vector<environment_case> &cases,
+                   const program_setup &setup = program_setup());
 
 // The same steps one at a time: generate into `dir` (returns argloom's result)
 // and build one variant.
@@ -108,6 +122,11 @@ void check_program_under_valgrind(const std::string &name, const std::string &lo
                                   const std::vector<std::string> &argloom_args,
                                   const std::string &driver,
                                   const std::vector<program_case> &cases,
+                                  const program_setup &setup = program_setup());
+void check_program_under_valgrind(const std::string &name, const std::string &loom,
+                                  const std::vector<std::string> &argloom_args,
+                                  const std::string &driver,
+                                  const std::vector<environment_case> &cases,
                                   const program_setup &setup = program_setup());
 
 // Resolves a path relative to the tests folder.
