@@ -53,6 +53,8 @@ const show_case show_cases[] = {
     {"show_required_given_marker", "wide.loom",
      {"--show-required=must be given", "--show-help"},
      "wide.required-text.out", "", 0},
+    {"environment_variables_where_defaults_go", "environment.loom", {"--show-help"},
+     "environment.help.out", "", 0},
     {"sections_groups_modes", "sections.loom", {"--show-help"},
      "sections.help.out", "", 0},
     {"full_help_shows_hidden", "sections.loom", {"--show-full-help"},
@@ -158,6 +160,7 @@ const program_help_case program_help_cases[] = {
      {"--strict-hidden"},
      {{"--detailed-help", "sections.strict-detailed.out"}}},
     {"wide", "wide.loom", {"--show-required"}, {{"-h", "wide.required.out"}}},
+    {"environment_variables", "environment.loom", {}, {{"--help", "environment.help.out"}}},
     {"long_usage",
      "usage.loom",
      {"--long-help", "--unamed-opts"},
@@ -290,6 +293,26 @@ TEST_F(HelpStrings, ValuesAndDefaultShareOneParenthesisEscaped) {
   const std::vector<std::string> expected = {
       "  -F, --fmt=STRING  format  (possible values=\\\"a\\\", \\\"b\\\" "
       "default=`a') (req)"};
+  EXPECT_EQ(expected, make_creator(marked)->generate_help_option_list());
+}
+
+TEST_F(HelpStrings, VariableFollowsValuesAndDefaultInTheirParenthesis) {
+  argloom_option &format = add_option("fmt", 'F', "format");
+  format.arg_type = ARG_STRING;
+  format.values = std::make_unique<AcceptedValues>();
+  format.values->insert("a");
+  format.default_value = "a";
+  format.env_variable = "FMT";
+  format.required = 1;
+  argloom_option &alone = add_option("out", 'o', "output");
+  alone.arg_type = ARG_STRING;
+  alone.env_variable = "OUT";
+
+  settings marked;
+  marked.show_required = "(req)";
+  const std::vector<std::string> expected = {
+      "  -F, --fmt=STRING  format  (possible values=\\\"a\\\" default=`a' env: FMT) (req)",
+      "  -o, --out=STRING  output  (env: OUT)"};
   EXPECT_EQ(expected, make_creator(marked)->generate_help_option_list());
 }
 
