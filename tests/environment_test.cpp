@@ -253,3 +253,35 @@ TEST(Environment, NothingLeaksUnderValgrind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without any env="NAME" the files hold no trace of the environment (the
+// committed parser of argloom itself shows the files are those of before);
+// with one, the params struct gains its field.
+TEST(Environment, OnlyDescriptionsWithAVariableChange) {
+  std::string without = harness::read_file(harness::test_path(loom));
+  for (std::size_t at; (at = without.find(" env=\"")) != std::string::npos;)
+    without.erase(at, without.find('"', at + 6) + 1 - at);
+  ASSERT_EQ(std::string::npos, without.find("env=")) << without;
+  const std::string dir = harness::fresh_dir("no_variables");
+  harness::write_file(dir + "/without.loom", without);
+  harness::run_result generated = harness::generate(dir, dir + "/without.loom", tool_args);
+  ASSERT_EQ(0, generated.status) << generated.err;
+  for (const char *file : {"/cmdline.h", "/cmdline.c"}) {
+    const std::string text = harness::read_file(dir + file);
+    ASSERT_FALSE(text.empty()) << file;
+    EXPECT_EQ(std::string::npos, text.find("environment")) << file;
+    EXPECT_EQ(std::string::npos, text.find("getenv")) << file;
+  }
+
+  generated = harness::generate(dir, harness::test_path(loom), tool_args);
+  ASSERT_EQ(0, generated.status) << generated.err;
+  EXPECT_NE(std::string::npos,
+            harness::read_file(dir + "/cmdline.h")
+                .find("  int environment; /**< @brief whether the command-line parsers take "
+                      "the options not given from their environment variables (default 1) "
+                      "*/\n} ;\n"));
+}
+
+}  // namespace

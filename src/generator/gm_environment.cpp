@@ -21,8 +21,8 @@ std::string chosen_name(const std::string &name, const char *kind) {
 
 // The command line chooses for a whole group or mode: a variable is not read
 // when the command line gave another option of its group or an option of
-// another mode, which would reset or contradict that choice. Each flag is
-// named by the locals of the options it excludes, in name order.
+// another mode, which would reset or contradict that choice. The flags are
+// locals set before any variable is read, declared in name order.
 struct exclusions {
   std::map<std::string, std::string> flags;  // local name -> its initialiser
   std::map<const argloom_option *, std::string> conditions;
