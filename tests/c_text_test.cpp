@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generator/c_text.h"
+#include "model/argsdef.h"
 
 namespace {
 
@@ -45,6 +46,21 @@ const literal_case literal_cases[] = {
     {"bytes_that_are_not_utf8_in_octal", "a\xff\xc3(", "a\\377\\303(", "a\xff\xc3("},
     {"overlong_utf8_in_octal", "\xc0\xaf", "\\300\\257", "\xc0\xaf"},
     {"comment_markers_untouched", "*/ /*", "*/ /*", "*/ /*"},
+    {"bell_backspace_form_feed_vertical_tab_escapes_kept", "\\a\\b\\f\\v",
+     "\\a\\b\\f\\v", "\a\b\f\v"},
+    {"raw_bell_backspace_form_feed_vertical_tab_in_octal", "\a\b\f\v",
+     "\\007\\010\\014\\013", "\a\b\f\v"},
+    {"hex_escape_of_the_largest_byte_kept", "\\xff", "\\xff", "\xff"},
+    {"hex_escape_then_a_letter_that_is_no_digit", "\\xffg", "\\xffg", "\xffg"},
+    {"universal_names_of_c1_controls_are_text", "\\u0080\\u0085\\u009F",
+     "\\\\u0080\\\\u0085\\\\u009F", "\\u0080\\u0085\\u009F"},
+    {"universal_name_just_past_the_c1_controls_kept", "\\u00a0", "\\u00a0", "\xc2\xa0"},
+    {"universal_name_of_a_surrogate_is_text", "\\ud800", "\\\\ud800", "\\ud800"},
+    {"long_universal_name_kept", "\\U00010000", "\\U00010000", "\xf0\x90\x80\x80"},
+    {"utf8_of_a_c1_control_kept", "\xc2\x85", "\xc2\x85", "\xc2\x85"},
+    {"utf8_encoded_surrogate_in_octal", "\xed\xa0\x80", "\\355\\240\\200",
+     "\xed\xa0\x80"},
+    {"raw_byte_ff_in_octal", "\xff", "\\377", "\xff"},
 };
 
 void PrintTo(const literal_case &c, std::ostream *os) { *os << c.name; }
@@ -78,6 +94,9 @@ struct plain_case {
   std::string expected;
 };
 
+std::string int_number(const std::string &text) { return c_number_text(text, ARG_INT); }
+std::string double_number(const std::string &text) { return c_number_text(text, ARG_DOUBLE); }
+
 const plain_case plain_cases[] = {
     {"comment_plain", c_comment_text, "a plain description", "a plain description"},
     {"comment_cannot_close", c_comment_text, "*/ int x; /*", "*\\/ int x; /\\*"},
@@ -90,10 +109,10 @@ const plain_case plain_cases[] = {
     {"identifier_valid_unchanged", c_identifier, "long_name2", "long_name2"},
     {"identifier_replaces", c_identifier, "a-b.c d/e+f\xc3\xa9", "a_b_c_d_e_f__"},
     {"identifier_leading_digit", c_identifier, "2nd", "_2nd"},
-    {"number_empty_is_zero", c_number_text, "", "0"},
-    {"number_kept", c_number_text, "-0x10", "-0x10"},
-    {"number_infinity_read_at_run_time", c_number_text, "-inf", "strtod (\"-inf\", 0)"},
-    {"number_nan_read_at_run_time", c_number_text, "NaN", "strtod (\"NaN\", 0)"},
+    {"number_empty_is_zero", int_number, "", "0"},
+    {"number_kept", int_number, "-0x10", "-0x10"},
+    {"number_infinity_read_at_run_time", double_number, "-inf", "strtod (\"-inf\", 0)"},
+    {"number_nan_read_at_run_time", double_number, "NaN", "strtod (\"NaN\", 0)"},
 };
 
 void PrintTo(const plain_case &c, std::ostream *os) { *os << c.name; }
@@ -106,6 +125,60 @@ TEST_P(Plain, Writes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Plain, testing::ValuesIn(plain_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Numeric defaults as initialisers, the value the reader took kept: the
+// expected texts follow from how C types its constants (a hexadecimal
+// constant past INT_MAX is unsigned; a decimal one past LLONG_MAX has no
+// type; 010 is octal while strtod reads 10) and from 17 and 21 significant
+// digits reading back a double and an x86 long double exactly.
+struct number_case {
+  const char *name;
+  int arg_type;
+  std::string text;
+  std::string expected;
+};
+
+const number_case number_cases[] = {
+    {"int_decimal_kept", ARG_INT, "-2147483648", "-2147483648"},
+    {"int_hex_within_the_signed_range_kept", ARG_INT, "0x7FFFFFFF", "0x7FFFFFFF"},
+    {"int_hex_keeps_its_bits", ARG_INT, "0xFFFFFFFF", "(int) 0xFFFFFFFF"},
+    {"short_octal_keeps_its_bits", ARG_SHORT, "0177777", "(short) 0177777"},
+    {"long_hex_keeps_its_bits", ARG_LONG, "0x8000000000000000", "(long) 0x8000000000000000"},
+    {"long_long_hex_keeps_its_bits", ARG_LONGLONG, "0xFFFFFFFFFFFFFFFF",
+     "(long long int) 0xFFFFFFFFFFFFFFFF"},
+    {"long_most_negative", ARG_LONG, "-9223372036854775808", "(-9223372036854775807 - 1)"},
+    {"long_long_most_negative_in_hex", ARG_LONGLONG, "-0x8000000000000000",
+     "(-9223372036854775807 - 1)"},
+    {"negative_hex_read_unsigned_by_c_in_decimal", ARG_LONG, "-0xFFFFFFFF", "-4294967295"},
+    {"int_most_negative_in_hex", ARG_INT, "-0x80000000", "-2147483648"},
+    {"small_negative_hex_kept", ARG_LONG, "-0x7FFFFFFF", "-0x7FFFFFFF"},
+    {"double_decimal_kept", ARG_DOUBLE, "1.5e3", "1.5e3"},
+    {"double_integer_kept", ARG_DOUBLE, "12", "12"},
+    {"double_hex_float_in_decimal", ARG_DOUBLE, "0x1p-3", "0.125"},
+    {"double_hex_float_needing_every_digit", ARG_DOUBLE, "0x1.0000000000001p0",
+     "1.0000000000000002"},
+    {"double_hex_integer_gets_a_fraction", ARG_DOUBLE, "-0x10", "-16.0"},
+    {"float_hex_float_read_as_a_double", ARG_FLOAT, "0x1.8p1", "3.0"},
+    {"double_leading_zero_is_not_octal", ARG_DOUBLE, "010", "010.0"},
+    {"double_integer_too_large_for_an_integer_constant", ARG_DOUBLE,
+     "1234567890123456789012", "1234567890123456789012.0"},
+    {"long_double_suffix", ARG_LONGDOUBLE, "1e400", "1e400L"},
+    {"long_double_integer", ARG_LONGDOUBLE, "5", "5.0L"},
+    {"long_double_hex_float", ARG_LONGDOUBLE, "0x1.8p1", "3.0L"},
+    {"long_double_infinity_read_at_run_time", ARG_LONGDOUBLE, "inf", "strtod (\"inf\", 0)"},
+};
+
+void PrintTo(const number_case &c, std::ostream *os) { *os << c.name; }
+
+class Number : public testing::TestWithParam<number_case> {};
+
+TEST_P(Number, WritesTheValueRead) {
+  const number_case &c = GetParam();
+  EXPECT_EQ(c.expected, c_number_text(c.text, c.arg_type));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Number, testing::ValuesIn(number_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -137,20 +137,38 @@ TEST(NumericRange, LongLongWithCompilerSupport) {
                          cases, setup);
 }
 
-// Hexadecimal and octal forms convert as before, within the same limits; an
-// underflow of a floating type stores the nearest tiny value as before, only
-// an overflow is refused.
+// Hexadecimal and octal forms without a sign keep their bits within the
+// unsigned range of the type's width, as C constants do (0x80000000 is the
+// int -2147483648); with a sign, and in decimal, they must lie in the signed
+// range. An underflow of a floating type stores the nearest tiny value as
+// before, only an overflow is refused.
 std::vector<program_case> forms_and_empty_cases() {
   std::vector<program_case> cases = {
       stored(source::command_line, "count", "0x7fffffff", "2147483647"),
       stored(source::command_line, "count", "-0x80000000", "-2147483648"),
-      refused(source::command_line, "count", "0x80000000"),
+      stored(source::command_line, "count", "0x80000000", "-2147483648"),
+      stored(source::command_line, "count", "0xFFFFFFFF", "-1"),
+      stored(source::command_line, "count", " 0xfffffffe", "-2"),
+      refused(source::command_line, "count", "0x100000000"),
+      refused(source::command_line, "count", "-0x80000001"),
+      refused(source::command_line, "count", "+0x80000000"),
+      refused(source::command_line, "count", "4294967295"),
       stored(source::command_line, "count", "017777777777", "2147483647"),
-      refused(source::command_line, "count", "020000000000"),
+      stored(source::command_line, "count", "020000000000", "-2147483648"),
+      refused(source::command_line, "count", "040000000000"),
       stored(source::config_file, "small", "0x7fff", "32767"),
-      refused(source::config_file, "small", "0x8000"),
+      stored(source::config_file, "small", "0x8000", "-32768"),
+      stored(source::config_file, "small", "0177777", "-1"),
+      refused(source::config_file, "small", "0x10000"),
+      refused(source::config_file, "small", "65535"),
+      stored(source::config_file, "count", "0xFFFFFFFF", "-1"),
+      stored(source::string, "count", "0xFFFFFFFF", "-1"),
       stored(source::string, "big", "0x7fffffffffffffff", "9223372036854775807"),
-      refused(source::string, "big", "0x8000000000000000"),
+      stored(source::string, "big", "0x8000000000000000", "-9223372036854775808"),
+      stored(source::string, "big", "0xFFFFFFFFFFFFFFFF", "-1"),
+      refused(source::string, "big", "0x10000000000000000"),
+      stored(source::config_file, "huge", "0xFFFFFFFFFFFFFFFF", "-1"),
+      refused(source::config_file, "huge", "18446744073709551615"),
       stored(source::command_line, "ratio", "3.4028235e+38", "3.40282347e+38"),
       stored(source::command_line, "ratio", "1e-50", "0"),
       stored(source::command_line, "precise", "-1e-400", "-0"),
@@ -173,6 +191,8 @@ std::vector<program_case> forms_and_empty_cases() {
       // A list is refused as a whole when one value is.
       {"list at both ends", {"cmd", "-m", "2147483647,-2147483648", "-m", "0x10"},
        "list=2147483647,-2147483648,16\nresult=0\n", "", 0},
+      {"list value in hexadecimal keeps its bits", {"cmd", "-m", "0xFFFFFFFF,0x80000000"},
+       "list=-1,-2147483648\nresult=0\n", "", 0},
       {"list value past the end", {"cmd", "-m", "1,2147483648,3"}, "result=1\n",
        "prog: invalid numeric value: 2147483648\n", 0},
       {"empty list value", {"cmd", "-m", "1,,3"}, "result=1\n",

@@ -386,16 +386,25 @@ TEST(RegistryHelpers, NumericValidity) {
       // initialiser; the limits of the 64-bit Linux types, at and one past.
       {"2147483647", ARG_INT, true},           {"2147483648", ARG_INT, false},
       {"-2147483648", ARG_INT, true},          {"-2147483649", ARG_INT, false},
-      {"0x7fffffff", ARG_INT, true},           {"0x80000000", ARG_INT, false},
+      // Hexadecimal and octal keep their bits up to the unsigned range.
+      {"0x7fffffff", ARG_INT, true},           {"0x80000000", ARG_INT, true},
+      {"0xffffffff", ARG_INT, true},           {"0x100000000", ARG_INT, false},
+      {"0177777", ARG_SHORT, true},            {"0200000", ARG_SHORT, false},
+      {"-0x80000000", ARG_INT, true},          {"-0x80000001", ARG_INT, false},
+      {"4294967295", ARG_INT, false},
       {"32767", ARG_SHORT, true},              {"32768", ARG_SHORT, false},
       {"-32768", ARG_SHORT, true},             {"-32769", ARG_SHORT, false},
       {"9223372036854775807", ARG_LONG, true}, {"9223372036854775808", ARG_LONG, false},
       {"-9223372036854775808", ARG_LONGLONG, true},
       {"-9223372036854775809", ARG_LONGLONG, false},
       {"3.4e38", ARG_FLOAT, true},             {"3.5e38", ARG_FLOAT, false},
-      {"-3.5e38", ARG_FLOAT, false},           {"1e-60", ARG_FLOAT, true},
+      {"-3.5e38", ARG_FLOAT, false},           {"1e-40", ARG_FLOAT, true},
+      // A value lost to underflow is refused; zero itself is not lost.
+      {"1e-60", ARG_FLOAT, false},             {"1e-400", ARG_DOUBLE, false},
+      {"0x1p-1075", ARG_DOUBLE, false},        {"0e-400", ARG_DOUBLE, true},
       {"1e308", ARG_DOUBLE, true},             {"1e309", ARG_DOUBLE, false},
-      {"1e309", ARG_LONGDOUBLE, false},        {"inf", ARG_FLOAT, true},
+      {"1e309", ARG_LONGDOUBLE, true},         {"1e5000", ARG_LONGDOUBLE, false},
+      {"inf", ARG_FLOAT, true},
   };
   for (const numeric_case &c : cases) {
     EXPECT_EQ(c.valid, check_numeric_validity(c.text, c.type)) << c.text << " " << c.type;

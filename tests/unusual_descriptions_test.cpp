@@ -123,6 +123,41 @@ const description_case cases[] = {
        "prog: 0 options of group g were given. One is required.\n", 1}}},
     {"required_name_with_conversion", "option \"b\\x25s\" - \"x\" required\n", {},
      {{"missing", {}, "", "prog: '--b%s' option required\n", 1}}},
+    // Defaults as C reads numbers: hexadecimal and octal keep their bits,
+    // the most negative values, hexadecimal floating constants, long double
+    // past the range of double. Printed values counted by hand.
+    {"numeric_defaults",
+     "option \"mask\" m \"x\" int default=\"0xFFFFFFFF\" optional\n"
+     "option \"bits\" b \"x\" short default=\"0177777\" optional\n"
+     "option \"least\" l \"x\" long default=\"-9223372036854775808\" optional\n"
+     "option \"lowest\" q \"x\" longlong default=\"-9223372036854775808\" optional\n"
+     "option \"all\" a \"x\" longlong default=\"0xFFFFFFFFFFFFFFFF\" optional\n"
+     "option \"wide\" w \"x\" long default=\"-0xFFFFFFFF\" optional\n"
+     "option \"eighth\" e \"x\" double default=\"0x1p-3\" optional\n"
+     "option \"ten\" t \"x\" float default=\"010\" optional\n"
+     "option \"huge\" H \"x\" longdouble default=\"1e400\" optional\n"
+     "option \"tenth\" T \"x\" longdouble default=\"0.1\" optional\n"
+     "option \"listed\" L \"x\" int default=\"0x80000000\" multiple optional\n",
+     {},
+     {{"defaults", {},
+       "-1 -1 -9223372036854775808 -9223372036854775808 -1 -4294967295\n"
+       "0.125 10 1e+400 1 -2147483648\n",
+       "", 0},
+      {"the same bits from the command line",
+       {"-m", "0xFFFFFFFF", "-b", "0xFFFF", "-a", "0xFFFFFFFFFFFFFFFF", "-L", "0xFFFFFFFF"},
+       "-1 -1 -9223372036854775808 -9223372036854775808 -1 -4294967295\n"
+       "0.125 10 1e+400 1 -1\n",
+       "", 0},
+      {"decimal past the signed range", {"-m", "4294967295"}, "",
+       "prog: invalid numeric value: 4294967295\n", 1}},
+     "",
+     "  printf (\"%d %d %ld %lld %lld %ld\\n%g %g %Lg %d %d\\n\", args_info.mask_arg,\n"
+     "          args_info.bits_arg, args_info.least_arg, (long long) args_info.lowest_arg,\n"
+     "          (long long) args_info.all_arg, args_info.wide_arg, args_info.eighth_arg,\n"
+     "          (double) args_info.ten_arg, args_info.huge_arg, args_info.tenth_arg == 0.1L,\n"
+     "          args_info.listed_arg[0]);\n"},
+    {"double_default_lost_to_underflow", "option \"a\" - \"x\" double default=\"1e-400\"\n",
+     {}, {}, "argloom:1: invalid default value\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusualDescription, testing::ValuesIn(cases),

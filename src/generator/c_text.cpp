@@ -1,7 +1,13 @@
 #include "generator/c_text.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "model/argsdef.h"
 
 namespace {
 
@@ -228,12 +234,73 @@ std::string c_comment_text(const std::string &text) {
   return out;
 }
 
-std::string c_number_text(const std::string &text) {
+namespace {
+
+// Past the largest signed value: kept as bits of the type, which a cast says
+// without a warning. A negative number whose magnitude C would read as
+// unsigned, or which no signed type holds, is written in decimal, the most
+// negative value as an expression.
+std::string c_integer_text(const std::string &text, int arg_type) {
+  if (in_unsigned_notation(text.c_str())) {
+    const unsigned long long bits = std::strtoull(text.c_str(), nullptr, 0);
+    const unsigned long long largest = arg_type == ARG_INT     ? INT_MAX
+                                       : arg_type == ARG_SHORT ? SHRT_MAX
+                                       : arg_type == ARG_LONG  ? LONG_MAX
+                                                               : LLONG_MAX;
+    if (bits <= largest) return text;
+    return std::string("(") + arg_types[arg_type] + ") " + text;
+  }
+  const std::size_t sign = text.find_first_not_of(" \t\n\v\f\r");
+  if (sign == std::string::npos || text[sign] != '-') return text;
+  const long long value = std::strtoll(text.c_str(), nullptr, 0);
+  const bool unsigned_magnitude =
+      in_unsigned_notation(text.c_str() + sign + 1) && value < -static_cast<long long>(INT_MAX);
+  if (value == LLONG_MIN) return "(" + std::to_string(value + 1) + " - 1)";
+  return unsigned_magnitude ? std::to_string(value) : text;
+}
+
+// The digits that read back as the same value of the type.
+template <typename Number>
+std::string exact_decimal(Number value, const char *length_modifier) {
+  char buffer[64];
+  const std::string format = std::string("%.") +
+                             std::to_string(std::numeric_limits<Number>::max_digits10) +
+                             length_modifier + "g";
+  std::snprintf(buffer, sizeof buffer, format.c_str(), value);
+  std::string digits = buffer;
+  if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
+  return digits;
+}
+
+// A floating constant of the type, read as the reader read it. Hexadecimal
+// floating constants are written in decimal, which C++ before C++17 reads
+// too; an integer has a fraction added where C would read it otherwise (as
+// octal, or too large); a long double keeps its precision with its suffix.
+std::string c_floating_text(const std::string &text, int arg_type) {
+  const bool long_double = arg_type == ARG_LONGDOUBLE;
+  const std::size_t start = text.find_first_not_of(" \t\n\v\f\r+-");
+  const std::string digits = start == std::string::npos ? "" : text.substr(start);
+  if (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+    // The initialiser of a float is a double constant.
+    return long_double ? exact_decimal(std::strtold(text.c_str(), nullptr), "L") + "L"
+                       : exact_decimal(std::strtod(text.c_str(), nullptr), "");
+  }
+  std::string written = text;
+  const bool integer = digits.find_first_of(".eE") == std::string::npos;
+  if (integer && (long_double || (digits.size() > 1 && digits[0] == '0') || digits.size() > 18))
+    written += ".0";
+  return long_double ? written + "L" : written;
+}
+
+}  // namespace
+
+std::string c_number_text(const std::string &text, int arg_type) {
   if (text.empty()) return "0";
   // Infinities and NaNs, which strtod reads, have no C constant.
   if (text.find_first_of("iInN") != std::string::npos)
     return "strtod (" + c_string_literal(text) + ", 0)";
-  return text;
+  return arg_type_is_integral(arg_type) ? c_integer_text(text, arg_type)
+                                        : c_floating_text(text, arg_type);
 }
 
 std::string c_identifier(const std::string &text) {

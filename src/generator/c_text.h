@@ -24,9 +24,11 @@ std::string c_format_text(const std::string &text);
 // nor open a nested one, and forms no trigraph.
 std::string c_comment_text(const std::string &text);
 
-// A numeric default as an initialiser: the reader accepts the empty text,
-// which stands for 0, and infinities and NaNs, which are read at run time.
-std::string c_number_text(const std::string &text);
+// A numeric default of the argument type as an initialiser holding the value
+// that the reader accepted: the empty text stands for 0, infinities and NaNs
+// are read at run time, and every other text becomes a constant that gcc and
+// clang read as C99, C11 and C++11 without a warning.
+std::string c_number_text(const std::string &text, int arg_type);
 
 // An identifier: every character that is not a letter, a digit or _
 // becomes _, and a leading digit gets a _ in front.

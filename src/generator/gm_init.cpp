@@ -126,7 +126,7 @@ bool set_initial_value(const argloom_option &option, clear_arg_gen_class &arg) {
                     ? from_value_to_enum(var, *option.default_value)
                     : var + "__NULL";
   } else if (option.default_value) {
-    arg.value = c_number_text(*option.default_value);
+    arg.value = c_number_text(*option.default_value, option.arg_type);
   } else {
     return false;
   }

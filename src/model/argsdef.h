@@ -32,4 +32,12 @@ inline bool arg_type_is_floating(int type) {
   return type == ARG_FLOAT || type == ARG_DOUBLE || type == ARG_LONGDOUBLE;
 }
 
+// A number written in hexadecimal or octal without a sign (after C-locale
+// blanks: a 0 followed by more): like a C constant, it keeps its bits within
+// the unsigned range of its type's width.
+inline bool in_unsigned_notation(const char *text) {
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  return text[0] == '0' && text[1] != '\0';
+}
+
 #endif

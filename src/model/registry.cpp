@@ -359,9 +359,18 @@ int argloom_add_option(const opt_string &long_name, char short_name, const opt_s
 namespace {
 
 // The value the generated code would store must be the value written: a
-// number outside its type would wrap or overflow in the initialiser.
+// number outside its type would wrap or overflow in the initialiser. In
+// hexadecimal or octal it may use the type's whole unsigned range.
 bool integral_fits(const char *text, char **end, int arg_type) {
   errno = 0;
+  if (in_unsigned_notation(text)) {
+    const unsigned long long bits = std::strtoull(text, end, 0);
+    if (errno == ERANGE) return false;
+    if (arg_type == ARG_INT) return bits <= UINT_MAX;
+    if (arg_type == ARG_SHORT) return bits <= USHRT_MAX;
+    if (arg_type == ARG_LONG) return bits <= ULONG_MAX;
+    return true;
+  }
   if (arg_type == ARG_LONGLONG) {
     std::strtoll(text, end, 0);
     return errno != ERANGE;
@@ -373,13 +382,19 @@ bool integral_fits(const char *text, char **end, int arg_type) {
   return true;
 }
 
-// Only overflow is refused: a tiny value still stores its nearest number. The
-// initialiser is a double constant, so even a long double must fit a double.
+// Read as its own type, as the initialiser is written: refused when it
+// overflows, or underflows to zero, which would lose the value unnoticed.
 bool floating_fits(const char *text, char **end, int arg_type) {
   errno = 0;
-  bool infinite = arg_type == ARG_FLOAT ? std::isinf(std::strtof(text, end))
-                                        : std::isinf(std::strtod(text, end));
-  return !(errno == ERANGE && infinite);
+  long double value;
+  if (arg_type == ARG_FLOAT)
+    value = std::strtof(text, end);
+  else if (arg_type == ARG_DOUBLE)
+    value = std::strtod(text, end);
+  else
+    value = std::strtold(text, end);
+  if (errno != ERANGE) return true;
+  return !std::isinf(value) && value != 0;
 }
 
 }  // namespace

@@ -266,8 +266,11 @@ standard_output_status (void)
 }
 
 bool c_source_gen_class::has_numeric_types() const {
-  return has_arg_int || has_arg_short || has_arg_long || has_arg_float ||
-         has_arg_double || has_arg_longdouble || has_arg_longlong;
+  return has_integral_types() || has_arg_float || has_arg_double || has_arg_longdouble;
+}
+
+bool c_source_gen_class::has_integral_types() const {
+  return has_arg_int || has_arg_short || has_arg_long || has_arg_longlong;
 }
 
 void c_source_gen_class::write_update_arg(std::ostream &stream,
@@ -320,6 +323,7 @@ int update_arg(void *field, char **orig_field,
   // without unused-variable warnings for every mix of types.
   if (has_numeric_types())
     write_fixed(stream, "  char *stop_char = 0;\n  int out_of_range = 0;\n", indent);
+  if (has_integral_types()) write_fixed(stream, "  int unsigned_notation = 0;\n", indent);
   write_fixed(stream, "  const char *val = value;\n  int found = 0;\n", indent);
   if (has_arg_string) write_fixed(stream, "  char **string_field;\n", indent);
   write_fixed(stream, "  FIX_UNUSED (field);\n", indent);
@@ -455,6 +459,17 @@ void c_source_gen_class::write_internal_parser(std::ostream &stream,
 // The switch that stores the value by type.
 void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
                                                       unsigned int indent) {
+  if (has_integral_types())
+    write_fixed(stream, R"(
+  /* A hexadecimal or octal number without a sign keeps its bits within the
+     unsigned range of its type, as a C constant does. */
+  if (val) {
+    const char *digits = val;
+    while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+      ++digits;
+    unsigned_notation = (digits[0] == '0' && digits[1] != '\0');
+  }
+)", indent);
   write_fixed(stream, "\n  switch(arg_type) {\n", indent);
   if (has_arg_flag)
     write_fixed(stream, R"(  case ARG_FLAG:
@@ -466,39 +481,60 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
   if (has_arg_int)
     write_fixed(stream, R"(  case ARG_INT:
     if (val) {
-      long number;
       errno = 0;
-      number = strtol (val, &stop_char, 0);
-      if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
-        out_of_range = 1;
-      else
-        *((int *)field) = (int) number;
+      if (unsigned_notation) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        if (errno == ERANGE || bits > UINT_MAX)
+          out_of_range = 1;
+        else
+          *((int *)field) = (int) bits;
+      } else {
+        long number = strtol (val, &stop_char, 0);
+        if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
+          out_of_range = 1;
+        else
+          *((int *)field) = (int) number;
+      }
     }
     break;
 )", indent);
   if (has_arg_short)
     write_fixed(stream, R"(  case ARG_SHORT:
     if (val) {
-      long number;
       errno = 0;
-      number = strtol (val, &stop_char, 0);
-      if (errno == ERANGE || number < SHRT_MIN || number > SHRT_MAX)
-        out_of_range = 1;
-      else
-        *((short *)field) = (short) number;
+      if (unsigned_notation) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        if (errno == ERANGE || bits > USHRT_MAX)
+          out_of_range = 1;
+        else
+          *((short *)field) = (short) bits;
+      } else {
+        long number = strtol (val, &stop_char, 0);
+        if (errno == ERANGE || number < SHRT_MIN || number > SHRT_MAX)
+          out_of_range = 1;
+        else
+          *((short *)field) = (short) number;
+      }
     }
     break;
 )", indent);
   if (has_arg_long)
     write_fixed(stream, R"(  case ARG_LONG:
     if (val) {
-      long number;
       errno = 0;
-      number = strtol (val, &stop_char, 0);
-      if (errno == ERANGE)
-        out_of_range = 1;
-      else
-        *((long *)field) = number;
+      if (unsigned_notation) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long *)field) = (long) bits;
+      } else {
+        long number = strtol (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long *)field) = number;
+      }
     }
     break;
 )", indent);
@@ -544,22 +580,35 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
   if (has_arg_longlong)
     write_fixed(stream, R"(  case ARG_LONGLONG:
     if (val) {
+      errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-      long long int number;
-      errno = 0;
-      number = strtoll (val, &stop_char, 0);
-      if (errno == ERANGE)
-        out_of_range = 1;
-      else
-        *((long long int *)field) = number;
+      if (unsigned_notation) {
+        unsigned long long bits = strtoull (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long long int *)field) = (long long int) bits;
+      } else {
+        long long int number = strtoll (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long long int *)field) = number;
+      }
 #else
-      long number;
-      errno = 0;
-      number = strtol (val, &stop_char, 0);
-      if (errno == ERANGE)
-        out_of_range = 1;
-      else
-        *((long *)field) = number;
+      if (unsigned_notation) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long *)field) = (long) bits;
+      } else {
+        long number = strtol (val, &stop_char, 0);
+        if (errno == ERANGE)
+          out_of_range = 1;
+        else
+          *((long *)field) = number;
+      }
 #endif
     }
     break;

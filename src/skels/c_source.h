@@ -145,6 +145,7 @@ class c_source_gen_class : public gen_class {
   void write_update_arg_orig(std::ostream &stream, unsigned int indent);
   // Some option has an integer or floating-point type.
   [[nodiscard]] bool has_numeric_types() const;
+  [[nodiscard]] bool has_integral_types() const;
   void write_check_possible_values(std::ostream &stream, unsigned int indent);
   void write_internal_parser(std::ostream &stream, unsigned int indent);
   void write_internal_start(std::ostream &stream, unsigned int indent);
