@@ -61,7 +61,10 @@ TEST_P(UnusualDescription, BuildsAndRunsOrIsRefused) {
     std::vector<std::string> args{"--output-dir", out};
     args.insert(args.end(), c.tool_args.begin(), c.tool_args.end());
     harness::run_result r = harness::argloom(args, c.loom);
-    EXPECT_EQ(c.refusal, r.err);
+    std::string expected = c.refusal;
+    const std::size_t dir_at = expected.find("OUT/");
+    if (dir_at != std::string::npos) expected.replace(dir_at, 3, out);
+    EXPECT_EQ(expected, r.err);
     EXPECT_EQ(1, r.status);
     EXPECT_TRUE(fs::is_empty(out)) << "a file was written";
     return;
@@ -158,6 +161,87 @@ const description_case cases[] = {
      "          args_info.listed_arg[0]);\n"},
     {"double_default_lost_to_underflow", "option \"a\" - \"x\" double default=\"1e-400\"\n",
      {}, {}, "argloom:1: invalid default value\n"},
+    // Two names of the header that meet are refused at the option that
+    // gives the second, naming both.
+    {"enum_constants_of_two_options",
+     "option \"a\" - \"x\" enum values=\"b_arg_c\" optional\n"
+     "option \"a-arg-b\" - \"y\" enum values=\"c\" optional\n",
+     {}, {},
+     "argloom:2: option \"a\" value \"b_arg_c\" and option \"a-arg-b\" value \"c\" give the "
+     "same name a_arg_b_arg_c\n"},
+    {"enum_constant_and_the_no_value_constant",
+     "option \"x\" - \"x\" enum values=\"_NULL\" optional\n"
+     "option \"x_arg\" - \"y\" enum values=\"z\" optional\n",
+     {}, {},
+     "argloom:2: option \"x\" value \"_NULL\" and option \"x_arg\" give the same name "
+     "x_arg__NULL\n"},
+    {"enum_constant_and_a_values_array",
+     "option \"cmdline_parser_x\" - \"x\" enum values=\"y_values\" optional\n"
+     "option \"x_arg_y\" - \"y\" values=\"z\" optional\n",
+     {}, {},
+     "argloom:2: option \"cmdline_parser_x\" value \"y_values\" and option \"x_arg_y\" give the "
+     "same name cmdline_parser_x_arg_y_values\n"},
+    {"enum_constant_and_the_argument_type_enum",
+     "option \"cmdline_parser\" - \"x\" enum values=\"type\" optional\n", {}, {},
+     "argloom:1: option \"cmdline_parser\" value \"type\" gives cmdline_parser_arg_type, a name "
+     "that the generated code also declares\n"},
+    {"enum_type_and_the_struct", "option \"a\" - \"x\" enum values=\"b\" optional\n",
+     {"--arg-struct-name=enum_a"}, {},
+     "argloom:1: option \"a\" gives enum_a, a name that the generated code also declares\n"},
+    {"near_miss_names_compile",
+     "option \"a\" - \"x\" enum values=\"b_arg_c\" optional\n"
+     "option \"a-arg-c\" - \"y\" enum values=\"b\" optional\n",
+     {},
+     {{"both", {"--a=b_arg_c", "--a-arg-c=b"}, "a=\"b_arg_c\" # b_arg_c\na-arg-c=\"b\" # b\n", "",
+       0}}},
+    // The tool's own names must give C that compiles, and two files.
+    {"function_name_of_the_library", "option \"a\" a \"x\" optional\n", {"--func-name=free"},
+     {}, "argloom: the function name 'free' is a name that the generated code also uses\n"},
+    {"function_name_main", "option \"a\" a \"x\" optional\n", {"--func-name=main"}, {},
+     "argloom: the function name 'main' is a name that the generated code also uses\n"},
+    {"function_name_of_getopt", "option \"a\" a \"x\" optional\n",
+     {"--func-name=getopt_long"}, {},
+     "argloom: the function name 'getopt_long' is a name that the generated code also uses\n"},
+    {"function_name_not_an_identifier", "option \"a\" a \"x\" optional\n",
+     {"--func-name=2parse"}, {}, "argloom: the function name '2parse' is not a C identifier\n"},
+    {"function_name_c_keyword", "option \"a\" a \"x\" optional\n", {"--func-name=int"}, {},
+     "argloom: the function name 'int' is a C or C++ keyword\n"},
+    {"function_name_cplusplus_keyword", "option \"a\" a \"x\" optional\n",
+     {"--func-name=class"}, {}, "argloom: the function name 'class' is a C or C++ keyword\n"},
+    {"struct_name_with_a_hyphen", "option \"a\" a \"x\" optional\n",
+     {"--arg-struct-name=my-args"}, {},
+     "argloom: the struct name 'my-args' is not a C identifier\n"},
+    {"struct_name_of_getopt", "option \"a\" a \"x\" optional\n", {"--arg-struct-name=option"},
+     {}, "argloom: the struct name 'option' is a name that the generated code also uses\n"},
+    {"struct_name_of_the_params_struct", "option \"a\" a \"x\" optional\n",
+     {"--func-name=p", "--arg-struct-name=p_params"}, {},
+     "argloom: the function name 'p' and the struct name 'p_params' both give p_params\n"},
+    {"file_name_with_a_blank", "option \"a\" a \"x\" optional\n", {"--file-name=my cmd"}, {},
+     "argloom: the file name 'my cmd' holds a blank, a double quote or a control character, "
+     "which #include \"...\" cannot take\n"},
+    {"header_extension_with_a_quote", "option \"a\" a \"x\" optional\n",
+     {"--header-extension=h\""}, {},
+     "argloom: the header extension 'h\"' holds a blank, a double quote or a control "
+     "character, which #include \"...\" cannot take\n"},
+    {"file_name_with_a_leading_digit", "option \"a\" a \"x\" optional\n", {"--file-name=2cmd"},
+     {},
+     "argloom: the file name '2cmd' gives the include guard 2CMD_H, which is not a C "
+     "identifier\n"},
+    {"file_name_with_a_plus", "option \"a\" a \"x\" optional\n", {"--file-name=c++opts"}, {},
+     "argloom: the file name 'c++opts' gives the include guard C++OPTS_H, which is not a C "
+     "identifier\n"},
+    {"header_and_source_the_same_file", "option \"a\" a \"x\" optional\n", {"-c", "h", "-H", "h"},
+     {}, "argloom: the header and the source would be the same file OUT/cmdline.h\n"},
+    {"names_from_an_args_statement", "args \"--func-name=exit\"\noption \"a\" a \"x\" optional\n",
+     {}, {}, "argloom: the function name 'exit' is a name that the generated code also uses\n"},
+    // Names that are valid: dots and hyphens of a function name become _,
+    // and a struct may share the function's name.
+    {"function_name_with_dots_and_hyphens", "option \"a\" a \"x\" optional\n",
+     {"--func-name=my-parser.v2", "--arg-struct-name=my_args", "--file-name=my-cmd.v2"},
+     {{"given", {"-a"}, "a\n", "", 0}}, "", "", "my_parser_v2", "my_args", "my-cmd.v2"},
+    {"function_and_struct_of_one_name", "option \"a\" a \"x\" optional\n",
+     {"--func-name=opts", "--arg-struct-name=opts"}, {{"given", {"-a"}, "a\n", "", 0}}, "", "",
+     "opts", "opts"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusualDescription, testing::ValuesIn(cases),

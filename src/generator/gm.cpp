@@ -116,6 +116,7 @@ CmdlineParserCreator::CmdlineParserCreator(
       args_info_name(struct_name),
       header_filename(create_filename(filename, header_ext)),
       c_filename(create_filename(filename, c_ext)),
+      source_ext(c_ext),
       output_dir(output_dir),
       header_output_dir(header_output_dir),
       src_output_dir(src_output_dir),
@@ -132,12 +133,8 @@ CmdlineParserCreator::CmdlineParserCreator(
       strict_hidden(strict_hidden),
       string_parser(string_parser),
       gen_version(gen_version) {
-  const shared_names names{args_info_name, parser_function_name,
-                           to_upper(parser_function_name), header_ext,
-                           gen_version ? generator_version_text : "",
-                           string_parser};
-  names.fill(static_cast<header_gen_class &>(*this));
-  names.fill(static_cast<c_source_gen_class &>(*this));
+  set_names(parser_function_name, args_info_name, header_ext,
+            gen_version ? generator_version_text : "", string_parser);
 
   generate_config_parser = conf_parser;
   header_file_name = strip_path(filename);
@@ -161,7 +158,6 @@ CmdlineParserCreator::CmdlineParserCreator(
       (no_options && !no_handle_help && !no_handle_version) ||
       !update_arg_is_called();
   help_or_version_handled = prints_help_or_version();
-  final_exit = render_final_exit(parser_function_name, !no_handle_error);
   set_model_switches();
 
   // Strings are copied by update_arg, for unnamed inputs and for the words
@@ -175,6 +171,26 @@ CmdlineParserCreator::CmdlineParserCreator(
   versiontext = generate_versiontext();
 
   set_has_arg_types();
+}
+
+void CmdlineParserCreator::set_names(const std::string &function,
+                                     const std::string &struct_name,
+                                     const std::string &header_ext,
+                                     const std::string &generator_version,
+                                     bool string_parser) {
+  parser_function_name = function;
+  args_info_name = struct_name;
+  const shared_names names{struct_name, function, to_upper(function), header_ext,
+                           generator_version, string_parser};
+  names.fill(static_cast<header_gen_class &>(*this));
+  names.fill(static_cast<c_source_gen_class &>(*this));
+  final_exit = render_final_exit(function, !no_handle_error);
+}
+
+void CmdlineParserCreator::set_names(const std::string &function,
+                                     const std::string &struct_name) {
+  set_names(function, struct_name, c_source_gen_class::header_file_ext,
+            c_source_gen_class::generator_version, c_source_gen_class::generate_string_parser);
 }
 
 void CmdlineParserCreator::set_model_switches() {
@@ -290,22 +306,30 @@ bool CmdlineParserCreator::ready_to_generate() const {
     std::fprintf(stderr, "argloom: none option given\n");
     return false;
   }
-  return report_identifier_clashes() == 0;
+  // A name of the description that meets a generated name is reported at
+  // its option before the tool's names are compared with the rest.
+  return report_tool_name_problems() == 0 && report_identifier_clashes() == 0 &&
+         report_public_name_clashes() == 0 && report_name_meetings() == 0;
+}
+
+std::string CmdlineParserCreator::header_path() const {
+  return in_directory(header_output_dir.empty() ? output_dir : header_output_dir,
+                      header_filename);
+}
+
+std::string CmdlineParserCreator::source_path() const {
+  return in_directory(src_output_dir.empty() ? output_dir : src_output_dir, c_filename);
 }
 
 int CmdlineParserCreator::generate_header_file() {
-  const std::string &directory =
-      header_output_dir.empty() ? output_dir : header_output_dir;
-  const std::string path = in_directory(directory, header_filename);
+  const std::string path = header_path();
   auto stream = open_fstream(path);
   generate_header(*stream, 0);
   return close_fstream(*stream, path) ? 0 : 1;
 }
 
 int CmdlineParserCreator::generate_source() {
-  const std::string &directory =
-      src_output_dir.empty() ? output_dir : src_output_dir;
-  const std::string path = in_directory(directory, c_filename);
+  const std::string path = source_path();
   auto stream = open_fstream(path);
   write_source(*stream);
   return close_fstream(*stream, path) ? 0 : 1;

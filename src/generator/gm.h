@@ -5,7 +5,9 @@
 #ifndef ARGLOOM_GM_H
 #define ARGLOOM_GM_H
 
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   std::string args_info_name;        // {struct}
   std::string header_filename;
   std::string c_filename;
+  std::string source_ext;
   std::string output_dir;
   std::string header_output_dir;
   std::string src_output_dir;
@@ -122,6 +125,26 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool update_arg_is_called() const;  // some option stores through update_arg
   bool prints_help_or_version() const;  // some option is handled by the parser
   [[nodiscard]] int report_identifier_clashes() const;  // 1 after messages
+  // gm_names.cpp: the tool's names give valid C and two files; 1 after a
+  // message.
+  [[nodiscard]] int report_tool_name_problems() const;
+  [[nodiscard]] int report_name_meetings() const;
+  [[nodiscard]] int report_public_name_clashes() const;
+  // The identifiers of the generated files: those that the function or
+  // struct name gives (with what gives them), and every other one.
+  struct generated_names {
+    std::map<std::string, std::string> derived;
+    std::set<std::string> used;
+    std::string from_both;  // a name that both give, if any
+  };
+  generated_names probe_names() const;
+  // Gives the generated code other function and struct names.
+  void set_names(const std::string &function, const std::string &struct_name,
+                 const std::string &header_ext, const std::string &generator_version,
+                 bool string_parser);
+  void set_names(const std::string &function, const std::string &struct_name);
+  std::string header_path() const;
+  std::string source_path() const;
   [[noreturn]] static void internal_error(const char *file, int line);
   // False after reporting a model without options or identifier clashes.
   bool ready_to_generate() const;
