@@ -2,6 +2,7 @@
 // registry's helpers on their own.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -486,6 +487,57 @@ TEST(RegistryHelpers, HasOptionAnswersTheFirstMatch) {
   EXPECT_EQ(0, argloom_has_option("z", 0));
   EXPECT_EQ(0, argloom_has_option("z", 'q'));
   argloom_free();
+}
+
+// The look-up answers what a front-to-back walk of the list answers, also
+// when the list holds a name twice (it is changed directly, as the driver
+// does) and after options were put in front. Expected answers worked out by
+// walking the lists below by hand.
+std::unique_ptr<argloom_option> listed(const char *long_name, char short_name) {
+  auto option = std::make_unique<argloom_option>();
+  option->long_name = std::string(long_name);
+  option->desc = std::string("d");
+  option->short_name = short_name;
+  return option;
+}
+
+TEST(RegistryNameIndex, AnswersTheFirstPositionOfEachName) {
+  argloom_free();
+  // p/s, q/s, a/-, b/k, a/-, q/- : the short letter s and the long names a
+  // and q occur twice.
+  for (auto [long_name, short_name] : {std::pair<const char *, char>{"p", 's'}, {"q", 's'},
+                                       {"a", 0}, {"b", 'k'}, {"a", 0}, {"q", 0}})
+    argloom_options.push_back(listed(long_name, short_name));
+  EXPECT_EQ(RESULT_SHORT_TAKEN, argloom_has_option("q", 's')) << "s first at 1, q first at 2";
+  EXPECT_EQ(RESULT_LONG_TAKEN, argloom_has_option("a", 'k')) << "a first at 3, k at 4";
+  EXPECT_EQ(RESULT_LONG_TAKEN, argloom_has_option("q", 'k')) << "q first at 2, k at 4";
+  EXPECT_EQ(RESULT_LONG_TAKEN, argloom_has_option("p", 's')) << "both at 1: long first";
+  EXPECT_EQ(RESULT_SHORT_TAKEN, argloom_has_option("zz", 'k'));
+  EXPECT_EQ(RESULT_OK, argloom_has_option("zz", 'z'));
+  argloom_free();
+}
+
+TEST(RegistryNameIndex, FollowsOptionsPutInFront) {
+  argloom_free();
+  argloom_options.push_back(listed("a", 'k'));
+  argloom_options.push_back(listed("c", 0));
+  ASSERT_EQ(RESULT_LONG_TAKEN, argloom_has_option("a", 'k'));
+  // As the automatic options are: b/k and then h/h in front of a/k.
+  argloom_options.insert(argloom_options.begin(), listed("b", 'k'));
+  EXPECT_EQ(RESULT_SHORT_TAKEN, argloom_has_option("a", 'k')) << "k now first at 1, a at 2";
+  argloom_options.insert(argloom_options.begin(), listed("h", 'h'));
+  EXPECT_EQ(RESULT_SHORT_TAKEN, argloom_has_option("zz", 'h'));
+  EXPECT_EQ(RESULT_SHORT_TAKEN, argloom_has_option("b", 'h')) << "h at 1 before b at 2";
+  argloom_options.push_back(listed("d", 'h'));
+  EXPECT_EQ(RESULT_LONG_TAKEN, argloom_has_option("d", 0)) << "appended after the rebuild";
+  EXPECT_EQ(RESULT_SHORT_TAKEN, argloom_has_option("d", 'h'));
+  argloom_free();
+}
+
+TEST_F(Registry, AnOptionDefinedTwiceIsReportedByItsLongName) {
+  testing::internal::CaptureStderr();
+  EXPECT_NE(0, read_model("option \"same\" s \"d\" optional\noption \"same\" s \"d\" optional\n"));
+  EXPECT_EQ("argloom:2: long option redefined 'same'\n", testing::internal::GetCapturedStderr());
 }
 
 TEST(RegistryHelpers, PendingText) {
