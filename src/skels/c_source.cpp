@@ -478,66 +478,28 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
 )", indent);
   // A number outside its type is refused rather than stored wrapped or
   // clipped; an underflow of a floating type keeps the tiny value stored.
-  if (has_arg_int)
-    write_fixed(stream, R"(  case ARG_INT:
-    if (val) {
-      errno = 0;
-      if (unsigned_notation) {
-        unsigned long bits = strtoul (val, &stop_char, 0);
-        if (errno == ERANGE || bits > UINT_MAX)
-          out_of_range = 1;
-        else
-          *((int *)field) = (int) bits;
-      } else {
-        long number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
-          out_of_range = 1;
-        else
-          *((int *)field) = (int) number;
-      }
-    }
-    break;
-)", indent);
-  if (has_arg_short)
-    write_fixed(stream, R"(  case ARG_SHORT:
-    if (val) {
-      errno = 0;
-      if (unsigned_notation) {
-        unsigned long bits = strtoul (val, &stop_char, 0);
-        if (errno == ERANGE || bits > USHRT_MAX)
-          out_of_range = 1;
-        else
-          *((short *)field) = (short) bits;
-      } else {
-        long number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE || number < SHRT_MIN || number > SHRT_MAX)
-          out_of_range = 1;
-        else
-          *((short *)field) = (short) number;
-      }
-    }
-    break;
-)", indent);
-  if (has_arg_long)
-    write_fixed(stream, R"(  case ARG_LONG:
-    if (val) {
-      errno = 0;
-      if (unsigned_notation) {
-        unsigned long bits = strtoul (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
-          *((long *)field) = (long) bits;
-      } else {
-        long number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
-          *((long *)field) = number;
-      }
-    }
-    break;
-)", indent);
+  const integral_words long_words{"long", "unsigned long", "strtoul", "", "long", "strtol", ""};
+  const struct {
+    bool used;
+    const char *constant;
+    integral_words words;
+  } integral_cases[] = {
+      {has_arg_int, "ARG_INT",
+       {"int", "unsigned long", "strtoul", " || bits > UINT_MAX", "long", "strtol",
+        " || number < INT_MIN || number > INT_MAX"}},
+      {has_arg_short, "ARG_SHORT",
+       {"short", "unsigned long", "strtoul", " || bits > USHRT_MAX", "long", "strtol",
+        " || number < SHRT_MIN || number > SHRT_MAX"}},
+      {has_arg_long, "ARG_LONG", long_words},
+  };
+  for (const auto &integral : integral_cases) {
+    if (!integral.used) continue;
+    write_fixed(stream, "  case ", indent);
+    generate_string(integral.constant, stream, indent);
+    write_fixed(stream, ":\n    if (val) {\n      errno = 0;\n", indent);
+    write_integral_conversion(stream, indent, integral.words);
+    write_fixed(stream, "    }\n    break;\n", indent);
+  }
   if (has_arg_float)
     write_fixed(stream, R"(  case ARG_FLOAT:
     if (val) {
@@ -577,42 +539,19 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
     }
     break;
 )", indent);
-  if (has_arg_longlong)
+  if (has_arg_longlong) {
     write_fixed(stream, R"(  case ARG_LONGLONG:
     if (val) {
       errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-      if (unsigned_notation) {
-        unsigned long long bits = strtoull (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
-          *((long long int *)field) = (long long int) bits;
-      } else {
-        long long int number = strtoll (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
-          *((long long int *)field) = number;
-      }
-#else
-      if (unsigned_notation) {
-        unsigned long bits = strtoul (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
-          *((long *)field) = (long) bits;
-      } else {
-        long number = strtol (val, &stop_char, 0);
-        if (errno == ERANGE)
-          out_of_range = 1;
-        else
-          *((long *)field) = number;
-      }
-#endif
-    }
-    break;
 )", indent);
+    write_integral_conversion(stream, indent,
+                              {"long long int", "unsigned long long", "strtoull", "",
+                               "long long int", "strtoll", ""});
+    write_fixed(stream, "#else\n", indent);
+    write_integral_conversion(stream, indent, long_words);
+    write_fixed(stream, "#endif\n    }\n    break;\n", indent);
+  }
   if (has_arg_enum)
     write_fixed(stream, R"(  case ARG_ENUM:
     if (val) *((int *)field) = found;
@@ -630,6 +569,29 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
 )", indent);
   write_fixed(stream, "  default:\n    break;\n  };\n", indent);
   if (has_numeric_types()) write_update_arg_numeric_check(stream, indent);
+}
+
+// Hexadecimal and octal through the unsigned conversion, checked against the
+// unsigned range; other numbers through the signed one, against the signed
+// range (the checks are empty where the conversion's own range is the type's).
+void c_source_gen_class::write_integral_conversion(std::ostream &stream, unsigned int indent,
+                                                   const integral_words &words) {
+  auto branch = [&](const char *number_type, const char *reader, const char *check,
+                    const char *name) {
+    write_fixed(stream, "        ", indent);
+    generate_string(std::string(number_type) + " " + name + " = " + reader, stream, indent);
+    write_fixed(stream, " (val, &stop_char, 0);\n        if (errno == ERANGE", indent);
+    generate_string(check, stream, indent);
+    write_fixed(stream, ")\n          out_of_range = 1;\n        else\n          *((", indent);
+    generate_string(std::string(words.type) + " *)field) = (" + words.type + ") " + name,
+                    stream, indent);
+    write_fixed(stream, ";\n", indent);
+  };
+  write_fixed(stream, "      if (unsigned_notation) {\n", indent);
+  branch(words.unsigned_type, words.unsigned_reader, words.unsigned_check, "bits");
+  write_fixed(stream, "      } else {\n", indent);
+  branch(words.signed_type, words.signed_reader, words.signed_check, "number");
+  write_fixed(stream, "      }\n", indent);
 }
 
 // A number must be converted up to the end of a non-empty text and lie within

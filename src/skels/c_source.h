@@ -146,6 +146,14 @@ class c_source_gen_class : public gen_class {
   // Some option has an integer or floating-point type.
   [[nodiscard]] bool has_numeric_types() const;
   [[nodiscard]] bool has_integral_types() const;
+  // The C words of one integral conversion.
+  struct integral_words {
+    const char *type;
+    const char *unsigned_type, *unsigned_reader, *unsigned_check;
+    const char *signed_type, *signed_reader, *signed_check;
+  };
+  void write_integral_conversion(std::ostream &stream, unsigned int indent,
+                                 const integral_words &words);
   void write_check_possible_values(std::ostream &stream, unsigned int indent);
   void write_internal_parser(std::ostream &stream, unsigned int indent);
   void write_internal_start(std::ostream &stream, unsigned int indent);
