@@ -185,14 +185,22 @@ TEST(OutputFiles, FunctionNameIsMadeAnIdentifier) {
       });
 }
 
+// Unlike the function name, no character of the struct name is replaced: a
+// name that is no identifier is refused rather than changed.
 TEST(OutputFiles, StructNameIsKeptAsGiven) {
   const std::string dir = harness::fresh_dir("struct-name");
-  const auto result = harness::argloom(
-      {"--input", small_loom, "--arg-struct-name", "my-args.info"}, "", dir);
+  auto result = harness::argloom({"--input", small_loom, "--arg-struct-name", "My_Args2"}, "", dir);
   ASSERT_EQ(0, result.status) << result.err;
   const std::string header = harness::read_file(dir + "/cmdline.h");
-  EXPECT_NE(std::string::npos, header.find("\nstruct my-args.info\n{\n"));
-  EXPECT_NE(std::string::npos, header.find("extern const char *my-args.info_purpose;\n"));
+  EXPECT_NE(std::string::npos, header.find("\nstruct My_Args2\n{\n"));
+  EXPECT_NE(std::string::npos, header.find("extern const char *My_Args2_purpose;\n"));
+
+  const std::string refused_dir = harness::fresh_dir("struct-name-refused");
+  result = harness::argloom({"--input", small_loom, "--arg-struct-name", "my-args.info"}, "",
+                            refused_dir);
+  EXPECT_EQ("argloom: the struct name 'my-args.info' is not a C identifier\n", result.err);
+  EXPECT_EQ(1, result.status);
+  EXPECT_TRUE(std::filesystem::is_empty(refused_dir)) << "no file is written";
 }
 
 }  // namespace
