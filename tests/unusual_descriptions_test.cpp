@@ -181,10 +181,10 @@ const description_case cases[] = {
      {}, {},
      "argloom:2: option \"cmdline_parser_x\" value \"y_values\" and option \"x_arg_y\" give the "
      "same name cmdline_parser_x_arg_y_values\n"},
-    {"enum_constant_and_the_argument_type_enum",
-     "option \"cmdline_parser\" - \"x\" enum values=\"type\" optional\n", {}, {},
-     "argloom:1: option \"cmdline_parser\" value \"type\" gives cmdline_parser_arg_type, a name "
-     "that the generated code also declares\n"},
+    {"enum_constant_and_a_function_of_the_parser",
+     "option \"x\" - \"x\" enum values=\"free\" optional\n", {"--func-name=x_arg"}, {},
+     "argloom:1: option \"x\" value \"free\" gives x_arg_free, a name that the generated code "
+     "also declares\n"},
     {"enum_type_and_the_struct", "option \"a\" - \"x\" enum values=\"b\" optional\n",
      {"--arg-struct-name=enum_a"}, {},
      "argloom:1: option \"a\" gives enum_a, a name that the generated code also declares\n"},
