@@ -92,6 +92,12 @@ const description_case cases[] = {
      "option \"hid\" - \"x\" optional hidden\n",
      {"--no-help"},
      {{"stores its value", {"--full-help=abc"}, "full-help=\"abc\"\n", "", 0}}},
+    // A description with CRLF line ends continues a line after a backslash
+    // as with LF.
+    {"crlf_line_continuation",
+     "purpose \"first \\\r\nsecond\"\r\noption \"a\" a \"x\" optional\r\n", {},
+     {{"purpose", {}, "first second\n", "", 0}}, "",
+     "  puts (argloom_args_info_purpose);\n"},
     // Only multiple options: the single-option save helper is not written.
     {"only_multiple_options", "option \"m\" m \"x\" multiple optional\n",
      {"--conf-parser", "--no-help", "--no-version"},
