@@ -75,7 +75,7 @@ const char *argloom_args_info_detailed_help[] = {
   "      --show-full-help          show the output of --full-help (i.e., including\n                                  hidden options) instead of generating code",
   "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
   "      --show-version            show the output of --version instead of\n                                  generating code",
-  "\nPlease refer to the argloom manual (man argloom) for further explanations.",
+  "\nThe manual, with the description language, the generated API and recipes, is\nshare/doc/argloom/manual.md below the prefix argloom is installed in.",
     0
 };
 

@@ -82,7 +82,9 @@ TEST(Driver, HelpAndVersionEndTheRun) {
     EXPECT_TRUE(contains(result.out, "\nMain options:\n")) << c.name;
     EXPECT_TRUE(contains(result.out, "\nAdditional options:\n")) << c.name;
     EXPECT_TRUE(contains(result.out,
-                         "\nPlease refer to the argloom manual (man argloom) for further explanations.\n\n"))
+                         "\nThe manual, with the description language, the generated API and "
+                         "recipes, is\nshare/doc/argloom/manual.md below the prefix argloom is "
+                         "installed in.\n\n"))
         << c.name << ": the closing text and then the maintainer line";
     EXPECT_EQ(c.detailed, contains(result.out, "if this option is not specified")) << c.name;
   }

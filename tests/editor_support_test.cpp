@@ -144,6 +144,8 @@ const position_case positions[] = {
     {"env", "8:44", "property"},
     {"text", "9:1", "statement"},
     {"keyword inside a string", "9:7", "string"},
+    {"flag glued to off", "10:26", "property"},
+    {"off glued to flag", "10:30", "boolean"},
 };
 
 // "line:column name" lines into a map.

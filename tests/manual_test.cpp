@@ -1,12 +1,16 @@
 // doc/manual.md keeps up with the tool: it names every keyword the scanner
 // knows, every option of argloom's own --help and every public function a
-// generated header declares. The names come from the scanner's table, from
-// argloom's help and from a header generated with every optional part; the
-// manual's prose is not checked.
+// generated header declares (the names come from the scanner's table, from
+// argloom's help and from a header generated with every optional part), and
+// its marked examples and build recipes run as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "harness.h"
@@ -65,5 +69,154 @@ TEST(Manual, NamesEveryGeneratedFunction) {
         << "the manual does not document " << function;
   }
 }
+
+}  // namespace
+
+// The manual's examples, run as written. A code block preceded by a marker
+//   <!-- check: KIND [ARGUMENT] -->   or   <!-- check(GROUP,...): KIND ... -->
+// is one step: `file NAME` writes the block to NAME, `run` runs the block's
+// lines with sh (each must succeed), `output COMMAND` compares what COMMAND
+// prints (standard output and error together) with the block, and `session`
+// runs each "$ command" line of the block and compares what it prints with
+// the lines after it. The blocks without a group are run in the order of the
+// manual in one fresh folder; each recipe group in a folder of its own. The
+// expected texts are the manual's, written by hand for the readers.
+namespace {
+
+struct manual_step {
+  std::vector<std::string> groups;  // empty: the manual's main sequence
+  std::string kind, argument, block;
+  int line = 0;  // of the marker, for messages
+};
+
+std::vector<manual_step> manual_steps() {
+  static const std::regex marker(R"(^<!-- check(?:\(([a-z,]+)\))?: ([a-z]+)(?: (.*?))? -->$)");
+  std::vector<manual_step> steps;
+  std::istringstream in(manual());
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::smatch m;
+    if (!std::regex_match(line, m, marker)) continue;
+    manual_step step;
+    std::stringstream groups(m[1].str());
+    for (std::string group; std::getline(groups, group, ',');) step.groups.push_back(group);
+    step.kind = m[2];
+    step.argument = m[3];
+    step.line = number;
+    std::string fence;
+    ++number;
+    if (!std::getline(in, fence) || fence.compare(0, 3, "```") != 0) {
+      ADD_FAILURE() << "manual.md:" << step.line << ": no code block after the marker";
+      continue;
+    }
+    for (++number; std::getline(in, line) && line != "```"; ++number) step.block += line + "\n";
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+// A folder with argloom and argloom-doc for the examples' PATH.
+std::string tools_dir() {
+  const std::string dir = harness::fresh_dir("manual_tools");
+  std::filesystem::create_symlink(harness::argloom_path(), dir + "/argloom");
+  std::filesystem::create_symlink(ARGLOOM_DOC_BIN, dir + "/argloom-doc");
+  return dir;
+}
+
+// Runs `command` with sh in `dir`, standard error into standard output.
+harness::run_result shell(const std::string &dir, const std::string &tools,
+                          const std::string &command) {
+  const char *path = std::getenv("PATH");
+  return harness::run({"env", "-u", "SOURCE_DATE_EPOCH", "PATH=" + tools + ":" + (path ? path : ""),
+                       "sh", "-c", "exec 2>&1\n" + command},
+                      "", dir);
+}
+
+void run_step(const manual_step &step, const std::string &dir, const std::string &tools) {
+  const std::string where = "manual.md:" + std::to_string(step.line) + ": ";
+  if (step.kind == "file") {
+    std::filesystem::create_directories(std::filesystem::path(dir + "/" + step.argument).parent_path());
+    harness::write_file(dir + "/" + step.argument, step.block);
+  } else if (step.kind == "run") {
+    std::istringstream lines(step.block);
+    for (std::string command; std::getline(lines, command);) {
+      if (command.empty()) continue;
+      harness::run_result r = shell(dir, tools, command);
+      ASSERT_EQ(0, r.status) << where << command << "\n" << r.out;
+    }
+  } else if (step.kind == "output") {
+    EXPECT_EQ(step.block, shell(dir, tools, step.argument).out) << where << step.argument;
+  } else if (step.kind == "session") {
+    std::istringstream lines(step.block);
+    std::string command, expected;
+    auto finish = [&] {
+      if (!command.empty())
+        EXPECT_EQ(expected, shell(dir, tools, command).out) << where << "$ " << command;
+      expected.clear();
+    };
+    for (std::string line; std::getline(lines, line);) {
+      if (line.compare(0, 2, "$ ") == 0) {
+        finish();
+        command = line.substr(2);
+      } else {
+        expected += line + "\n";
+      }
+    }
+    finish();
+  } else {
+    ADD_FAILURE() << where << "unknown kind of step: " << step.kind;
+  }
+}
+
+bool in_group(const manual_step &step, const std::string &group) {
+  if (group.empty()) return step.groups.empty();
+  return std::find(step.groups.begin(), step.groups.end(), group) != step.groups.end();
+}
+
+// Runs the steps of `group` in order in a fresh folder; returns the folder.
+std::string run_group(const std::string &group) {
+  const std::string tools = tools_dir();
+  const std::string dir = harness::fresh_dir("manual_" + (group.empty() ? "main" : group));
+  int count = 0;
+  for (const manual_step &step : manual_steps()) {
+    if (!in_group(step, group)) continue;
+    ++count;
+    run_step(step, dir, tools);
+    if (testing::Test::HasFatalFailure()) break;
+  }
+  EXPECT_GT(count, 2) << "no marked examples of group '" << group << "' in the manual";
+  return dir;
+}
+
+TEST(ManualExamples, RunAsWrittenInOrder) {
+  const std::string dir = run_group("");
+  if (testing::Test::HasFatalFailure()) return;
+  // The program of the first section survives the examples after it.
+  EXPECT_EQ("frob 1.0\n", shell(dir, "", "./frob --version").out);
+}
+
+struct recipe {
+  const char *group;
+  std::vector<const char *> tools;
+};
+
+class ManualRecipes : public testing::TestWithParam<recipe> {};
+
+TEST_P(ManualRecipes, BuildAndRun) {
+  const recipe &r = GetParam();
+  for (const char *tool : r.tools)
+    if (harness::run({"sh", "-c", std::string("command -v ") + tool}).status != 0)
+      GTEST_SKIP() << tool << " is not installed (see .ci/run)";
+  // Building with the tool is what is checked; once is enough.
+  if (harness::sanitize_generated())
+    GTEST_SKIP() << "runs in the plain build only (the recipe builds the same either way)";
+  run_group(r.group);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuildTools, ManualRecipes,
+    testing::Values(recipe{"make", {"make", "cc"}}, recipe{"meson", {"meson", "ninja", "cc"}},
+                    recipe{"autotools", {"autoreconf", "autoconf", "automake", "make", "cc"}}),
+    [](const testing::TestParamInfo<recipe> &info) { return std::string(info.param.group); });
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -425,6 +427,60 @@ TEST(DocOptions, FromArgloomGenerate) {
   std::string expected;
   for (const row &r : rows) expected += "-- [" + r.expected + "]\n";
   EXPECT_EQ(expected, got.out);
+}
+
+// The README's Quick start, as a new user runs it: its two commands exactly,
+// in a copy of the source tree (with `nproc` answering 4, as this machine is
+// shared), then a project that finds the installed package.
+std::vector<std::string> quick_start_commands() {
+  const std::string readme = harness::read_file(harness::source_dir() + "/README.md");
+  const std::size_t section = readme.find("## Quick start");
+  const std::size_t block = readme.find("```sh\n", section);
+  if (section == std::string::npos || block == std::string::npos) return {};
+  const std::size_t start = block + 6;
+  std::istringstream lines(readme.substr(start, readme.find("```", start) - start));
+  std::vector<std::string> commands;
+  for (std::string line; std::getline(lines, line);) commands.push_back(line);
+  return commands;
+}
+
+TEST(CMakePackage, QuickStartThenInstall) {
+  if (harness::sanitize_generated())
+    GTEST_SKIP() << "runs in the plain build only (it builds argloom again)";
+  const std::vector<std::string> commands = quick_start_commands();
+  ASSERT_EQ(2u, commands.size()) << "the README's Quick start block is not two commands";
+  ASSERT_NE(std::string::npos, commands[1].find(" ~/.local")) << commands[1];
+
+  const std::string work = harness::fresh_dir("quick_start");
+  const std::string tree = work + "/argloom";
+  fs::create_directories(tree);
+  for (const auto &entry : fs::directory_iterator(harness::source_dir())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("build", 0) == 0 || name == ".git" || name == "fuzz-out") continue;
+    fs::copy(entry.path(), tree + "/" + name, fs::copy_options::recursive);
+  }
+  fs::create_directories(work + "/bin");
+  harness::write_file(work + "/bin/nproc", "#!/bin/sh\necho 4\n");
+  fs::permissions(work + "/bin/nproc", fs::perms::owner_all);
+  // The prefix is the user's ~/.local with HOME in the test's folder.
+  const std::string home = work + "/home";
+  const std::string path = work + "/bin:" + std::string(std::getenv("PATH"));
+  for (const std::string &command : commands) {
+    std::vector<std::string> argv{"env", "HOME=" + home, "PATH=" + path, "sh", "-c", command};
+    run_result r = harness::run(argv, "", tree);
+    ASSERT_EQ(0, r.status) << shown(argv, r);
+  }
+  const std::string prefix = home + "/.local";
+  for (const char *file : {"bin/argloom", "bin/argloom-doc", "lib/cmake/argloom/argloomConfig.cmake",
+                           "share/man/man1/argloom.1", "share/doc/argloom/manual.md"})
+    EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
+
+  const std::string project = work + "/project";
+  fs::copy(harness::tests_dir() + "/fixtures/package", project, fs::copy_options::recursive);
+  RUN_CMAKE(configured, "-S", project, "-B", project + "/build", "-DARGLOOM_HOW=installed",
+            "-DCMAKE_PREFIX_PATH=" + prefix, "-DCMAKE_BUILD_TYPE=" + cheap_build);
+  RUN_CMAKE(built, "--build", project + "/build", "-j", "4");
+  check_runs(project + "/build/greet", greet_cases);
 }
 
 // A fresh build where GoogleTest cannot be found: configuring says the tests

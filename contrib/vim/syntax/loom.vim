@@ -19,6 +19,9 @@ syn keyword loomProperty mode modedesc sectiondesc dependon argoptional multiple
 syn keyword loomType string int short long float double longdouble longlong enum
 " Required or not (yes/no are synonyms), and the initial state of a flag.
 syn keyword loomBoolean required optional yes no on off
+" argloom also reads flagon and flagoff as flag on and flag off.
+syn match loomProperty "\<flag\ze\%(on\|off\)\>"
+syn match loomBoolean "\%(\<flag\)\@<=\%(on\|off\)\>"
 
 " The short option letter: one character standing alone (- means none).
 syn match loomShortOption "\%(^\|\s\)\@<=[A-Za-z0-9?-]\ze\%(\s\|$\)"
