@@ -39,6 +39,21 @@ TEST_F(DocInstall, FilesWhereManAndTheShellsLook) {
     EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
 }
 
+// The page and --help end by naming the manual where the install put it.
+TEST_F(DocInstall, PageAndHelpNameTheInstalledManual) {
+  const std::string manual = "share/doc/argloom/manual.md";
+  EXPECT_EQ(harness::read_file(harness::source_dir() + "/doc/manual.md"),
+            harness::read_file(prefix + "/" + manual));
+  const std::string page = harness::read_file(prefix + "/share/man/man1/argloom.1");
+  const std::size_t named = page.find("\n" + manual + " below the prefix");
+  EXPECT_NE(std::string::npos, named) << page;
+  EXPECT_EQ(page.find("\n.SH", named), page.find("\n.SH \"VERSION\"", named))
+      << "not at the end of OPTIONS";
+  harness::run_result help = harness::run({prefix + "/bin/argloom", "--help"});
+  EXPECT_NE(std::string::npos, help.out.find("\n" + manual + " below the prefix")) << help.out;
+  EXPECT_EQ(std::string::npos, help.out.find("man argloom")) << help.out;
+}
+
 TEST_F(DocInstall, ManPageIsCleanAndShowsTheOptions) {
   for (const char *tool : {"groff", "mandoc", "man"})
     if (!doc_harness::have(tool)) GTEST_SKIP() << tool << " is not installed (see .ci/run)";
