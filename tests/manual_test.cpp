@@ -150,8 +150,9 @@ void run_step(const manual_step &step, const std::string &dir, const std::string
     std::istringstream lines(step.block);
     std::string command, expected;
     auto finish = [&] {
-      if (!command.empty())
+      if (!command.empty()) {
         EXPECT_EQ(expected, shell(dir, tools, command).out) << where << "$ " << command;
+      }
       expected.clear();
     };
     for (std::string line; std::getline(lines, line);) {
