@@ -201,6 +201,8 @@ struct recipe {
   std::vector<const char *> tools;
 };
 
+void PrintTo(const recipe &r, std::ostream *out) { *out << r.group; }
+
 class ManualRecipes : public testing::TestWithParam<recipe> {};
 
 TEST_P(ManualRecipes, BuildAndRun) {
