@@ -33,7 +33,7 @@ const char *const first_round_messages =
     "closer:cycle.conf:1: include nested too deeply in configuration file\n"
     "closer: invalid numeric value: x\n"
     "closer:malformed.conf:1: malformed string in configuration file\n"
-    "closer:long.conf:1: Line too long in configuration file\n"
+    "closer:long.conf:1: malformed string in configuration file\n"
     "closer: Error opening configuration file 'nowhere.conf'\n";
 
 const std::vector<harness::program_case> cases = {

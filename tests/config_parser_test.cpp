@@ -26,8 +26,8 @@ struct file_case {
   int status = 0;
 };
 
-// The driver is built with gcc and clang as C99 and C11, and once more with
-// the embedded getopt_long.
+// The driver is built with gcc and clang as C99 and C11, once more with the
+// embedded getopt_long and once with the smallest line buffer.
 class ConfigParser : public ::testing::Test {
  protected:
   // Each test builds its own programs, so that tests may run in parallel.
@@ -56,6 +56,21 @@ class ConfigParser : public ::testing::Test {
       }
     }
     build_with_embedded_getopt();
+    build_with_tiny_line_buffer();
+  }
+
+  // The line buffer starting at its smallest size, so that it grows often.
+  void build_with_tiny_line_buffer() {
+    harness::build how;
+    how.sanitize = harness::sanitized_build(how.compiler, how.standard);
+    how.extra_flags = {"-DCONFIG_FILE_LINE_SIZE=0"};
+    harness::run_result built =
+        harness::build_program(dir, "fixtures/config/config.c", "prog-tiny-buffer", how);
+    if (built.status != 0) {
+      build_error += "tiny line buffer:\n" + built.err;
+      return;
+    }
+    binaries.push_back((fs::path(dir) / "prog-tiny-buffer").string());
   }
 
   // The same cases with the embedded scanner, which must also start afresh
@@ -143,6 +158,31 @@ TEST_F(ConfigParser, EachLineFormBecomesOneWord) {
                ok + "tag [one] [one]\ntag [two] [two]\ntag [three] [three]\n"),
       one_file("accepted-value prefix", "color gr\n",
                ok + "color [green] [gr]\n"),
+  });
+}
+
+// Files as editors write them: a byte order mark, CRLF line ends, no line
+// break after the last line, and these together.
+TEST_F(ConfigParser, FilesFromEditorsRead) {
+  const std::string ok = "result 0\nfile:\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  check({
+      one_file("byte order mark before an option", bom + "verbose\nsize 3\n",
+               ok + "verbose 1\nsize 3 [3]\n"),
+      one_file("byte order mark before blanks and a comment",
+               bom + "  # first\nsize=3\n", ok + "size 3 [3]\n"),
+      one_file("byte order mark alone", bom, ok),
+      one_file("CRLF line ends", "size = 3\r\nname \"a b\"\r\n# note\r\n\r\nverbose\r\n",
+               ok + "verbose 1\nsize 3 [3]\nname [a b] [a b]\n"),
+      one_file("CRLF after a comment and a quoted value", "name='x' # c\r\n",
+               ok + "name [x] [x]\n"),
+      one_file("CRLF and no final line break", "verbose\r\nsize 3",
+               ok + "verbose 1\nsize 3 [3]\n"),
+      one_file("byte order mark, CRLF and no final line break",
+               bom + "name=\"q\"\r\ntag=t\r\nverbose", ok + "verbose 1\nname [q] [q]\ntag [t] [t]\n"),
+      one_file("empty value at the end of a CRLF file", "name=\r\n", ok + "name [] []\n"),
+      one_file("byte order mark before an error line", bom + "name a b\r\n", "",
+               "prog:c.conf:1: malformed string in configuration file\n", 1),
   });
 }
 
@@ -239,22 +279,38 @@ TEST_F(ConfigParser, IncludeReadsAnotherFileInPlace) {
   });
 }
 
-// The line buffer holds 2047 characters and the line break.
-TEST_F(ConfigParser, LongLinesAreRefusedNotSplit) {
-  const std::string fits(2042, 'a');     // "name=" + 2042 = 2047 characters
-  const std::string too_long(2043, 'a');  // 2048 characters
+// Lines are read whole, whatever their length: around the first size of the
+// line buffer (2048 bytes with the line break), far past it, and in the build
+// whose buffer starts at two bytes, so that it grows on almost every line.
+TEST_F(ConfigParser, LinesOfAnyLengthReadWhole) {
   const std::string ok = "result 0\nfile:\n";
-  check({
-      one_file("longest line", "name=" + fits + "\nverbose\n",
-               ok + "verbose 1\nname [" + fits + "] [" + fits + "]\n"),
-      one_file("longest line without line break", "verbose\nname=" + fits,
-               ok + "verbose 1\nname [" + fits + "] [" + fits + "]\n"),
-      one_file("one character too many", "verbose\nname=" + too_long + "\n", "",
-               "prog:c.conf:2: Line too long in configuration file\n", 1),
-      // Read in pieces, the tail would pass for a line of its own.
-      one_file("tail that looks like an option", "name=" + too_long + " verbose\n",
-               "", "prog:c.conf:1: Line too long in configuration file\n", 1),
-  });
+  std::vector<file_case> cases;
+  // "name=" and the value: lines of 2,047, 2,048, 2,049, 5,000 and 70,000
+  // characters before the line break.
+  for (std::size_t length : {2042u, 2043u, 2044u, 4995u, 69995u}) {
+    const std::string value(length, 'a');
+    const std::string read = "name [" + value + "] [" + value + "]\n";
+    const std::string size = std::to_string(length + 5);
+    cases.push_back(one_file("line of " + size, "verbose\nname=" + value + "\nsize 3\n",
+                             ok + "verbose 1\nsize 3 [3]\n" + read));
+    cases.push_back(one_file("line of " + size + " without line break",
+                             "verbose\nname=" + value, ok + "verbose 1\n" + read));
+    cases.push_back(one_file("comment of " + size, "#" + value + "\nverbose\n",
+                             ok + "verbose 1\n"));
+  }
+  const std::string long_value(3000, 'a');
+  // Read in pieces, the tail would pass for a line of its own.
+  cases.push_back(one_file("tail that looks like an option",
+                           "name=" + long_value + " verbose\n", "",
+                           "prog:c.conf:1: malformed string in configuration file\n", 1));
+  cases.push_back(one_file("error on a line after a long one",
+                           "name=" + long_value + "\nsize 1 2\n", "",
+                           "prog:c.conf:2: malformed string in configuration file\n", 1));
+  // A null byte ends the line's text; the rest of that line is not a line.
+  cases.push_back(one_file("null byte in a long line",
+                           std::string("name=ab\0", 8) + long_value + " verbose\nsize 3\n",
+                           ok + "size 3 [3]\nname [ab] [ab]\n"));
+  check(cases);
 }
 
 TEST_F(ConfigParser, FileAfterCommandLineAddsToTheStruct) {

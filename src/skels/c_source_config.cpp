@@ -5,20 +5,55 @@
 void c_source_gen_class::write_config_parser(std::ostream &stream,
                                              unsigned int indent) {
   // The include depth is bounded so that a cycle of includes ends with a
-  // message instead of exhausting the process; an over-long line is refused
-  // rather than read in pieces that would each pass for a line.
-  write_fixed(stream, R"c(#ifndef CONFIG_FILE_LINE_SIZE
+  // message instead of exhausting the process. A line of any length is read
+  // whole: whatever a save writes must read back, and a line read in pieces
+  // would make each piece pass for a line.
+  write_fixed(stream, R"c(/* the first size of the line buffer, which grows to hold any line */
+#ifndef CONFIG_FILE_LINE_SIZE
 #define CONFIG_FILE_LINE_SIZE 2048
 #endif
 #define ADDITIONAL_ERROR " in configuration file "
-
-#define CONFIG_FILE_LINE_BUFFER_SIZE (CONFIG_FILE_LINE_SIZE+3)
-/* 3 is for "--" and "=" */
 
 /* how deeply "include" lines may nest, so that a cycle of includes ends */
 #ifndef CONFIG_FILE_INCLUDE_DEPTH
 #define CONFIG_FILE_INCLUDE_DEPTH 32
 #endif
+
+/* Reads one whole line into *line, which grows as needed: 1 for a line,
+   0 at the end of the file, -1 when the line does not fit in memory. */
+static int
+config_file_line (FILE *file, char **line, size_t *size)
+{
+  size_t length = 0, room;
+  char *bigger;
+
+  for (;;)
+    {
+      if (*size - length < 2)
+        {
+          room = *size ? *size * 2 : CONFIG_FILE_LINE_SIZE + 2;
+          if (room < *size + 2 || !(bigger = (char *) realloc (*line, room)))
+            return -1;
+          *line = bigger;
+          *size = room;
+        }
+      /* fgets takes an int */
+      room = *size - length;
+      if (room > 32767)
+        room = 32767;
+      /* fgets writes the end mark into the last byte only when it filled
+         the room, so this tells a full room even past a null byte */
+      (*line)[length + room - 1] = '\n';
+      if (!fgets (*line + length, (int) room, file))
+        {
+          (*line)[length] = '\0';
+          return length > 0;
+        }
+      if ((*line)[length + room - 1] != '\0' || (*line)[length + room - 2] == '\n')
+        return 1;
+      length += room - 1;
+    }
+}
 
 static int
 _)c", indent);
@@ -28,14 +63,14 @@ _)c", indent);
   static int include_depth = 0;
   static int include_too_deep = 0;
   FILE* file;
-  char my_argv[CONFIG_FILE_LINE_BUFFER_SIZE+1];
-  char linebuf[CONFIG_FILE_LINE_SIZE];
+  char *linebuf = 0, *my_argv = 0;
+  size_t linebuf_size = 0, my_argv_size = 0;
+  int got;
   int line_num = 0;
   int result = 0, equal, long_name;
-  int next_char;
   char *fopt, *farg;
   char *str_index;
-  size_t len, next_token;
+  size_t next_token;
   char delimiter;
 
   if ((file = fopen(filename, "r")) == 0)
@@ -47,28 +82,33 @@ _)c", indent);
       return EXIT_FAILURE;
     }
 
-  while ((fgets(linebuf, CONFIG_FILE_LINE_SIZE, file)) != 0)
+  while ((got = config_file_line (file, &linebuf, &linebuf_size)) != 0)
     {
       ++line_num;
-      my_argv[0] = '\0';
-      len = strlen(linebuf);
-      /* a line that does not fit the buffer is refused, not split */
-      if (len == (size_t) (CONFIG_FILE_LINE_SIZE - 1) && linebuf[len - 1] != '\n')
+      /* room for the line turned into a word: "--", "=" and the end */
+      if (got > 0 && my_argv_size < linebuf_size + 3)
         {
-          next_char = getc (file);
-          if (next_char != EOF && next_char != '\n')
-            {
-              fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
-                       )c", indent);
+          free (my_argv);
+          my_argv_size = linebuf_size + 3;
+          if (!(my_argv = (char *) malloc (my_argv_size)))
+            got = -1;
+        }
+      if (got < 0)
+        {
+          fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
+                   )c", indent);
   generate_string(package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num);
-              result = EXIT_FAILURE;
-              break;
-            }
+          result = EXIT_FAILURE;
+          break;
         }
+      fopt = linebuf;
+      /* editors may start a file with a byte order mark */
+      if (line_num == 1 && !strncmp (fopt, "\xEF\xBB\xBF", 3))
+        fopt += 3;
 
       /* skip leading blanks; ignore empty lines and comments */
-      fopt = linebuf + strspn (linebuf, " \t\r\n");
+      fopt += strspn (fopt, " \t\r\n");
       if (fopt[0] == '\0' || fopt[0] == '#')
         continue;
 
@@ -179,7 +219,7 @@ _)c", indent);
     generate_string(one_char_long_names, stream, indent);
     write_fixed(stream, "\", fopt[0]) != 0);\n", indent);
   }
-  write_fixed(stream, R"c(      strcat (my_argv, long_name ? "--" : "-");
+  write_fixed(stream, R"c(      strcpy (my_argv, long_name ? "--" : "-");
       strcat (my_argv, fopt);
       if (long_name && ((farg && *farg) || equal))
         strcat (my_argv, "=");
@@ -193,6 +233,8 @@ _)c", indent);
       cmd_line_list->string_arg = argloom_strdup (my_argv);
     } /* while */
 
+  free (linebuf);
+  free (my_argv);
   fclose(file);
   if (include_depth == 0)
     include_too_deep = 0;
