@@ -44,54 +44,32 @@ class ConfigParser : public ::testing::Test {
         harness::build how;
         how.compiler = compiler;
         how.standard = standard;
-        how.sanitize = harness::sanitized_build(how.compiler, how.standard);
-        std::string binary = std::string("prog-") + compiler + "-" + standard;
-        harness::run_result built = harness::build_program(
-            dir, "fixtures/config/config.c", binary, how);
-        if (built.status != 0) {
-          build_error += binary + ":\n" + built.err;
-          continue;
-        }
-        binaries.push_back((fs::path(dir) / binary).string());
+        add_binary(dir, std::string("prog-") + compiler + "-" + standard, how);
       }
     }
-    build_with_embedded_getopt();
-    build_with_tiny_line_buffer();
-  }
-
-  // The line buffer starting at its smallest size, so that it grows often.
-  void build_with_tiny_line_buffer() {
-    harness::build how;
-    how.sanitize = harness::sanitized_build(how.compiler, how.standard);
-    how.extra_flags = {"-DCONFIG_FILE_LINE_SIZE=0"};
-    harness::run_result built =
-        harness::build_program(dir, "fixtures/config/config.c", "prog-tiny-buffer", how);
-    if (built.status != 0) {
-      build_error += "tiny line buffer:\n" + built.err;
-      return;
-    }
-    binaries.push_back((fs::path(dir) / "prog-tiny-buffer").string());
-  }
-
-  // The same cases with the embedded scanner, which must also start afresh
-  // when the file is parsed after the command line.
-  void build_with_embedded_getopt() {
+    // The same cases with the embedded scanner, which must also start afresh
+    // when the file is parsed after the command line.
     std::string embedded = harness::fresh_dir("config_parser_embedded_getopt");
-    harness::run_result generated = harness::generate(
-        embedded, "fixtures/config/opts.loom", {"--conf-parser", "--include-getopt"});
-    if (generated.status != 0) {
+    generated = harness::generate(embedded, "fixtures/config/opts.loom",
+                                  {"--conf-parser", "--include-getopt"});
+    if (generated.status != 0)
       build_error += "argloom --include-getopt failed:\n" + generated.err;
-      return;
-    }
-    harness::build how;
+    else
+      add_binary(embedded, "prog", harness::build());
+    // The line buffer starting at its smallest size, so that it grows often.
+    harness::build tiny;
+    tiny.extra_flags = {"-DCONFIG_FILE_LINE_SIZE=0"};
+    add_binary(dir, "prog-tiny-buffer", tiny);
+  }
+
+  void add_binary(const std::string &where, const std::string &binary, harness::build how) {
     how.sanitize = harness::sanitized_build(how.compiler, how.standard);
     harness::run_result built =
-        harness::build_program(embedded, "fixtures/config/config.c", "prog", how);
-    if (built.status != 0) {
-      build_error += "embedded getopt:\n" + built.err;
-      return;
-    }
-    binaries.push_back((fs::path(embedded) / "prog").string());
+        harness::build_program(where, "fixtures/config/config.c", binary, how);
+    if (built.status != 0)
+      build_error += where + "/" + binary + ":\n" + built.err;
+    else
+      binaries.push_back((fs::path(where) / binary).string());
   }
 
   void check(const std::vector<file_case> &cases) {

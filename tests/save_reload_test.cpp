@@ -8,7 +8,9 @@
 // multiple option's value escaped), " # " and the selected accepted value.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -79,23 +81,115 @@ TEST(SaveReload, EveryKindOfValueReadsBackTheSame) {
       });
 }
 
+// Values of every length around the reader's first line buffer (2,048
+// bytes) and far past it, every byte but the null byte, the line break and
+// the double quote in one value (and that quote alone), '#', '=' and blanks.
+// The saved lines are written here from the line format.
+TEST(SaveReload, ValuesOfEveryLengthAndByteReadBack) {
+  const std::string dir = harness::fresh_dir("save_long_files");
+  const std::string tail = "reloaded: same\nsecond save: same\n";
+  std::vector<program_case> cases;
+  for (std::size_t length : {1u, 2047u, 2048u, 5000u, 70000u}) {
+    const std::string x(length, 'x'), n(length, 'n'), i(length, 'i'), j(length, 'j');
+    // Numbers of that length: leading zeros make them octal.
+    const std::string seven = std::string(length - 1, '0') + "7";
+    const std::string one = std::string(length - 1, '0') + "1";
+    cases.push_back({"values of " + std::to_string(length) + " characters",
+                     {dir, "--x=" + x, "--y", "-n", n, "-c", seven, "--colour=gr", "-F",
+                      "--level=" + one, "-i", i, "-i", j, "-t"},
+                     "save result=0\nx=\"" + x + "\"\ny\nname=\"" + n + "\"\ncount=\"" + seven +
+                         "\"\ncolour=\"gr\" # green\nflag\nlevel=\"" + one + "\"\nitems=\"" + i +
+                         "\"\nitems=\"" + j + "\"\nticks\n" + tail,
+                     "", 0});
+  }
+  // Bytes 1 to 255 but the line break and the double quote; the list value
+  // splits at its one comma.
+  std::string bytes, before_comma, after_comma;
+  for (int c = 1; c < 256; ++c)
+    if (c != '\n' && c != '"') bytes += static_cast<char>(c);
+  before_comma = bytes.substr(0, bytes.find(','));
+  after_comma = bytes.substr(bytes.find(',') + 1);
+  cases.push_back({"every byte",
+                   {dir, "--x=\"", "-x", "'", "-n", bytes, "-i", bytes},
+                   "save result=0\nx='\"'\nextra=\"'\"\nname=\"" + bytes + "\"\nitems=\"" +
+                       before_comma + "\"\nitems=\"" + after_comma + "\"\n" + tail,
+                   "", 0});
+  cases.push_back({"hash, equals and blanks",
+                   {dir, "--x=#", "-x", "=", "-n", "  a # b = c  ", "-i", "#,=", "-i", " lead",
+                    "-i", "trail ", "--picks=a\\,b"},
+                   "save result=0\nx=\"#\"\nextra=\"=\"\nname=\"  a # b = c  \"\nitems=\"#\"\n"
+                   "items=\"=\"\nitems=\" lead\"\nitems=\"trail \"\npicks=\"a\\,b\" # a,b\n" +
+                       tail,
+                   "", 0});
+  harness::check_program("save_long", loom, {"--conf-parser"}, driver, cases);
+}
+
 // A value with both kinds of quotes, or a line break, cannot be written so
-// that it reads back: it is left out with a message, the other options are
-// written and the save fails.
+// that it reads back: the save fails with a message and writes no file.
 TEST(SaveReload, ValuesThatCannotReadBackFailTheSave) {
   const std::string dir = harness::fresh_dir("save_refused_files");
   harness::check_program(
       "save_refused", loom, {"--conf-parser"}, driver,
       {
           {"both kinds of quotes", {dir, "-c", "5", "--name=it's \"x\"", "-i", "ok"},
-           "save result=1\ncount=\"5\"\nitems=\"ok\"\n",
+           "save result=1\n(no file)\n",
            "saver: cannot save the value of `--name': it contains both kinds of quotes\n", 0},
           {"both kinds of quotes in a list value", {dir, "-i", "a,'\"',b"},
-           "save result=1\nitems=\"a\"\nitems=\"b\"\n",
+           "save result=1\n(no file)\n",
            "saver: cannot save the value of `--items': it contains both kinds of quotes\n", 0},
-          {"a line break", {dir, "--x=two\nlines"}, "save result=1\n",
+          {"a line break", {dir, "--x=two\nlines"}, "save result=1\n(no file)\n",
            "saver: cannot save the value of `--x': it contains a line break\n", 0},
       });
+}
+
+// Long names that a line cannot carry fail the save with a message and leave
+// no file; names close to them save and read back; an accepted value's line
+// break is written into its comment as the two characters \n, so that the
+// comment stays one line. The expected files are written by hand from the
+// line format; "(no file)" is what the driver prints when there is none.
+TEST(SaveReload, NamesAndCommentsALineCannotCarry) {
+  const std::string root = harness::fresh_dir("save_names_files");
+  const std::string refused = "a configuration file cannot hold its name\n";
+  struct row {
+    std::string name;
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  const row rows[] = {
+      {"names a line can carry",
+       {"--mid#hash=x", "--it's=y", "---dash=d", "--includes=i", "-l", "a,b"},
+       "save 0\nmid#hash=\"x\"\nit's=\"y\"\n-dash=\"d\"\nincludes=\"i\"\nlist=\"a\"\nlist=\"b\"\n"
+       "read 0\nmid#hash=\"x\"\nit's=\"y\"\n-dash=\"d\"\nincludes=\"i\"\nlist=\"a\"\nlist=\"b\"\n",
+       ""},
+      {"a name starting with #", {"--#hash=1", "-f"}, "save 1\n(no file)\n",
+       "names: cannot save `--#hash': " + refused},
+      {"the name include", {"--include=other.conf"}, "save 1\n(no file)\n",
+       "names: cannot save `--include': " + refused},
+      {"a name with a blank", {"--a b=1"}, "save 1\n(no file)\n",
+       "names: cannot save `--a b': " + refused},
+      {"a name with an equals sign", {"--c"}, "save 1\n(no file)\n",
+       "names: cannot save `--c=d': " + refused},
+      {"every refusal is reported", {"--#hash=1", "--a b=2", "--pick=z"},
+       "save 1\n(no file)\n",
+       "names: cannot save `--#hash': " + refused + "names: cannot save `--a b': " + refused},
+      {"such options not given", {"-f"}, "save 0\nflg\nread 0\nflg\n", ""},
+      {"a line break in an accepted value's comment", {"--pick=a"},
+       "save 0\npick=\"a\" # a\\nflg\nread 0\npick=\"a\" # a\\nflg\n", ""},
+      {"a carriage return in an accepted value's comment", {"-p", "b"},
+       "save 0\npick=\"b\" # b\\rc\nread 0\npick=\"b\" # b\\rc\n", ""},
+  };
+  std::vector<program_case> cases;
+  for (const row &r : rows) {
+    // Each row saves into a folder of its own.
+    const std::string dir = root + "/" + std::to_string(cases.size());
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> args = {dir};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    cases.push_back({r.name, args, r.out, r.err, 0});
+  }
+  harness::check_program("save_names", "fixtures/save/names.loom", {"--conf-parser"},
+                         "fixtures/save/names.c", cases);
 }
 
 TEST(SaveReload, LeaksNothingUnderValgrind) {
@@ -110,7 +204,10 @@ TEST(SaveReload, LeaksNothingUnderValgrind) {
            "items=\"a\\,b\"\nitems=\"c\"\nnums=\"1\"\nnums=\"2\"\npicks=\"al\" # alpha\nticks\n"
            "reloaded: same\nsecond save: same\n",
            "", 0},
-          {"a refused value", {dir, "-i", "'\""}, "save result=1\n",
+          // The first case's file stays as it was.
+          {"a refused value", {dir, "-i", "'\""},
+           "save result=1\nx=\"a\"\nyes\nname='say \"hi\"'\ncolour=\"b\" # blue\n"
+           "items=\"a\\,b\"\nitems=\"c\"\nnums=\"1\"\nnums=\"2\"\npicks=\"al\" # alpha\nticks\n",
            "saver: cannot save the value of `--items': it contains both kinds of quotes\n", 0},
       });
 }

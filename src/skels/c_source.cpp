@@ -67,6 +67,8 @@ void c_source_gen_class::write_includes(std::ostream &stream,
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/types.h>
+#include <sys/stat.h>
 )", indent);
   // The range checks of the numeric conversions.
   if (has_numeric_types())
