@@ -31,7 +31,7 @@ const char *const first_round_messages =
     "closer: Error opening configuration file 'nowhere.conf'\n"
     "closer:empty_include.conf:1: include requires a filename argument.\n"
     "closer:cycle.conf:1: include nested too deeply in configuration file\n"
-    "closer: invalid numeric value: x\n"
+    "closer:bad_value.conf:1: invalid numeric value: x in configuration file bad_value.conf\n"
     "closer:malformed.conf:1: malformed string in configuration file\n"
     "closer:long.conf:1: malformed string in configuration file\n"
     "closer: Error opening configuration file 'nowhere.conf'\n";

@@ -184,11 +184,11 @@ TEST_F(ConfigParser, SyntaxErrorsNameFileAndLine) {
 TEST_F(ConfigParser, OptionErrorsCarryTheFileName) {
   check({
       one_file("value not accepted", "color=purple\n", "",
-               "prog: invalid argument, \"purple\", for option `--color' (`-c') "
+               "prog:c.conf:1: invalid argument, \"purple\", for option `--color' (`-c') "
                "in configuration file c.conf\n",
                1),
       one_file("option given twice", "size 1\nsize 2\n", "",
-               "prog: `--size' (`-s') option given more than once in "
+               "prog:c.conf:2: `--size' (`-s') option given more than once in "
                "configuration file c.conf\n",
                1),
       {"required option missing from an empty file",
@@ -201,6 +201,81 @@ TEST_F(ConfigParser, OptionErrorsCarryTheFileName) {
        {{"c.conf", "must yes\n"}},
        {"read", "c.conf", "r"},
        "result 0\nfile:\nmust [yes] [yes]\n", "", 0},
+  });
+}
+
+// Every message of a configuration-file parse ends with " in configuration
+// file" and the name the caller gave; a message about one line starts with
+// the file holding it and the line's number, as the reader's own messages do.
+// getopt_long's refusals are told in the embedded getopt_long's words, with
+// both getopts. Written by hand from the message forms; the option loop's
+// messages start with the program name, the checks after it are about the
+// whole file.
+TEST_F(ConfigParser, ErrorsNameTheFileAndTheLine) {
+  const std::string in = " in configuration file c.conf\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string long_value(3000, 'a');
+  auto with = [](file_case c, const std::string &flags) {
+    c.args[2] = flags;
+    return c;
+  };
+  check({
+      one_file("invalid number", "verbose\nsize=12abc\n", "",
+               "prog:c.conf:2: invalid numeric value: 12abc" + in, 1),
+      one_file("invalid number in a list", "level=1,x\n", "",
+               "prog:c.conf:1: invalid numeric value: x" + in, 1),
+      one_file("argument for an option without one", "force=yes\n", "",
+               "prog:c.conf:1: option `--force' doesn't allow an argument" + in, 1),
+      one_file("argument for an abbreviated option without one", "forc yes\n", "",
+               "prog:c.conf:1: option `--force' doesn't allow an argument" + in, 1),
+      one_file("unrecognized option", "# c\ncolour red\n", "",
+               "prog:c.conf:2: unrecognized option `--colour'" + in, 1),
+      one_file("unrecognized option after a byte order mark, CRLF", bom + "sizes=1\r\nsize 1\r\n",
+               "", "prog:c.conf:1: unrecognized option `--sizes'" + in, 1),
+      one_file("unrecognized option after a long line", "name=" + long_value + "\nfoo\n", "",
+               "prog:c.conf:2: unrecognized option `--foo'" + in, 1),
+      one_file("ambiguous abbreviation", "ve\n", "",
+               "prog:c.conf:1: option `--ve' is ambiguous" + in, 1),
+      one_file("missing argument on a last line without line break", "verbose\nname", "",
+               "prog:c.conf:2: option `--name' requires an argument" + in, 1),
+      // The next line is not the argument.
+      one_file("missing argument before another line", "name\nverbose\n", "",
+               "prog:c.conf:1: option `--name' requires an argument" + in, 1),
+      one_file("missing argument of a short option before another line", "s\nverbose\n", "",
+               "prog:c.conf:1: option requires an argument -- s" + in, 1),
+      one_file("unknown short option", "q 1\n", "", "prog:c.conf:1: invalid option -- q" + in,
+               1),
+      one_file("option given twice, CRLF", "size 1\r\nsize 2\r\n", "",
+               "prog:c.conf:2: `--size' (`-s') option given more than once" + in, 1),
+      one_file("value not accepted, no line break", "verbose\ncolor=purple", "",
+               "prog:c.conf:2: invalid argument, \"purple\", for option `--color' (`-c')" + in, 1),
+      // Modes are compared in the byte order of their names: east before west.
+      one_file("options of two modes", "left\nright\n", "",
+               "prog: option --right conflicts with option --left" + in, 1),
+      with(one_file("too few values", "must x\nlevel 1\n", "",
+                    "prog: '--level' ('-l') option occurrences must be between 2 and 3" + in, 1),
+           "r"),
+      with(one_file("every error of the checks after the options",
+                    "left\nlevel=1,2,3,4\nright\n", "",
+                    // the checks of the options in declaration order
+                    "prog: option --right conflicts with option --left" + in +
+                        "prog: '--must' ('-m') option required" + in +
+                        "prog: '--level' ('-l') option occurrences must be between 2 and 3" + in,
+                    1),
+           "r"),
+      {"error in an included file",
+       {{"c.conf", "verbose\ninclude inc.conf\n"}, {"inc.conf", "\nsize=x\n"}},
+       {"read", "c.conf", "-"},
+       "",
+       "prog:inc.conf:2: invalid numeric value: x" + in,
+       1},
+      // The command line before the file keeps its messages as they were.
+      {"error on the command line",
+       {{"c.conf", "verbose\n"}},
+       {"read", "c.conf", "-", "--size=abc"},
+       "",
+       "prog: invalid numeric value: abc\n",
+       1},
   });
 }
 

@@ -82,7 +82,8 @@ const std::vector<example_run> seek_runs = {
            {"-i", "--config=seek.conf", "APPLE", "fruits.txt"}, "", "1:Apple pie\n", "", 0},
           {"a bad value in the configuration file",
            {"--config=bad.conf", "a", "veg.txt"}, "", "",
-           "seek: invalid argument, \"purple\", for option `--color' in configuration file "
+           "seek:bad.conf:1: invalid argument, \"purple\", for option `--color' in configuration "
+           "file "
            "bad.conf\n" + std::string(seek_hint),
            2},
           {"a missing configuration file", {"--config=none.conf", "a", "veg.txt"}, "", "",

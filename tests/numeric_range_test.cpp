@@ -87,13 +87,18 @@ program_case stored(source from, const std::string &option, const std::string &v
   return c;
 }
 
+// The message about the one line of the driver's configuration file.
+std::string in_file(const std::string &message) {
+  return "ranges:numbers.conf:1: " + message + " in configuration file numbers.conf\n";
+}
+
 // The value is refused; the words of a configuration file are parsed under
-// the package's name.
+// the package's name, with the file's name and line.
 program_case refused(source from, const std::string &option, const std::string &value) {
   program_case c = given_as(from, option, value);
   c.out = "result=1\n";
-  c.err = std::string(from == source::config_file ? "ranges" : "prog") +
-          ": invalid numeric value: " + value + "\n";
+  c.err = from == source::config_file ? in_file("invalid numeric value: " + value)
+                                      : "prog: invalid numeric value: " + value + "\n";
   return c;
 }
 
@@ -183,7 +188,7 @@ std::vector<program_case> forms_and_empty_cases() {
       {"empty short option argument", {"cmd", "-i", ""}, "result=1\n",
        "prog: invalid numeric value: \n", 0},
       {"quoted empty value in a configuration file", {"conf", "count=\"\""}, "result=1\n",
-       "ranges: invalid numeric value: \n", 0},
+       in_file("invalid numeric value: "), 0},
       {"empty optional argument", {"cmd", "--level="}, "result=1\n",
        "prog: invalid numeric value: \n", 0},
       {"missing optional argument stays allowed", {"cmd", "--level"}, "level=0\nresult=0\n",
@@ -198,7 +203,7 @@ std::vector<program_case> forms_and_empty_cases() {
       {"empty list value", {"cmd", "-m", "1,,3"}, "result=1\n",
        "prog: invalid numeric value: \n", 0},
       {"list value past the end in a configuration file", {"conf", "list=-2147483649,1"},
-       "result=1\n", "ranges: invalid numeric value: -2147483649\n", 0},
+       "result=1\n", in_file("invalid numeric value: -2147483649"), 0},
       {"list value past the end in a string", {"string", "-m 5,99999999999"}, "result=1\n",
        "prog: invalid numeric value: 99999999999\n", 0},
   };

@@ -1,5 +1,6 @@
 #include "generator/gm.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -143,6 +144,11 @@ CmdlineParserCreator::CmdlineParserCreator(
   version_var_val = quoted_or_macro(argloom_version, "VERSION");
 
   c_source_gen_class::conf_parser = conf_parser;
+  // Known before the option loop is written, whose configuration-file checks
+  // come before the dispatch.
+  handle_question_mark =
+      std::none_of(argloom_options.begin(), argloom_options.end(),
+                   [](const auto &option) { return option->short_name == '?'; });
   if (conf_parser) c_source_gen_class::one_char_long_names = one_char_long_names_literal();
   c_source_gen_class::include_getopt = include_getopt;
   source_name = filename;

@@ -40,6 +40,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
   write_multiple_update_functions(stream, indent);
   if (has_modes) write_check_modes_function(stream, indent);
   if (has_environment) write_environment_functions(stream, indent);
+  if (conf_parser) write_config_word_messages(stream, indent);
   write_internal_parser(stream, indent);
   if (conf_parser) write_config_parser(stream, indent);
   if (generate_string_parser) write_string_parser(stream, indent);
@@ -614,7 +615,8 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
   if (has_environment)
     write_environment_numeric_error(stream, indent);
   else
-    write_fixed(stream, R"(      fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
+    write_fixed(stream, R"(      fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
+              (additional_error ? additional_error : ""));
 )", indent);
   write_fixed(stream, R"(      return 1; /* failure */
     }
@@ -653,6 +655,7 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   int check_required;
   int check_ambiguity;
 )", indent);
+  if (conf_parser) write_fixed(stream, "  int config_word = 0;\n", indent);
   if (include_getopt)
     write_fixed(stream, R"(
   char *optarg;
@@ -683,10 +686,12 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
 
   optarg = 0;
   optind = 0;
-  opterr = params->print_errors;
-  optopt = '?';
-
 )", indent);
+  // The words of a configuration file get messages that name the file.
+  write_fixed(stream, conf_parser ? "  opterr = params->print_errors && !config_file_words;\n"
+                                  : "  opterr = params->print_errors;\n",
+              indent);
+  write_fixed(stream, "  optopt = '?';\n\n", indent);
 }
 
 // The option loop: the long-option table, one scanning step, the dispatch.
@@ -702,6 +707,7 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
                     &c_source_gen_class::generate_long_option_struct, stream,
                     indent + 8);
   write_fixed(stream, "{ 0,  0, 0, 0 }\n      };\n\n", indent);
+  if (conf_parser) write_config_word_place(stream, indent);
   if (include_getopt) {
     write_fixed(stream, R"(      custom_optarg = optarg;
       custom_optind = optind;
@@ -722,6 +728,7 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
     generate_string(getopt_string, stream, indent + 6);
     write_fixed(stream, "\", long_options, &option_index);\n", indent);
   }
+  if (conf_parser) write_config_word_argument_check(stream, indent);
   write_fixed(stream, R"(
       if (c == -1) break;	/* Exit from `while (1)' loop.  */
 
@@ -749,6 +756,8 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
   abort ();
 } /* switch */)", indent + 8);
   write_fixed(stream, "\n    } /* while */\n\n", indent);
+  // The checks after the loop are about the whole file.
+  if (conf_parser) write_fixed(stream, "  package_name = argv[0];\n\n", indent);
 }
 
 // The checks after the loop, the unnamed arguments and the failure path.

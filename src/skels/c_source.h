@@ -207,6 +207,9 @@ class c_source_gen_class : public gen_class {
   void write_params_from_flags(std::ostream &stream, unsigned int indent);
   // c_source_config.cpp: the configuration-file parser.
   void write_config_parser(std::ostream &stream, unsigned int indent);
+  void write_config_word_messages(std::ostream &stream, unsigned int indent);
+  void write_config_word_place(std::ostream &stream, unsigned int indent);
+  void write_config_word_argument_check(std::ostream &stream, unsigned int indent);
   // c_source_string.cpp: the string parser.
   void write_string_parser(std::ostream &stream, unsigned int indent);
 

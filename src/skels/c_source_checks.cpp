@@ -85,7 +85,8 @@ void c_source_gen_class::write_check_modes_function(std::ostream &stream,
                                                     unsigned int indent) {
   write_fixed(stream, R"(static int check_modes(
   int given1[], const char *options1[],
-  int given2[], const char *options2[])
+  int given2[], const char *options2[],
+  const char *additional_error)
 {
   int i = 0, j = 0, errors = 0;
 
@@ -96,8 +97,9 @@ void c_source_gen_class::write_check_modes_function(std::ostream &stream,
       while (given2[j] >= 0) {
         if (given2[j]) {
           ++errors;
-          fprintf(stderr, "%s: option %s conflicts with option %s\n",
-                  package_name, options1[i], options2[j]);
+          fprintf(stderr, "%s: option %s conflicts with option %s%s\n",
+                  package_name, options1[i], options2[j],
+                  (additional_error ? additional_error : ""));
         }
         ++j;
       }

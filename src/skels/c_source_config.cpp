@@ -1,7 +1,8 @@
 #include "c_source.h"
 
 // The configuration-file parser: the reader that turns each line of a file
-// into one command-line word, and the two entries that parse those words.
+// into one command-line word, the two entries that parse those words, and the
+// messages about a word, which name its file and line.
 void c_source_gen_class::write_config_parser(std::ostream &stream,
                                              unsigned int indent) {
   // The include depth is bounded so that a cycle of includes ends with a
@@ -230,7 +231,15 @@ _)c", indent);
       cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
       cmd_line_list_tmp->next = cmd_line_list;
       cmd_line_list = cmd_line_list_tmp;
-      cmd_line_list->string_arg = argloom_strdup (my_argv);
+      /* the word, then where it comes from */
+      cmd_line_list->string_arg = (char *) malloc (strlen (my_argv) + strlen ()c", indent);
+  generate_string(package_var_name, stream, indent + 6);
+  write_fixed(stream, R"c()
+                                                   + strlen (filename) + 24);
+      sprintf (cmd_line_list->string_arg, "%s%c%s:%s:%d", my_argv, 0,
+               )c", indent);
+  generate_string(package_var_name, stream, indent + 6);
+  write_fixed(stream, R"c(, filename, line_num);
     } /* while */
 
   free (linebuf);
@@ -298,12 +307,14 @@ int
     additional_error = (char *)malloc(strlen(filename) + strlen(ADDITIONAL_ERROR) + 1);
     strcpy (additional_error, ADDITIONAL_ERROR);
     strcat (additional_error, filename);
+    config_file_words = 1;
     result =
       )c", indent);
   generate_string(parser_name, stream, indent + 6);
   write_fixed(stream, R"c(_internal (my_argc, my_argv_arg, args_info,
                               params,
                               additional_error);
+    config_file_words = 0;
 
     free (additional_error);
     free (my_argv_arg);
@@ -320,5 +331,103 @@ int
   write_fixed(stream, R"c(
 }
 
+)c", indent);
+}
+
+// Each word carries, past its end, the place it comes from; while the words of
+// a file are parsed, messages start with that place instead of the program's
+// name, and getopt_long's own messages, which cannot name the file, are
+// replaced by the same texts followed by the file's name.
+void c_source_gen_class::write_config_word_messages(std::ostream &stream,
+                                                    unsigned int indent) {
+  write_fixed(stream, R"c(/* set while the words of a configuration file are parsed; each word is
+   followed, past its end, by "program:file:line" */
+static int config_file_words = 0;
+
+/* Says why getopt_long refused a word of a configuration file, at the short
+   option letter when the word is one. */
+static void
+config_word_error (const char *word, int letter, const struct option *options,
+                   const char *additional_error)
+{
+  const char *place = word + strlen (word) + 1;
+  const char *name = word + 2;
+  const struct option *found = 0;
+  size_t length;
+  int matches = 0;
+
+  if (!additional_error)
+    additional_error = "";
+  if (word[1] != '-')
+    {
+      while (options->name && options->val != letter)
+        ++options;
+      if (options->name)
+        fprintf (stderr, "%s: option requires an argument -- %c%s\n",
+                 place, letter, additional_error);
+      else
+        fprintf (stderr, "%s: invalid option -- %c%s\n", place, letter, additional_error);
+      return;
+    }
+  length = strcspn (name, "=");
+  for (; options->name; ++options)
+    if (!strncmp (options->name, name, length))
+      {
+        found = options;
+        /* an exact name is never ambiguous */
+        if (strlen (options->name) == length)
+          {
+            matches = 1;
+            break;
+          }
+        ++matches;
+      }
+  if (!matches)
+    fprintf (stderr, "%s: unrecognized option `--%.*s'%s\n",
+             place, (int) length, name, additional_error);
+  else if (matches > 1)
+    fprintf (stderr, "%s: option `--%.*s' is ambiguous%s\n",
+             place, (int) length, name, additional_error);
+  else if (name[length] == '=')
+    fprintf (stderr, "%s: option `--%s' doesn't allow an argument%s\n",
+             place, found->name, additional_error);
+  else
+    fprintf (stderr, "%s: option `--%s' requires an argument%s\n",
+             place, found->name, additional_error);
+}
+
+)c", indent);
+}
+
+void c_source_gen_class::write_config_word_place(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_fixed(stream, R"c(      /* messages about a word of a configuration file name its place */
+      if (config_file_words && (optind ? optind : 1) < argc)
+        {
+          config_word = (optind ? optind : 1);
+          package_name = argv[config_word] + strlen (argv[config_word]) + 1;
+        }
+
+)c", indent);
+}
+
+// getopt_long takes a missing argument from the next word, which in a file is
+// the next line.
+void c_source_gen_class::write_config_word_argument_check(std::ostream &stream,
+                                                          unsigned int indent) {
+  write_fixed(stream, R"c(
+      /* an option's argument is on its own line, never on the next one */
+      if (config_file_words && c != -1 && c != '?' && optarg
+          && optarg == argv[config_word + 1])
+        {
+          if (params->print_errors)
+            config_word_error (argv[config_word], c, long_options, additional_error);
+          goto failure;
+        }
+)c", indent);
+  // Unless '?' is an option's letter, it is getopt_long's refusal.
+  if (handle_question_mark)
+    write_fixed(stream, R"c(      if (config_file_words && c == '?' && params->print_errors)
+        config_word_error (argv[config_word], optopt, long_options, additional_error);
 )c", indent);
 }

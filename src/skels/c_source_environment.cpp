@@ -30,7 +30,8 @@ void c_source_gen_class::write_environment_numeric_error(std::ostream &stream,
         fprintf(stderr, "%s: invalid value '%s' for '--%s'%s\n",
           package_name, value, long_opt, additional_error);
       else
-        fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
+        fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
+          (additional_error ? additional_error : ""));
 )",
               indent);
 }

@@ -221,13 +221,15 @@ get_multiple_arg_token_next(const char *arg)
 
 void multiple_text::check_occurrences() {
   fixed(R"(static int
-check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc);
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error);
 
 int
-check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc)
+check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error)
 {
   int error_occurred = 0;
 
+  if (!additional_error)
+    additional_error = "";
   if (option_given && (min > 0 || max > 0))
     {
       if (min > 0 && max > 0)
@@ -237,16 +239,16 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
               /* exact number of occurrences */
               if (option_given != min)
                 {
-                  fprintf (stderr, "%s: %s option occurrences must be %u\n",
-                    prog_name, option_desc, min);
+                  fprintf (stderr, "%s: %s option occurrences must be %u%s\n",
+                    prog_name, option_desc, min, additional_error);
                   error_occurred = 1;
                 }
             }
           else if (option_given < min || option_given > max)
             {
               /* range of occurrences */
-              fprintf (stderr, "%s: %s option occurrences must be between %u and %u\n",
-                prog_name, option_desc, min, max);
+              fprintf (stderr, "%s: %s option occurrences must be between %u and %u%s\n",
+                prog_name, option_desc, min, max, additional_error);
               error_occurred = 1;
             }
         }
@@ -254,15 +256,15 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
         {
           if (option_given < min)
             {
-              fprintf (stderr, "%s: %s option occurrences must be at least %u\n",
-                prog_name, option_desc, min);
+              fprintf (stderr, "%s: %s option occurrences must be at least %u%s\n",
+                prog_name, option_desc, min, additional_error);
               error_occurred = 1;
             }
         }
       else if (option_given > max)
         {
-          fprintf (stderr, "%s: %s option occurrences must be at most %u\n",
-            prog_name, option_desc, max);
+          fprintf (stderr, "%s: %s option occurrences must be at most %u%s\n",
+            prog_name, option_desc, max, additional_error);
           error_occurred = 1;
         }
     }

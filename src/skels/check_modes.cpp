@@ -20,7 +20,7 @@ void check_modes_gen_class::generate_check_modes(std::ostream &stream,
   generate_string(mode2_name, stream, indent);
   write_fixed(stream, "_given, ", indent);
   generate_string(mode2_name, stream, indent);
-  write_fixed(stream, R"(_desc);
+  write_fixed(stream, R"(_desc, additional_error);
 }
 )", indent);
 }

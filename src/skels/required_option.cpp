@@ -13,7 +13,7 @@ void required_option_gen_class::generate_required_option(std::ostream &stream,
     generate_string(option_var_name, stream, indent);
     write_fixed(stream, "_max, \"", indent);
     generate_string(option_descr, stream, indent);
-    write_fixed(stream, R"("))
+    write_fixed(stream, R"(", additional_error))
   error_occurred = 1;
 
 )", indent);
