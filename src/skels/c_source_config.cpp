@@ -56,6 +56,39 @@ config_file_line (FILE *file, char **line, size_t *size)
     }
 }
 
+/* A copy of the word followed, past its end, by "program:file:line"; the
+   number is written by hand, sprintf would double the cost of a line. */
+static char *
+config_word_copy (const char *word, const char *filename, int line)
+{
+  size_t word_size = strlen (word) + 1, package = strlen ()c", indent);
+  generate_string(package_var_name, stream, indent + 2);
+  write_fixed(stream, R"c(), file = strlen (filename);
+  char *copy = (char *) malloc (word_size + package + file + 16), *end;
+  char digits[12];
+  int count = 0;
+
+  if (!copy)
+    return 0;
+  memcpy (copy, word, word_size);
+  end = copy + word_size;
+  memcpy (end, )c", indent);
+  generate_string(package_var_name, stream, indent + 2);
+  write_fixed(stream, R"c(, package);
+  end += package;
+  *end++ = ':';
+  memcpy (end, filename, file);
+  end += file;
+  *end++ = ':';
+  do
+    digits[count++] = (char) ('0' + line % 10);
+  while ((line /= 10) > 0);
+  while (count > 0)
+    *end++ = digits[--count];
+  *end = '\0';
+  return copy;
+}
+
 static int
 _)c", indent);
   generate_string(parser_name, stream, indent);
@@ -231,15 +264,7 @@ _)c", indent);
       cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
       cmd_line_list_tmp->next = cmd_line_list;
       cmd_line_list = cmd_line_list_tmp;
-      /* the word, then where it comes from */
-      cmd_line_list->string_arg = (char *) malloc (strlen (my_argv) + strlen ()c", indent);
-  generate_string(package_var_name, stream, indent + 6);
-  write_fixed(stream, R"c()
-                                                   + strlen (filename) + 24);
-      sprintf (cmd_line_list->string_arg, "%s%c%s:%s:%d", my_argv, 0,
-               )c", indent);
-  generate_string(package_var_name, stream, indent + 6);
-  write_fixed(stream, R"c(, filename, line_num);
+      cmd_line_list->string_arg = config_word_copy (my_argv, filename, line_num);
     } /* while */
 
   free (linebuf);
