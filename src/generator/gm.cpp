@@ -314,8 +314,9 @@ bool CmdlineParserCreator::ready_to_generate() const {
   }
   // A name of the description that meets a generated name is reported at
   // its option before the tool's names are compared with the rest.
-  return report_tool_name_problems() == 0 && report_identifier_clashes() == 0 &&
-         report_public_name_clashes() == 0 && report_name_meetings() == 0;
+  if (report_tool_name_problems() != 0 || report_identifier_clashes() != 0) return false;
+  const generated_names names = probe_names();
+  return report_public_name_clashes(names) == 0 && report_name_meetings(names) == 0;
 }
 
 std::string CmdlineParserCreator::header_path() const {

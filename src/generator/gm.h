@@ -128,8 +128,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // gm_names.cpp: the tool's names give valid C and two files; 1 after a
   // message.
   [[nodiscard]] int report_tool_name_problems() const;
-  [[nodiscard]] int report_name_meetings() const;
-  [[nodiscard]] int report_public_name_clashes() const;
   // The identifiers of the generated files: those that the function or
   // struct name gives (with what gives them), and every other one.
   struct generated_names {
@@ -138,6 +136,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
     std::string from_both;  // a name that both give, if any
   };
   generated_names probe_names() const;
+  [[nodiscard]] int report_name_meetings(const generated_names &names) const;
+  [[nodiscard]] int report_public_name_clashes(const generated_names &generated) const;
   // Gives the generated code other function and struct names.
   void set_names(const std::string &function, const std::string &struct_name,
                  const std::string &header_ext, const std::string &generator_version,

@@ -175,8 +175,7 @@ CmdlineParserCreator::generated_names CmdlineParserCreator::probe_names() const 
   return names;
 }
 
-int CmdlineParserCreator::report_name_meetings() const {
-  const generated_names names = probe_names();
+int CmdlineParserCreator::report_name_meetings(const generated_names &names) const {
   if (!names.from_both.empty())
     return report("the function name " + quoted(parser_function_name) +
                   " and the struct name " + quoted(args_info_name) + " both give " +
@@ -197,7 +196,7 @@ int CmdlineParserCreator::report_name_meetings() const {
 // constants and values array. Two of them that meet, or one that meets a
 // name the header declares for the function or struct name or a header it
 // includes, would not compile.
-int CmdlineParserCreator::report_public_name_clashes() const {
+int CmdlineParserCreator::report_public_name_clashes(const generated_names &generated) const {
   struct owned_name {
     const argloom_option *option;
     std::string name;
@@ -220,7 +219,6 @@ int CmdlineParserCreator::report_public_name_clashes() const {
           {option.get(), from_value_to_enum(var, value), self + " value \"" + value + "\""});
   }
 
-  const generated_names generated = probe_names();
   const std::set<std::string> library = words(library_names);
   std::map<std::string, const owned_name *> first_owner;
   int clashes = 0;
