@@ -50,7 +50,18 @@ const char *const library_names =
     "HUGE_VAL HUGE_VALF HUGE_VALL INFINITY NAN acos asin atan atan2 cos sin tan cosh sinh "
     "tanh exp frexp ldexp log log10 modf pow sqrt ceil fabs floor fmod isinf isnan "
     "getopt getopt_long getopt_long_only optarg optind opterr optopt option no_argument "
-    "required_argument optional_argument";
+    "required_argument optional_argument "
+    // C11, POSIX and the C library's defaults add these.
+    "ptrdiff_t max_align_t offsetof wchar_t SEEK_SET SEEK_CUR SEEK_END FILENAME_MAX FOPEN_MAX "
+    "TMP_MAX L_tmpnam _IOFBF _IOLBF _IONBF aligned_alloc at_quick_exit quick_exit fdopen "
+    "dprintf open_memstream fmemopen ctermid tempnam flockfile funlockfile getc_unlocked "
+    "putc_unlocked setenv unsetenv putenv mkstemp mkdtemp realpath random srandom drand48 "
+    "lrand48 srand48 posix_memalign index rindex bzero bcopy bcmp strcasecmp strncasecmp "
+    "stpcpy stpncpy strtok_r strsep strsignal strnlen strerror_r ffs memccpy acosh asinh "
+    "atanh cbrt copysign erf erfc exp2 expm1 fdim fma fmax fmin hypot ilogb lgamma llrint "
+    "llround log1p log2 logb lrint lround nan nearbyint nextafter nexttoward remainder remquo "
+    "rint round scalbln scalbn tgamma trunc fpclassify isfinite isnormal signbit j0 j1 jn y0 "
+    "y1 yn gamma signgam";
 
 std::set<std::string> words(const char *text) {
   std::set<std::string> found;
