@@ -72,6 +72,23 @@ namespace {
   return 0;
 }
 
+// A status of 0 would report a failed parse as success, and the system keeps
+// only the low 8 bits of a larger one.
+[[nodiscard]] int check_usage_error_status() {
+  if (!args_info.helpful_errors_given || !args_info.helpful_errors_orig) return 0;
+  if (args_info.helpful_errors_arg >= 1 && args_info.helpful_errors_arg <= 255) return 0;
+  std::fprintf(stderr, "argloom: the status of --helpful-errors must be from 1 to 255: %s\n",
+               args_info.helpful_errors_orig);
+  return 1;
+}
+
+// With helpful errors, the status of a failed parse as C text.
+std::string usage_error_status() {
+  if (!args_info.helpful_errors_given) return "";
+  if (!args_info.helpful_errors_orig) return "EXIT_FAILURE";
+  return std::to_string(args_info.helpful_errors_arg);
+}
+
 // Puts an automatic option (no argument, not required) at the front.
 [[nodiscard]] int add_automatic_option(const char *long_name, char short_name,
                                        const char *desc) {
@@ -159,7 +176,7 @@ std::unique_ptr<CmdlineParserCreator> make_generator(bool no_options,
       argument_or_empty(a.output_dir_given, a.output_dir_arg),
       argument_or_empty(a.header_output_dir_given, a.header_output_dir_arg),
       argument_or_empty(a.src_output_dir_given, a.src_output_dir_arg),
-      argument_or_empty(a.show_required_given, a.show_required_arg));
+      argument_or_empty(a.show_required_given, a.show_required_arg), usage_error_status());
 }
 
 namespace {
@@ -216,6 +233,7 @@ void show_help(CmdlineParserCreator &generator) {
 int complete_model(bool &no_options) {
   no_options = argloom_options.empty();
   if (apply_args_statement() != 0) return 1;
+  if (check_usage_error_status() != 0) return 1;
   default_to_optional = args_info.default_optional_given;
   set_default_required_properties();
   if (!check_dependencies()) return 1;

@@ -46,10 +46,13 @@ struct shared_names {
 };
 
 std::string render_final_exit(const std::string &parser_name,
-                              bool handle_error) {
+                              bool handle_error,
+                              const std::string &usage_error_status) {
   exit_failure_gen_class epilogue;
   epilogue.parser_name = parser_name;
   epilogue.handle_error = handle_error;
+  if (usage_error_status != "EXIT_FAILURE")
+    epilogue.usage_error_status = usage_error_status;
   std::ostringstream text;
   epilogue.generate_exit_failure(text, 0);
   return text.str();
@@ -111,7 +114,7 @@ CmdlineParserCreator::CmdlineParserCreator(
     bool gen_version, bool include_getopt, bool no_options,
     const std::string &comment, const std::string &output_dir,
     const std::string &header_output_dir, const std::string &src_output_dir,
-    const std::string &show_required)
+    const std::string &show_required, const std::string &helpful_errors_status)
     : parser_function_name(canonize_names(function_name)),
       filename(filename),
       args_info_name(struct_name),
@@ -133,7 +136,8 @@ CmdlineParserCreator::CmdlineParserCreator(
       no_handle_error(no_handle_error),
       strict_hidden(strict_hidden),
       string_parser(string_parser),
-      gen_version(gen_version) {
+      gen_version(gen_version),
+      usage_error_status(helpful_errors_status) {
   set_names(parser_function_name, args_info_name, header_ext,
             gen_version ? generator_version_text : "", string_parser);
 
@@ -164,6 +168,8 @@ CmdlineParserCreator::CmdlineParserCreator(
       (no_options && !no_handle_help && !no_handle_version) ||
       !update_arg_is_called();
   help_or_version_handled = prints_help_or_version();
+  helpful_errors = !helpful_errors_status.empty();
+  if (helpful_errors) set_helpful_error_fields();
   set_model_switches();
 
   // Strings are copied by update_arg, for unnamed inputs and for the words
@@ -190,7 +196,7 @@ void CmdlineParserCreator::set_names(const std::string &function,
                            generator_version, string_parser};
   names.fill(static_cast<header_gen_class &>(*this));
   names.fill(static_cast<c_source_gen_class &>(*this));
-  final_exit = render_final_exit(function, !no_handle_error);
+  final_exit = render_final_exit(function, !no_handle_error, usage_error_status);
 }
 
 void CmdlineParserCreator::set_names(const std::string &function,
@@ -218,6 +224,14 @@ void CmdlineParserCreator::set_model_switches() {
   c_source_gen_class::has_environment = has_environment_options();
   header_gen_class::has_environment = c_source_gen_class::has_environment;
   has_environment_switches = ::has_environment_switches();
+}
+
+void CmdlineParserCreator::set_helpful_error_fields() {
+  for (const auto &option : argloom_options) {
+    const std::string name = option->long_name.value_or("");
+    if (name == "help") has_help_option = true;
+    if (!option->hidden) visible_long_options += c_string_literal(name) + ",\n";
+  }
 }
 
 void CmdlineParserCreator::set_has_arg_types() {

@@ -30,7 +30,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                        const std::string &output_dir,
                        const std::string &header_output_dir,
                        const std::string &src_output_dir,
-                       const std::string &show_required);
+                       const std::string &show_required,
+                       // With helpful errors, the status of a failed parse
+                       // as C text; empty for the plain messages.
+                       const std::string &helpful_errors_status = "");
 
   // gm.cpp: the files.
   [[nodiscard]] int generate();
@@ -117,10 +120,13 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool strict_hidden;
   bool string_parser;
   bool gen_version;
+  // With helpful errors, the status of a failed parse as C text; else empty.
+  std::string usage_error_status;
   bool gen_strdup = false;
 
   // gm.cpp: construction steps, and the internal-error stop.
   void set_has_arg_types();
+  void set_helpful_error_fields();  // with helpful errors
   void set_model_switches();  // the switches the model's predicates decide
   bool update_arg_is_called() const;  // some option stores through update_arg
   bool prints_help_or_version() const;  // some option is handled by the parser

@@ -35,6 +35,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
     field_or_callback(custom_getopt, &c_source_gen_class::generate_custom_getopt,
                       stream, indent);
   write_package_name(stream, indent);
+  if (helpful_errors) write_diagnostics(stream, indent);
   if (help_or_version_handled) write_standard_output_status(stream, indent);
   if (!no_options) write_update_arg(stream, indent);
   write_multiple_update_functions(stream, indent);
@@ -75,6 +76,8 @@ void c_source_gen_class::write_includes(std::ostream &stream,
   if (has_numeric_types())
     write_fixed(stream, "#include <errno.h>\n#include <limits.h>\n#include <math.h>\n",
                 indent);
+  if (helpful_errors && (has_arg_float || has_arg_double || has_arg_longdouble))
+    write_fixed(stream, "#include <float.h>\n", indent);
   write_fixed(stream, R"(
 #ifndef FIX_UNUSED
 #define FIX_UNUSED(X) (void) (X) /* avoid warnings for unused params */
@@ -339,7 +342,19 @@ int update_arg(void *field, char **orig_field,
 // earlier value that is kept; then the counting.
 void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
                                                  unsigned int indent) {
-  write_fixed(stream, R"(
+  if (helpful_errors)
+    write_fixed(stream, R"(
+  if (!multiple_option && prev_given && (*prev_given || (check_ambiguity && *field_given)))
+    {
+      fprintf (stderr, "%s: ", package_name);
+      print_option_name (long_opt, short_opt);
+      fprintf (stderr, " option given more than once%s\n",
+               (additional_error ? additional_error : ""));
+      return 1; /* failure */
+    }
+)", indent);
+  else
+    write_fixed(stream, R"(
   if (!multiple_option && prev_given && (*prev_given || (check_ambiguity && *field_given)))
     {
       if (short_opt != '-')
@@ -353,7 +368,16 @@ void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
       return 1; /* failure */
     }
 )", indent);
-  if (check_possible_values)
+  if (check_possible_values && helpful_errors)
+    write_fixed(stream, R"(
+  if (possible_values && (found = check_possible_values((value ? value : default_value), possible_values)) < 0)
+    {
+      print_value_error (value, found, possible_values, long_opt, short_opt,
+                         additional_error);
+      return 1; /* failure */
+    }
+)", indent);
+  else if (check_possible_values)
     write_fixed(stream, R"(
   if (possible_values && (found = check_possible_values((value ? value : default_value), possible_values)) < 0)
     {
@@ -612,7 +636,11 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
   if (has_arg_longlong) write_fixed(stream, "  case ARG_LONGLONG:\n", indent);
   write_fixed(stream, R"(    if (val && (out_of_range || stop_char == val || !(stop_char && *stop_char == '\0'))) {
 )", indent);
-  if (has_environment)
+  if (helpful_errors)
+    write_fixed(stream, R"(      print_number_error (val, out_of_range, arg_type, long_opt, short_opt,
+                          additional_error);
+)", indent);
+  else if (has_environment)
     write_environment_numeric_error(stream, indent);
   else
     write_fixed(stream, R"(      fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
@@ -630,9 +658,10 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
 // Declarations, the copy of the parameters and the initialisation.
 void c_source_gen_class::write_internal_start(std::ostream &stream,
                                               unsigned int indent) {
-  write_fixed(stream, "int\n", indent);
-  generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_internal (int argc, char **argv, struct ", indent);
+  // With helpful errors a wrapper of the prototyped name adds the last line.
+  write_fixed(stream, helpful_errors ? "static int\n" : "int\n", indent);
+  generate_string(option_loop_name(), stream, indent);
+  write_fixed(stream, " (int argc, char **argv, struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, " *args_info,\n                        struct ", indent);
   generate_string(parser_name, stream, indent);
@@ -687,9 +716,13 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   optarg = 0;
   optind = 0;
 )", indent);
-  // The words of a configuration file get messages that name the file.
-  write_fixed(stream, conf_parser ? "  opterr = params->print_errors && !config_file_words;\n"
-                                  : "  opterr = params->print_errors;\n",
+  // The parser writes the scanner's messages itself, alike for both scanners;
+  // otherwise the words of a configuration file get messages that name it.
+  if (helpful_errors)
+    write_fixed(stream, "  opterr = 0;\n", indent);
+  else
+    write_fixed(stream, conf_parser ? "  opterr = params->print_errors && !config_file_words;\n"
+                                    : "  opterr = params->print_errors;\n",
               indent);
   write_fixed(stream, "  optopt = '?';\n\n", indent);
 }
@@ -743,7 +776,17 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
                     &c_source_gen_class::generate_handle_no_short_option,
                     stream, indent + 10);
   write_fixed(stream, "\n", indent + 8);
-  if (handle_question_mark)
+  if (handle_question_mark && helpful_errors) {
+    write_fixed(stream, R"(case '?':	/* Invalid option.  */
+  if (params->print_errors)
+    print_option_error (argv, optind, optopt, ")", indent + 8);
+    generate_string(getopt_string, stream, indent + 10);
+    write_fixed(stream, R"(", long_options,
+                        additional_error);
+  goto failure;
+
+)", indent + 8);
+  } else if (handle_question_mark)
     write_fixed(stream, R"(case '?':	/* Invalid option.  */
   /* `getopt_long' already printed an error message.  */
   goto failure;
@@ -800,6 +843,32 @@ if ( error_occurred )
   return (EXIT_FAILURE);
 }
 )", indent);
+  if (helpful_errors) write_internal_wrapper(stream, indent);
+}
+
+std::string c_source_gen_class::option_loop_name() const {
+  return parser_name + (helpful_errors ? "_internal_parse" : "_internal");
+}
+
+// A command line (not a configuration file) that fails ends its messages
+// with one line saying where to look, however many messages it printed.
+void c_source_gen_class::write_internal_wrapper(std::ostream &stream,
+                                                unsigned int indent) {
+  write_fixed(stream, "\nint\n", indent);
+  generate_string(parser_name, stream, indent);
+  write_fixed(stream, "_internal (int argc, char **argv, struct ", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, " *args_info,\n                        struct ", indent);
+  generate_string(parser_name, stream, indent);
+  write_fixed(stream, "_params *params, const char *additional_error)\n{\n  int result = ", indent);
+  generate_string(option_loop_name(), stream, indent + 2);
+  write_fixed(stream, " (argc, argv, args_info, params,\n", indent);
+  write_fixed(stream, "                                additional_error);\n", indent);
+  if (has_help_option)
+    write_fixed(stream, R"(  if (result != 0 && params->print_errors && !additional_error)
+    fprintf (stderr, "Try '%s --help' for more information.\n", argv[0]);
+)", indent);
+  write_fixed(stream, "  return result;\n}\n", indent);
 }
 
 // Copies of the arguments left after the options. The library's scanner may

@@ -59,6 +59,10 @@ class c_source_gen_class : public gen_class {
   bool has_modes = false;
   bool has_typed_options = false;
   bool help_or_version_handled = false;  // the parser prints them and exits
+  // Messages that name the option, say what a value should be and suggest
+  // long options; a failed command line ends with a line naming --help.
+  bool helpful_errors = false;
+  bool has_help_option = false;
   std::string header_file_ext;
   std::string help_option_print;  // callback
   std::string help_string_num;
@@ -92,6 +96,9 @@ class c_source_gen_class : public gen_class {
   // Empty when one text fits every length.
   std::vector<std::pair<std::size_t, std::string>> usage_by_package_size;
   std::string version_var_name;
+  // The quoted long names of the options that are not hidden, each followed
+  // by a comma and a line break (with helpful_errors).
+  std::string visible_long_options;
   std::string versiontext;
 
   virtual void generate_check_modes(std::ostream &stream, unsigned int indent) = 0;
@@ -160,6 +167,15 @@ class c_source_gen_class : public gen_class {
   void write_internal_loop(std::ostream &stream, unsigned int indent);
   void write_internal_end(std::ostream &stream, unsigned int indent);
   void write_unamed_inputs(std::ostream &stream, unsigned int indent);
+  void write_internal_wrapper(std::ostream &stream, unsigned int indent);
+  // The name of the function that holds the option loop.
+  [[nodiscard]] std::string option_loop_name() const;
+
+  // c_source_diagnostics.cpp: the messages of helpful errors.
+  void write_diagnostics(std::ostream &stream, unsigned int indent);
+  void write_value_diagnostic(std::ostream &stream, unsigned int indent);
+  void write_number_diagnostic(std::ostream &stream, unsigned int indent);
+  void write_option_diagnostic(std::ostream &stream, unsigned int indent);
 
   // c_source_help.cpp: help texts, arrays and print functions.
   void write_help_texts(std::ostream &stream, unsigned int indent);

@@ -97,8 +97,12 @@ void c_source_gen_class::write_check_modes_function(std::ostream &stream,
       while (given2[j] >= 0) {
         if (given2[j]) {
           ++errors;
-          fprintf(stderr, "%s: option %s conflicts with option %s%s\n",
-                  package_name, options1[i], options2[j],
+)", indent);
+  write_fixed(stream, helpful_errors
+                          ? "          fprintf(stderr, \"%s: option '%s' conflicts with option '%s'%s\\n\",\n"
+                          : "          fprintf(stderr, \"%s: option %s conflicts with option %s%s\\n\",\n",
+              indent);
+  write_fixed(stream, R"(                  package_name, options1[i], options2[j],
                   (additional_error ? additional_error : ""));
         }
         ++j;

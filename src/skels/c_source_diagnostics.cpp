@@ -1,0 +1,324 @@
+// The messages of a parser generated with helpful errors: every message names
+// the option as '--long' ('-s'), a bad value says what was expected, and an
+// unknown long option gets the closest ones as suggestions.
+#include "c_source.h"
+
+void c_source_gen_class::write_diagnostics(std::ostream &stream,
+                                           unsigned int indent) {
+  write_fixed(stream, R"c(/* Writes the option as '--long' ('-s'), or '--long' without a short one. */
+static void
+print_option_name (const char *long_opt, char short_opt)
+{
+  fprintf (stderr, "'--%s'", long_opt);
+  if (short_opt != '-')
+    fprintf (stderr, " ('-%c')", short_opt);
+}
+
+)c", indent);
+  if (check_possible_values) write_value_diagnostic(stream, indent);
+  if (has_numeric_types()) write_number_diagnostic(stream, indent);
+  write_option_diagnostic(stream, indent);
+}
+
+// For an ambiguous prefix only the values it matches are listed.
+void c_source_gen_class::write_value_diagnostic(std::ostream &stream,
+                                                unsigned int indent) {
+  write_fixed(stream, R"c(static void
+print_value_error (const char *value, int found, const char *possible_values[],
+                   const char *long_opt, char short_opt,
+                   const char *additional_error)
+{
+  int matches = (found == -2 && value);
+  const char *separator = " ";
+  int i;
+
+  if (!value)
+    fprintf (stderr, "%s: missing value for ", package_name);
+  else
+    fprintf (stderr, "%s: %s value '%s' for ", package_name,
+             (matches ? "ambiguous" : "invalid"), value);
+  print_option_name (long_opt, short_opt);
+  fputs ((matches ? ": it matches" : ": accepted values are"), stderr);
+  for (i = 0; possible_values[i]; ++i)
+    if (!matches || strncmp (value, possible_values[i], strlen (value)) == 0)
+      {
+        fprintf (stderr, "%s'%s'", separator, possible_values[i]);
+        separator = ", ";
+      }
+  fprintf (stderr, "%s\n", (additional_error ? additional_error : ""));
+}
+
+)c", indent);
+}
+
+// The range is the type's on the machine that runs the program.
+void c_source_gen_class::write_number_diagnostic(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_fixed(stream, R"c(static void
+print_number_error (const char *val, int out_of_range,
+                    )c", indent);
+  generate_string(parser_name, stream, indent + 20);
+  write_fixed(stream, R"c(_arg_type arg_type,
+                    const char *long_opt, char short_opt,
+                    const char *additional_error)
+{
+  if (!*val)
+    fprintf (stderr, "%s: empty value for ", package_name);
+  else if (out_of_range)
+    fprintf (stderr, "%s: value '%s' out of range for ", package_name, val);
+  else
+    fprintf (stderr, "%s: invalid value '%s' for ", package_name, val);
+  print_option_name (long_opt, short_opt);
+  switch (arg_type) {
+)c", indent);
+  if (has_arg_int)
+    write_fixed(stream, R"c(  case ARG_INT:
+    if (out_of_range)
+      fprintf (stderr, ": an integer from %d to %d", INT_MIN, INT_MAX);
+    else
+      fputs (": an integer", stderr);
+    break;
+)c", indent);
+  if (has_arg_short)
+    write_fixed(stream, R"c(  case ARG_SHORT:
+    if (out_of_range)
+      fprintf (stderr, ": an integer from %d to %d", SHRT_MIN, SHRT_MAX);
+    else
+      fputs (": an integer", stderr);
+    break;
+)c", indent);
+  if (has_arg_long)
+    write_fixed(stream, R"c(  case ARG_LONG:
+    if (out_of_range)
+      fprintf (stderr, ": an integer from %ld to %ld", LONG_MIN, LONG_MAX);
+    else
+      fputs (": an integer", stderr);
+    break;
+)c", indent);
+  if (has_arg_longlong)
+    write_fixed(stream, R"c(  case ARG_LONGLONG:
+    if (out_of_range)
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+      fprintf (stderr, ": an integer from %lld to %lld", LLONG_MIN, LLONG_MAX);
+#else
+      fprintf (stderr, ": an integer from %ld to %ld", LONG_MIN, LONG_MAX);
+#endif
+    else
+      fputs (": an integer", stderr);
+    break;
+)c", indent);
+  if (has_arg_float)
+    write_fixed(stream, R"c(  case ARG_FLOAT:
+    if (out_of_range)
+      fprintf (stderr, ": a number from %g to %g", -FLT_MAX, FLT_MAX);
+    else
+      fputs (": a number", stderr);
+    break;
+)c", indent);
+  if (has_arg_double)
+    write_fixed(stream, R"c(  case ARG_DOUBLE:
+    if (out_of_range)
+      fprintf (stderr, ": a number from %g to %g", -DBL_MAX, DBL_MAX);
+    else
+      fputs (": a number", stderr);
+    break;
+)c", indent);
+  if (has_arg_longdouble)
+    write_fixed(stream, R"c(  case ARG_LONGDOUBLE:
+    if (out_of_range)
+      fprintf (stderr, ": a number from %Lg to %Lg", -LDBL_MAX, LDBL_MAX);
+    else
+      fputs (": a number", stderr);
+    break;
+)c", indent);
+  write_fixed(stream, R"c(  default:
+    break;
+  }
+  fprintf (stderr, " is expected%s\n", (additional_error ? additional_error : ""));
+}
+
+)c", indent);
+}
+
+// getopt_long is told to print nothing, so that both scanners give the same
+// texts; what it found is read back from optopt and the element it skipped.
+void c_source_gen_class::write_option_diagnostic(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_fixed(stream, R"c(/* The long options a message may name: hidden ones never appear. */
+static const char *visible_long_options[] = {
+  )c", indent);
+  generate_string(visible_long_options, stream, indent + 2);
+  write_fixed(stream, R"c(0
+};
+
+/* Optimal string alignment distance: a swap of two neighbours is one edit. */
+static size_t
+edit_distance (const char *given, size_t given_length, const char *name)
+{
+  size_t name_length = strlen (name);
+  size_t *rows, *before, *previous, *current, *spare;
+  size_t i, j, distance;
+
+  rows = (size_t *) malloc (3 * (name_length + 1) * sizeof (size_t));
+  if (!rows)
+    return (size_t) -1;
+  before = rows;
+  previous = rows + name_length + 1;
+  current = rows + 2 * (name_length + 1);
+  for (j = 0; j <= name_length; ++j)
+    previous[j] = j;
+  for (i = 1; i <= given_length; ++i)
+    {
+      current[0] = i;
+      for (j = 1; j <= name_length; ++j)
+        {
+          size_t best = previous[j - 1] + (given[i - 1] != name[j - 1]);
+          if (previous[j] + 1 < best)
+            best = previous[j] + 1;
+          if (current[j - 1] + 1 < best)
+            best = current[j - 1] + 1;
+          if (i > 1 && j > 1 && given[i - 1] == name[j - 2]
+              && given[i - 2] == name[j - 1] && before[j - 2] + 1 < best)
+            best = before[j - 2] + 1;
+          current[j] = best;
+        }
+      spare = before;
+      before = previous;
+      previous = current;
+      current = spare;
+    }
+  distance = previous[name_length];
+  free (rows);
+  return distance;
+}
+
+/* How far a long option is from an unknown name: a name that merely adds
+   text to a long option of three or more characters counts as one edit; any
+   other is close within one edit up to 4 characters, two up to 8 and three
+   beyond, and never as far as the whole name. */
+static size_t
+option_distance (const char *given, size_t given_length, const char *name)
+{
+  size_t name_length = strlen (name);
+  size_t distance;
+  size_t limit = (given_length <= 4 ? 1 : (given_length <= 8 ? 2 : 3));
+
+  if (name_length >= 3 && name_length < given_length
+      && strncmp (given, name, name_length) == 0)
+    return 1;
+  distance = edit_distance (given, given_length, name);
+  if (distance > limit || distance >= given_length)
+    return (size_t) -1;
+  return distance;
+}
+
+/* Suggests the visible long options closest to an unknown name, if any. */
+static void
+print_suggestions (const char *given, size_t given_length)
+{
+  size_t best = (size_t) -1;
+  int count = 0;
+  int printed = 0;
+  int i;
+
+  for (i = 0; visible_long_options[i]; ++i)
+    {
+      size_t distance = option_distance (given, given_length, visible_long_options[i]);
+      if (distance < best)
+        {
+          best = distance;
+          count = 0;
+        }
+      if (distance == best)
+        ++count;
+    }
+  if (best == (size_t) -1)
+    return;
+  fprintf (stderr, "%s: did you mean", package_name);
+  for (i = 0; visible_long_options[i]; ++i)
+    if (option_distance (given, given_length, visible_long_options[i]) == best)
+      {
+        ++printed;
+        fprintf (stderr, "%s'--%s'",
+                 (printed == 1 ? " " : (printed == count ? " or " : ", ")),
+                 visible_long_options[i]);
+      }
+  fputs ("?\n", stderr);
+}
+
+/* Says what getopt_long found wrong after it returned '?': its optopt,
+   bad_option, holds the short option at fault, or 0 for a long element,
+   which it has skipped (next_index is its optind). */
+static void
+print_option_error (char **argv, int next_index, int bad_option,
+                    const char *short_options,
+                    const struct option *long_options,
+                    const char *additional_error)
+{
+  const char *suffix = (additional_error ? additional_error : "");
+  const char *element = argv[next_index - 1];
+  const char *name;
+  size_t name_length;
+  const char *separator = ": it matches ";
+  int found = -1;
+  int ambiguous = 0;
+  int i;
+
+  if (bad_option)
+    {
+      if (bad_option == ':' || !strchr (short_options, bad_option))
+        {
+          fprintf (stderr, "%s: invalid option '-%c'%s\n", package_name, bad_option, suffix);
+          return;
+        }
+      for (found = 0; long_options[found].val != bad_option; ++found)
+        ;
+    }
+  else
+    {
+      name = element + 2;
+      name_length = strcspn (name, "=");
+      for (i = 0; long_options[i].name; ++i)
+        if (strncmp (long_options[i].name, name, name_length) == 0)
+          {
+            if (strlen (long_options[i].name) == name_length)
+              {
+                found = i;
+                ambiguous = 0;
+                break;
+              }
+            if (found < 0)
+              found = i;
+            else if (long_options[i].has_arg != long_options[found].has_arg
+                     || long_options[i].val != long_options[found].val)
+              ambiguous = 1;
+          }
+      if (found < 0)
+        {
+          fprintf (stderr, "%s: unrecognized option '%s'%s\n", package_name, element, suffix);
+          print_suggestions (name, name_length);
+          return;
+        }
+      if (ambiguous)
+        {
+          fprintf (stderr, "%s: ambiguous option '--%.*s'", package_name, (int) name_length, name);
+          for (i = 0; visible_long_options[i]; ++i)
+            if (strncmp (visible_long_options[i], name, name_length) == 0)
+              {
+                fprintf (stderr, "%s'--%s'", separator, visible_long_options[i]);
+                separator = ", ";
+              }
+          fprintf (stderr, "%s\n", suffix);
+          return;
+        }
+    }
+  fprintf (stderr, "%s: option ", package_name);
+  print_option_name (long_options[found].name,
+                     (char) (long_options[found].val ? long_options[found].val : '-'));
+  fprintf (stderr, "%s%s\n",
+           (long_options[found].has_arg ? " requires an argument" : " doesn't allow an argument"),
+           suffix);
+}
+
+)c", indent);
+}
