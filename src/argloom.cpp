@@ -1,5 +1,6 @@
 #include "argloom.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "cmdline.h"
 #include "generator/c_text.h"
+#include "generator/fileutils.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "model/globals.h"
@@ -55,8 +57,10 @@ void parse_tool_command_line(int argc, char **argv) {
 void open_input() {
   if (!args_info.input_given) return;
   argloom_input_filename = args_info.input_arg;
+  errno = 0;
   if (!std::freopen(args_info.input_arg, "r", stdin)) {
-    std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
+    std::fprintf(stderr, "Error opening input file: %s%s\n", args_info.input_arg,
+                 system_reason(errno).c_str());
     std::exit(1);
   }
 }

@@ -30,6 +30,8 @@ const std::vector<bad_description> bad_descriptions = {
     {"short name taken", "option \"a\" a \"x\" optional\noption \"b\" a \"y\" optional\n"},
     {"bad numeric default", "option \"n\" n \"num\" int default=\"x\" optional\n"},
     {"undefined group", "groupoption \"g\" g \"x\" group=\"nope\"\n"},
+    {"misspelt keyword", "option \"a\" a \"x\" strnig optional\n"},
+    {"blank in a range", "option \"a\" a \"x\" string multiple(1 - 2) optional\n"},
     {"enum without values", "option \"e\" e \"x\" enum optional\n"},
     {"help without --no-help", "option \"help\" - \"mine\" optional\n"},
     {"dependency on nothing", "option \"a\" a \"x\" optional dependon=\"zz\"\n"},
@@ -73,7 +75,7 @@ TEST(DocErrors, DescriptionFaultsAsArgloomReportsThem) {
 
 TEST(DocErrors, InputFileThatCannotBeOpened) {
   const harness::run_result got = run_doc({"--man", "--input=/nonexistent/x.loom"});
-  EXPECT_EQ("Error opening input file: /nonexistent/x.loom\n", got.err);
+  EXPECT_EQ("Error opening input file: /nonexistent/x.loom: No such file or directory\n", got.err);
   EXPECT_EQ(1, got.status);
 }
 
@@ -102,7 +104,7 @@ TEST(DocErrors, OwnCommandLine) {
 TEST(DocErrors, OutputFaults) {
   const std::string ok = "package \"p\"\nversion \"1\"\n";
   harness::run_result got = run_doc({"--man", "--output=/nonexistent/dir/p.1"}, ok);
-  EXPECT_EQ("Error creating /nonexistent/dir/p.1\n", got.err);
+  EXPECT_EQ("Error creating /nonexistent/dir/p.1: No such file or directory\n", got.err);
   EXPECT_EQ(1, got.status);
 
   // A full disk, as /dev/full gives one.

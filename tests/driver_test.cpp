@@ -118,7 +118,7 @@ TEST(Driver, CommandLineErrors) {
        "argloom: `--file-name' (`-F') option given more than once\n" +
            std::string(run_hint), 1},
       {"input file that cannot be opened", {"--input=/nonexistent/x.loom"},
-       "Error opening input file: /nonexistent/x.loom\n", 1},
+       "Error opening input file: /nonexistent/x.loom: No such file or directory\n", 1},
       {"input that cannot be read", {"--input=/"}, "input in flex scanner failed\n", 2},
   };
   for (const error_case &c : cases) {

@@ -228,13 +228,17 @@ struct bound_case {
 
 const bound_case bound_cases[] = {
     {"too_large", "(99999999999999999999)",
-     "d.loom:1: occurrence bound too large (at most 4294967295)\n"},
+     "d.loom:1: occurrence bound too large (at most 4294967295)\n"
+     "d.loom:1: note: option '--x' ('-x'): multiple(99999999999999999999)\n"},
     {"one_past_the_largest", "(4294967296-)",
-     "d.loom:1: occurrence bound too large (at most 4294967295)\n"},
+     "d.loom:1: occurrence bound too large (at most 4294967295)\n"
+     "d.loom:1: note: option '--x' ('-x'): multiple(4294967296-)\n"},
     {"too_large_maximum", "(1-4294967296)",
-     "d.loom:1: occurrence bound too large (at most 4294967295)\n"},
+     "d.loom:1: occurrence bound too large (at most 4294967295)\n"
+     "d.loom:1: note: option '--x' ('-x'): multiple(1-4294967296)\n"},
     {"minimum_above_maximum", "(5-2)",
-     "d.loom:1: minimum occurrences 5 above the maximum 2\n"},
+     "d.loom:1: minimum occurrences 5 above the maximum 2\n"
+     "d.loom:1: note: option '--x' ('-x')\n"},
 };
 
 void PrintTo(const bound_case &c, std::ostream *os) { *os << c.name; }

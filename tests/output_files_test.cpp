@@ -94,13 +94,13 @@ struct failure_case {
 TEST(OutputFiles, FailuresWriteOnlyWhatCameBefore) {
   const failure_case cases[] = {
       {"missing header dir", {}, {"--header-output-dir", "missing"},
-       "Error creating missing/cmdline.h\n", {}},
+       "Error creating missing/cmdline.h: No such file or directory\n", {}},
       {"missing output dir, one slash however it ends", {},
-       {"--output-dir", "missing//"}, "Error creating missing/cmdline.h\n", {}},
+       {"--output-dir", "missing//"}, "Error creating missing/cmdline.h: No such file or directory\n", {}},
       {"missing directory of the file name", {}, {"--file-name", "nodir/cmd"},
-       "Error creating nodir/cmd.h\n", {}},
+       "Error creating nodir/cmd.h: No such file or directory\n", {}},
       {"missing source dir keeps the header", {},
-       {"--src-output-dir", "missing"}, "Error creating missing/cmdline.c\n",
+       {"--src-output-dir", "missing"}, "Error creating missing/cmdline.c: No such file or directory\n",
        {"cmdline.h"}},
   };
   for (const auto &c : cases) {
@@ -132,17 +132,18 @@ TEST(OutputFiles, UnwritableDirectoryFails) {
     const char *name;
     std::string output_dir;
     std::function<void(const std::string &)> prepare;  // gets the output dir
+    const char *reason;  // the system's text for the failure
   };
   std::vector<unwritable_case> cases = {
       {"below a regular file", "plain",
-       [](const std::string &path) { harness::write_file(path, "x\n"); }},
+       [](const std::string &path) { harness::write_file(path, "x\n"); }, "Not a directory"},
   };
   if (geteuid() != 0)
     cases.push_back({"read-only directory", "ro", [](const std::string &path) {
                        fs::create_directories(path);
                        fs::permissions(path, fs::perms::owner_read |
                                                  fs::perms::owner_exec);
-                     }});
+                     }, "Permission denied"});
   for (const auto &c : cases) {
     const std::string dir = harness::fresh_dir("unwritable");
     const std::string output_dir = dir + "/" + c.output_dir;
@@ -152,7 +153,7 @@ TEST(OutputFiles, UnwritableDirectoryFails) {
     if (fs::is_directory(output_dir))
       fs::permissions(output_dir, fs::perms::owner_all);
     EXPECT_NE(0, result.status) << c.name;
-    EXPECT_EQ("Error creating " + c.output_dir + "/cmdline.h\n", result.err)
+    EXPECT_EQ("Error creating " + c.output_dir + "/cmdline.h: " + c.reason + "\n", result.err)
         << c.name;
     EXPECT_EQ("", result.out) << c.name;
     const std::vector<std::string> only_the_prepared_file =

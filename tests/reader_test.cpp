@@ -36,50 +36,102 @@ std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
 TEST(Reader, SyntaxErrorsShowTokenLineAndCaret) {
   check_cases({
-      {"first line shows no source line", "package foo", "argloom:1: syntax error f\n", 1},
+      {"first line shows no source line", "package foo",
+       "argloom:1: syntax error f\n"
+       "argloom:1: note: expected a text in double quotes, not 'foo'\n", 1},
       {"caret after the token", "package \"p\"\nversion 3\n",
        "argloom:2: syntax error 3\n"
        "argloom:2: version 3\n"
-       "argloom:2: " + blanks(9) + "^\n",
+       "argloom:2: " + blanks(9) + "^\n"
+       "argloom:2: note: expected a text in double quotes\n",
        1},
       {"tabs count 8 and a bad character keeps the caret on itself", "\n\tpackage @",
        "argloom:2: syntax error @\n"
        "argloom:2: \tpackage @\n"
-       "argloom:2: " + blanks(16) + "^\n",
+       "argloom:2: " + blanks(16) + "^\n"
+       "argloom:2: note: expected a text in double quotes\n",
        1},
       {"end of input inside a statement", "\npackage",
        "argloom:2: syntax error \n"
        "argloom:2: package\n"
-       "argloom:2: " + blanks(7) + "^\n",
+       "argloom:2: " + blanks(7) + "^\n"
+       "argloom:2: note: expected a text in double quotes before the end of the input\n",
        1},
       {"unterminated string", "\npackage \"abc",
        "argloom:2: syntax error \n"
        "argloom:2: package \"abc\n"
-       "argloom:2: " + blanks(12) + "^\n",
+       "argloom:2: " + blanks(12) + "^\n"
+       "argloom:2: note: expected a text in double quotes before the end of the input\n",
        1},
       {"unterminated range", "\noption \"a\" - \"d\" multiple(1",
        "argloom:2: syntax error \n"
        "argloom:2: option \"a\" - \"d\" multiple(1\n"
-       "argloom:2: " + blanks(27) + "^\n",
+       "argloom:2: " + blanks(27) + "^\n"
+       "argloom:2: note: expected '-' or ')' before the end of the input\n",
        1},
       {"blank inside a range", "option \"a\" - \"d\" multiple( 1)",
-       "argloom:1: syntax error  \n", 1},
-      {"string where a keyword is due", "\"p\"", "argloom:1: syntax error \"\n", 1},
+       "argloom:1: syntax error  \n"
+       "argloom:1: note: expected a number or '-', not a blank\n", 1},
+      {"string where a keyword is due", "\"p\"",
+       "argloom:1: syntax error \"\n"
+       "argloom:1: note: expected a statement such as 'option', 'package' or 'section'\n", 1},
       {"missing equals sign", "option \"a\" - \"d\" default \"x\"",
-       "argloom:1: syntax error \"\n", 1},
+       "argloom:1: syntax error \"\n"
+       "argloom:1: note: expected '='\n", 1},
       {"trailing comma in values", "option \"a\" - \"d\" values=\"x\",",
-       "argloom:1: syntax error \n", 1},
+       "argloom:1: syntax error \n"
+       "argloom:1: note: expected a text in double quotes before the end of the input\n", 1},
       {"unknown word", "option \"a\" - \"d\" optional\nbogus",
        "argloom:2: syntax error b\n"
        "argloom:2: bogus\n"
-       "argloom:2:  ^\n",
+       "argloom:2:  ^\n"
+       "argloom:2: note: expected a statement such as 'option', 'package' or 'section', not 'bogus'\n",
        1},
       {"an uncounted line break in a range shifts the line numbers",
        "option \"a\" - \"d\" multiple(1\n-2) optional\n@",
        "argloom:2: syntax error @\n"
        "argloom:2: @\n"
-       "argloom:2: ^\n",
+       "argloom:2: ^\n"
+       "argloom:2: note: expected a statement such as 'option', 'package' or 'section'\n",
        1},
+  });
+}
+
+// The first line stays what scripts read; the note after it names the
+// misspelt word and the nearest keywords, or what was expected.
+TEST(Reader, NotesPointAtTheMistake) {
+  check_cases({
+      {"misspelt type", "option \"a\" a \"d\" strnig optional",
+       "argloom:1: syntax error s\n"
+       "argloom:1: note: 'strnig' is not a keyword; did you mean 'string'?\n", 1},
+      {"misspelt property with its line", "\noption \"a\" a \"d\" string optinal",
+       "argloom:2: syntax error o\n"
+       "argloom:2: option \"a\" a \"d\" string optinal\n"
+       "argloom:2: " + blanks(25) + "^\n"
+       "argloom:2: note: 'optinal' is not a keyword; did you mean 'optional'?\n", 1},
+      {"a keyword with a letter more", "option \"a\" a \"d\" stringg optional",
+       "argloom:1: syntax error g\n"
+       "argloom:1: note: 'stringg' is not a keyword; did you mean 'string'?\n", 1},
+      {"misspelt statement", "defgroop \"g\"",
+       "argloom:1: syntax error d\n"
+       "argloom:1: note: 'defgroop' is not a keyword; did you mean 'defgroup'?\n", 1},
+      {"two keywords as close", "option \"a\" a \"d\" lon",
+       "argloom:1: syntax error l\n"
+       "argloom:1: note: 'lon' is not a keyword; did you mean 'on' or 'long'?\n", 1},
+      {"a blank in a range", "option \"a\" a \"d\" string multiple(1 - 2)",
+       "argloom:1: syntax error  \n"
+       "argloom:1: note: expected '-' or ')', not a blank\n", 1},
+      {"no short option", "option \"a\" \"d\"",
+       "argloom:1: syntax error \"\n"
+       "argloom:1: note: expected a short option character, or '-' for none\n", 1},
+      {"a range without its second bound", "option \"a\" a \"d\" multiple(1-x)",
+       "argloom:1: syntax error x\n"
+       "argloom:1: note: expected a number or ')'\n", 1},
+      {"a bad numeric default names option and text",
+       "option \"size\" s \"d\" int default=\"12k\" optional",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--size' ('-s'): the default '12k' is not a valid int "
+       "value\n", 1},
   });
 }
 
@@ -154,117 +206,179 @@ TEST(Reader, RedefinitionsShowTheClosingQuote) {
 TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
   check_cases({
       {"2 long name taken", "option \"a\" a \"d\" optional\noption \"a\" b \"d\"",
-       "argloom:2: long option redefined 'a'\n", 1},
+       "argloom:2: long option redefined 'a'\n"
+       "argloom:2: note: option '--a' ('-b'): '--a' is already the name of an earlier option\n"
+       "argloom:1: note: the earlier option '--a' ('-a') is declared here\n", 1},
       {"3 short letter taken", "option \"a\" a \"d\"\noption \"b\" a \"d\"",
-       "argloom:2: short option redefined 'a'\n", 1},
+       "argloom:2: short option redefined 'a'\n"
+       "argloom:2: note: option '--b' ('-a'): '-a' is already the short option of an earlier option\n"
+       "argloom:1: note: the earlier option '--a' ('-a') is declared here\n", 1},
       {"3 when the short letter comes first in the list",
        "option \"x\" s \"d\"\noption \"y\" - \"d\"\noption \"y\" s \"d\"",
-       "argloom:3: short option redefined 's'\n", 1},
+       "argloom:3: short option redefined 's'\n"
+       "argloom:3: note: option '--y' ('-s'): '-s' is already the short option of an earlier option\n"
+       "argloom:1: note: the earlier option '--x' ('-s') is declared here\n", 1},
       {"4 empty long name", "option \"\" a \"d\"", "argloom:1: bug found!!\n", 1},
       {"5 group undefined", "groupoption \"a\" - \"d\" group=\"g\"",
-       "argloom:1: group undefined\n", 1},
+       "argloom:1: group undefined\n"
+       "argloom:1: note: option '--a': no defgroup statement before it defines the group 'g'\n", 1},
       {"6 default not a number", "option \"a\" - \"d\" int default=\"1x\"",
-       "argloom:1: invalid default value\n", 1},
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '1x' is not a valid int value\n", 1},
       {"6 default past the type's range", "option \"a\" - \"d\" short default=\"32768\"",
-       "argloom:1: invalid default value\n", 1},
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '32768' is not a valid short value\n", 1},
       {"6 decimal default past the signed range", "option \"a\" - \"d\" int default=\"4294967295\"",
-       "argloom:1: invalid default value\n", 1},
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '4294967295' is not a valid int value\n", 1},
       {"6 hexadecimal default wider than the type",
-       "option \"a\" - \"d\" short default=\"0x10000\"", "argloom:1: invalid default value\n", 1},
+       "option \"a\" - \"d\" short default=\"0x10000\"",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '0x10000' is not a valid short value\n", 1},
       {"6 negative hexadecimal default past the signed range",
-       "option \"a\" - \"d\" int default=\"-0x80000001\"", "argloom:1: invalid default value\n", 1},
+       "option \"a\" - \"d\" int default=\"-0x80000001\"",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '-0x80000001' is not a valid int value\n", 1},
       {"6 double default lost to underflow", "option \"a\" - \"d\" double default=\"1e-400\"",
-       "argloom:1: invalid default value\n", 1},
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '1e-400' is not a valid double value\n", 1},
       {"6 hexadecimal double default lost to underflow",
-       "option \"a\" - \"d\" double default=\"0x1p-1075\"", "argloom:1: invalid default value\n", 1},
+       "option \"a\" - \"d\" double default=\"0x1p-1075\"",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '0x1p-1075' is not a valid double value\n", 1},
       {"6 float default lost to underflow", "option \"a\" - \"d\" float default=\"1e-50\"",
-       "argloom:1: invalid default value\n", 1},
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '1e-50' is not a valid float value\n", 1},
       {"6 long double default past the largest",
-       "option \"a\" - \"d\" longdouble default=\"1e5000\"", "argloom:1: invalid default value\n", 1},
+       "option \"a\" - \"d\" longdouble default=\"1e5000\"",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '1e5000' is not a valid longdouble value\n", 1},
       {"12 value wider than the type", "option \"a\" - \"d\" int values=\"0x100000000\"",
-       "argloom:1: invalid numeric value\n", 1},
+       "argloom:1: invalid numeric value\n"
+       "argloom:1: note: option '--a': the accepted value '0x100000000' is not a valid int value\n",
+       1},
       {"6 default not among the values", "option \"a\" - \"d\" values=\"x\" default=\"y\"",
-       "argloom:1: invalid default value\n", 1},
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default 'y' is not among the accepted values 'x'\n", 1},
       {"8 flag with a default", "option \"a\" - \"d\" flag on default=\"1\"",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"8 flag with required", "option \"a\" - \"d\" flag off required",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"8 flag with multiple", "option \"a\" - \"d\" flag off multiple",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"8 flag with values", "option \"a\" - \"d\" flag off values=\"x\"",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"8 flag with an optional argument", "option \"a\" - \"d\" flag off argoptional",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"8 flag with a type string", "option \"a\" - \"d\" flag on typestr=\"T\"",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"8 flag with optional", "option \"a\" - \"d\" flag on no",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"8 flag in a group", "defgroup \"g\"\ngroupoption \"a\" - \"d\" group=\"g\" flag on",
-       "argloom:2: invalid specification for this kind of option\n", 1},
+       "argloom:2: invalid specification for this kind of option\n"
+       "argloom:2: note: option '--a'\n", 1},
       {"8 flag state on a non-flag", "option \"a\" - \"d\" int on",
-       "argloom:1: invalid specification for this kind of option\n", 1},
+       "argloom:1: invalid specification for this kind of option\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"9 flag without state", "option \"a\" - \"d\" flag",
-       "argloom:1: you must specify the default flag status\n", 1},
+       "argloom:1: you must specify the default flag status\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"10 group on a plain option", "defgroup \"g\"\noption \"a\" - \"d\" group=\"g\"",
-       "argloom:2: group specification for a non group option\n", 1},
+       "argloom:2: group specification for a non group option\n"
+       "argloom:2: note: option '--a': group 'g' is given to an option not declared with 'groupoption'\n", 1},
       {"11 group option without group", "groupoption \"a\" - \"d\"",
-       "argloom:1: missing group specification\n", 1},
+       "argloom:1: missing group specification\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"12 value not a number", "option \"a\" - \"d\" int values=\"1\",\"x\"",
-       "argloom:1: invalid numeric value\n", 1},
+       "argloom:1: invalid numeric value\n"
+       "argloom:1: note: option '--a': the accepted value 'x' is not a valid int value\n", 1},
       {"12 value past the type's range", "option \"a\" - \"d\" int values=\"1\",\"2147483648\"",
-       "argloom:1: invalid numeric value\n", 1},
+       "argloom:1: invalid numeric value\n"
+       "argloom:1: note: option '--a': the accepted value '2147483648' is not a valid int value\n", 1},
       {"13 enum without values", "option \"a\" - \"d\" enum",
-       "argloom:1: enum type can only be specified for options with values\n", 1},
+       "argloom:1: enum type can only be specified for options with values\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"14 mode undefined", "modeoption \"a\" - \"d\" mode=\"m\"",
-       "argloom:1: mode undefined\n", 1},
+       "argloom:1: mode undefined\n"
+       "argloom:1: note: option '--a': no defmode statement before it defines the mode 'm'\n", 1},
       {"15 mode on a plain option", "defmode \"m\"\noption \"a\" - \"d\" mode=\"m\"",
-       "argloom:2: mode specification for an option not belonging to a mode\n", 1},
+       "argloom:2: mode specification for an option not belonging to a mode\n"
+       "argloom:2: note: option '--a': mode 'm' is given to an option not declared with 'modeoption'\n", 1},
       {"15 mode on a group option",
        "defgroup \"g\" defmode \"m\"\ngroupoption \"a\" - \"d\" group=\"g\" mode=\"m\"",
-       "argloom:2: mode specification for an option not belonging to a mode\n", 1},
+       "argloom:2: mode specification for an option not belonging to a mode\n"
+       "argloom:2: note: option '--a': mode 'm' is given to an option not declared with 'modeoption'\n", 1},
       {"16 mode option without mode", "modeoption \"a\" - \"d\"",
-       "argloom:1: missing mode specification\n", 1},
+       "argloom:1: missing mode specification\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"17 help", "option \"help\" - \"d\"",
-       "argloom:1: if you want to redefine --help, please use option --no-help\n", 1},
+       "argloom:1: if you want to redefine --help, please use option --no-help\n"
+       "argloom:1: note: option '--help'\n", 1},
       {"17 args after the option does not help",
        "option \"help\" - \"d\"\nargs \"--no-help\"",
-       "argloom:1: if you want to redefine --help, please use option --no-help\n", 1},
+       "argloom:1: if you want to redefine --help, please use option --no-help\n"
+       "argloom:1: note: option '--help'\n", 1},
       {"17 full-help", "option \"full-help\" - \"d\" string",
-       "argloom:1: if you want to redefine --full-help, please use option --no-help\n", 1},
+       "argloom:1: if you want to redefine --full-help, please use option --no-help\n"
+       "argloom:1: note: option '--full-help'\n", 1},
       {"17 detailed-help", "option \"x\" - \"d\"\noption \"detailed-help\" - \"d\"",
-       "argloom:2: if you want to redefine --detailed-help, please use option --no-help\n", 1},
+       "argloom:2: if you want to redefine --detailed-help, please use option --no-help\n"
+       "argloom:2: note: option '--detailed-help'\n", 1},
       {"18 version", "option \"version\" - \"d\"",
-       "argloom:1: if you want to redefine --version, please use option --no-version\n", 1},
+       "argloom:1: if you want to redefine --version, please use option --no-version\n"
+       "argloom:1: note: option '--version'\n", 1},
       {"21 variable name starting with a digit", "option \"a\" - \"d\" env=\"1A\" optional",
-       "argloom:1: invalid environment variable name '1A'\n", 1},
+       "argloom:1: invalid environment variable name '1A'\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"21 empty variable name", "option \"a\" - \"d\" env=\"\" optional",
-       "argloom:1: invalid environment variable name ''\n", 1},
+       "argloom:1: invalid environment variable name ''\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"21 dash in a variable name", "option \"a\" - \"d\" env=\"A-B\" optional",
-       "argloom:1: invalid environment variable name 'A-B'\n", 1},
+       "argloom:1: invalid environment variable name 'A-B'\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"21 equals sign in a variable name", "option \"a\" - \"d\" env=\"A=B\" optional",
-       "argloom:1: invalid environment variable name 'A=B'\n", 1},
+       "argloom:1: invalid environment variable name 'A=B'\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"21 blank in a variable name", "option \"a\" - \"d\" env=\"A B\" optional",
-       "argloom:1: invalid environment variable name 'A B'\n", 1},
+       "argloom:1: invalid environment variable name 'A B'\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"21 letter outside ASCII", "option \"a\" - \"d\" env=\"\xc3\xa9T\" optional",
-       "argloom:1: invalid environment variable name '\xc3\xa9T'\n", 1},
+       "argloom:1: invalid environment variable name '\xc3\xa9T'\n"
+       "argloom:1: note: option '--a'\n", 1},
       {"22 variable of an earlier option",
        "defgroup \"g\"\noption \"a\" - \"d\" env=\"X\" optional\n"
        "groupoption \"b\" - \"d\" group=\"g\" env=\"X\"",
-       "argloom:3: environment variable redefined 'X'\n", 1},
+       "argloom:3: environment variable redefined 'X'\n"
+       "argloom:3: note: option '--b': 'X' is already the variable of an earlier option\n"
+       "argloom:2: note: the earlier option '--a' is declared here\n", 1},
       {"22 names differing in case are different variables",
        "option \"a\" - \"d\" env=\"X\" optional\noption \"b\" - \"d\" env=\"x\" optional\n"
        "option \"c\" - \"d\" env=\"X\" optional",
-       "argloom:3: environment variable redefined 'X'\n", 1},
+       "argloom:3: environment variable redefined 'X'\n"
+       "argloom:3: note: option '--c': 'X' is already the variable of an earlier option\n"
+       "argloom:1: note: the earlier option '--a' is declared here\n", 1},
       {"22 the option's other errors come first",
        "option \"a\" - \"d\" env=\"X\" optional\noption \"b\" - \"d\" int default=\"q\" env=\"X\"",
-       "argloom:2: invalid default value\n", 1},
+       "argloom:2: invalid default value\n"
+       "argloom:2: note: option '--b': the default 'q' is not a valid int value\n", 1},
       {"the keyword's line, not the line where the statement ended",
        "\n\noption \"a\" - \"d\" int\n\n default=\"x\"\noption \"b\" - \"d\"",
-       "argloom:3: invalid default value\n", 1},
+       "argloom:3: invalid default value\n"
+       "argloom:3: note: option '--a': the default 'x' is not a valid int value\n", 1},
       {"an option ended by a bad token is checked first",
-       "option \"a\" - \"d\" int default=\"x\" @", "argloom:1: invalid default value\n", 1},
+       "option \"a\" - \"d\" int default=\"x\" @",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default 'x' is not a valid int value\n", 1},
       {"a valid option ended by a bad token", "option \"a\" - \"d\" optional @",
-       "argloom:1: syntax error @\n", 1},
+       "argloom:1: syntax error @\n"
+       "argloom:1: note: expected a statement such as 'option', 'package' or 'section'\n", 1},
   });
 }
 
@@ -273,7 +387,9 @@ TEST(Reader, RefusalsNameTheInputFile) {
   std::string path = dir + "/bad.loom";
   harness::write_file(path, "package \"p\"\noption \"a\" - \"d\" flag\n");
   harness::run_result result = read_description("", {"--input=" + path});
-  EXPECT_EQ(path + ":2: you must specify the default flag status\n", result.err);
+  EXPECT_EQ(path + ":2: you must specify the default flag status\n" + path +
+                ":2: note: option '--a'\n",
+            result.err);
   EXPECT_EQ(1, result.status);
 
   harness::write_file(path, "package \"p\"\npackage \"q\"\n");

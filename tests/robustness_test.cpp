@@ -56,19 +56,23 @@ TEST(Robustness, HostileInputs) {
   std::string many_lines(100000, '\n');
   const std::vector<hostile_case> cases = {
       {"unterminated string over many lines", "purpose \"abc\n" + many_lines + "def",
-       "argloom:100002: syntax error \n", 1},
+       "argloom:100002: syntax error \n"
+       "argloom:100002: note: expected a text in double quotes before the end of the input\n", 1},
       {"unterminated range", "option \"a\" - \"d\" multiple(12-",
-       "argloom:1: syntax error \n", 1},
+       "argloom:1: syntax error \n"
+       "argloom:1: note: expected a number or ')' before the end of the input\n", 1},
       {"huge line is shown truncated", "#\n" + huge + "@",
        "argloom:2: syntax error @\nargloom:2: " + std::string(1023, ' ') + "\nargloom:2: " +
-           huge + "^\n",
+           huge + "^\nargloom:2: note: expected a statement such as 'option', 'package' or 'section'\n",
        1},
       {"many lines before an error", many_lines + "@",
-       "argloom:100001: syntax error @\nargloom:100001: @\nargloom:100001: ^\n", 1},
+       "argloom:100001: syntax error @\nargloom:100001: @\nargloom:100001: ^\n"
+       "argloom:100001: note: expected a statement such as 'option', 'package' or 'section'\n", 1},
       {"huge string", "package \"" + std::string(1 << 20, 'x') + "\"", "", 0},
       // A NUL ends the printed token and the shown line, as it ends any C string.
       {"nul character", std::string("option \"a\" - \"d\" optional\n\0\n", 29),
-       "argloom:2: syntax error \n", 1},
+       "argloom:2: syntax error \n"
+       "argloom:2: note: expected a statement such as 'option', 'package' or 'section'\n", 1},
   };
   for (const hostile_case &c : cases) {
     harness::run_result result = read_description(c.input);

@@ -116,7 +116,7 @@ TEST(WriteFailure, ToolRemovesFilesItCouldNotWrite) {
 
   harness::run_result in_header = argloom_through_shell("ulimit -f 1; ", {"-i", input}, dir);
   EXPECT_EQ(1, in_header.status);
-  EXPECT_EQ("Error writing cmdline.h\n", in_header.err);
+  EXPECT_EQ("Error writing cmdline.h: File too large\n", in_header.err);
   EXPECT_FALSE(fs::exists(dir + "/cmdline.h"));
   // The source is not written after a failed header; the earlier one stays.
   EXPECT_EQ(source_size, size_or_zero(dir + "/cmdline.c"));
@@ -125,7 +125,7 @@ TEST(WriteFailure, ToolRemovesFilesItCouldNotWrite) {
   harness::run_result in_source = argloom_through_shell(
       "ulimit -f " + std::to_string(header_blocks) + "; ", {"-i", input}, dir);
   EXPECT_EQ(1, in_source.status);
-  EXPECT_EQ("Error writing cmdline.c\n", in_source.err);
+  EXPECT_EQ("Error writing cmdline.c: File too large\n", in_source.err);
   EXPECT_EQ(header, harness::read_file(dir + "/cmdline.h"));
   EXPECT_FALSE(fs::exists(dir + "/cmdline.c"));
 }
@@ -136,7 +136,7 @@ TEST(WriteFailure, ToolFileOnAFullDisk) {
   fs::create_symlink("/dev/full", dir + "/cmdline.c");
   harness::run_result r = harness::argloom({"-i", harness::test_path(loom), "--output-dir", dir});
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("Error writing " + dir + "/cmdline.c\n", r.err);
+  EXPECT_EQ("Error writing " + dir + "/cmdline.c: No space left on device\n", r.err);
   // Only a plain file of argloom's is removed: the link and /dev/full stay.
   EXPECT_TRUE(fs::is_symlink(dir + "/cmdline.c"));
   EXPECT_TRUE(fs::exists("/dev/full"));

@@ -116,9 +116,10 @@ std::string required_marker() {
     std::fprintf(stderr, "argloom-doc: cannot write to standard output\n");
     return 1;
   }
+  errno = 0;
   std::ofstream file(doc.output_arg, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) {
-    std::fprintf(stderr, "Error creating %s\n", doc.output_arg);
+    std::fprintf(stderr, "Error creating %s%s\n", doc.output_arg, system_reason(errno).c_str());
     return 1;
   }
   file << text.str();

@@ -1,5 +1,6 @@
 #include "reader/parser.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "model/globals.h"
 #include "model/registry.h"
+#include "reader/nearest.h"
 #include "reader/scanner.h"
 #include "reader/yyerror.h"
 
@@ -58,6 +60,115 @@ std::string result_message(int code, const argloom_option &option) {
   }
 }
 
+// After a syntax error: the nearest keywords to a misspelt one, otherwise
+// what was expected (the first line shows only one character of a word, and
+// nothing for a blank or the end of the input).
+void note_syntax_error(const std::string &expected) {
+  const std::string word = scanner_word_at_token();
+  const std::vector<std::string> keywords = scanner_keywords();
+  if (word.size() >= 2 && std::find(keywords.begin(), keywords.end(), word) == keywords.end()) {
+    const std::vector<std::string> nearest = nearest_words(word, keywords);
+    if (!nearest.empty()) {
+      yynote("'" + word + "' is not a keyword; did you mean " + quoted_alternatives(nearest) + "?");
+      return;
+    }
+  }
+  std::string found;
+  if (yytext.empty())
+    found = " before the end of the input";
+  else if (yytext.find_first_not_of(" \t") == std::string::npos)
+    found = ", not a blank";
+  else if (word.size() >= 2)
+    found = ", not '" + word + "'";
+  yynote("expected " + expected + found);
+}
+
+std::string token_text(int token) { return std::string("'") + static_cast<char>(token) + "'"; }
+
+// The option as the generated messages name it: '--long' ('-s').
+std::string option_name(const argloom_option &option) {
+  std::string name = "'--" + option.long_name.value_or("") + "'";
+  if (option.short_name) name += std::string(" ('-") + option.short_name + "')";
+  return name;
+}
+
+std::string quoted_values(const AcceptedValues &values) {
+  std::string text;
+  for (const std::string &value : values) text += (text.empty() ? "'" : ", '") + value + "'";
+  return text;
+}
+
+// The description keyword of a type, for the notes.
+const char *type_keyword(int arg_type) {
+  static const char *const keywords[ARG_TYPE_COUNT] = {
+      "", "flag", "string", "int", "short", "long",
+      "float", "double", "longdouble", "longlong", "enum"};
+  return arg_type >= 0 && arg_type < ARG_TYPE_COUNT ? keywords[arg_type] : "";
+}
+
+// The earlier option that holds the name a new option repeats.
+const argloom_option *earlier_option(const argloom_option &option, int code) {
+  for (const auto &other : argloom_options) {
+    if (code == RESULT_LONG_TAKEN && other->long_name == option.long_name) return other.get();
+    if (code == RESULT_SHORT_TAKEN && other->short_name == option.short_name) return other.get();
+    if (code == RESULT_ENV_TAKEN && other->env_variable == option.env_variable) return other.get();
+  }
+  return nullptr;
+}
+
+// The note after an option-located message: the option and the text at
+// fault, as far as the result code tells.
+std::string result_note(int code, const argloom_option &option) {
+  const std::string name = "option " + option_name(option);
+  switch (code) {
+    case RESULT_LONG_TAKEN:
+      return name + ": '--" + option.long_name.value_or("") +
+             "' is already the name of an earlier option";
+    case RESULT_SHORT_TAKEN:
+      return name + ": '-" + std::string(1, option.short_name) +
+             "' is already the short option of an earlier option";
+    case RESULT_ENV_TAKEN:
+      return name + ": '" + option.env_variable.value_or("") +
+             "' is already the variable of an earlier option";
+    case RESULT_BAD_DEFAULT: {
+      const std::string text = option.default_value.value_or("");
+      if (option.values && !option.values->contains(text))
+        return name + ": the default '" + text + "' is not among the accepted values " +
+               quoted_values(*option.values);
+      return name + ": the default '" + text + "' is not a valid " +
+             type_keyword(option.arg_type) + " value";
+    }
+    case RESULT_BAD_NUMERIC_VALUE:
+      for (const std::string &value : *option.values)
+        if (!check_numeric_validity(value, option.arg_type))
+          return name + ": the accepted value '" + value + "' is not a valid " +
+                 type_keyword(option.arg_type) + " value";
+      return name;
+    case RESULT_GROUP_UNDEFINED:
+      return name + ": no defgroup statement before it defines the group '" +
+             option.group.value_or("") + "'";
+    case RESULT_MODE_UNDEFINED:
+      return name + ": no defmode statement before it defines the mode '" +
+             option.mode.value_or("") + "'";
+    case RESULT_GROUP_NOT_GROUP_OPTION:
+      return name + ": group '" + option.group.value_or("") +
+             "' is given to an option not declared with 'groupoption'";
+    case RESULT_MODE_NOT_MODE_OPTION:
+      return name + ": mode '" + option.mode.value_or("") +
+             "' is given to an option not declared with 'modeoption'";
+    case RESULT_BOUND_TOO_LARGE: {
+      // As the range is written: 0 stands for an absent bound.
+      const std::string min = option.multiple_min.value_or("0");
+      const std::string max = option.multiple_max.value_or("0");
+      const std::string range = min == max ? min : (min == "0" ? "" : min) + "-" +
+                                                       (max == "0" ? "" : max);
+      return name + ": multiple(" + range + ")";
+    }
+    default:
+      return name;
+  }
+}
+
 bool is_property_start(int token) {
   switch (token) {
     case KW_REQUIRED: case KW_OPTIONAL: case ARG_TYPE: case KW_FLAG: case KW_ON:
@@ -102,13 +213,18 @@ class statement_reader {
   }
   // Replaces the entries of `count` symbols (at least one) by their result.
   void reduce(int count) { depth -= count - 1; }
-  int syntax_error() {
+  // `expected` says what would have fitted, for the note.
+  int syntax_error(const std::string &expected) {
     yyerror("syntax error");
+    note_syntax_error(expected);
     return PARSE_ERROR;
   }
-  int expect(int token) { return peek() == token ? shift() : syntax_error(); }
+  int expect(int token, const std::string &expected) {
+    return peek() == token ? shift() : syntax_error(expected);
+  }
+  int expect(int token) { return expect(token, token_text(token)); }
   int expect_string(std::string &text) {
-    if (peek() != STRING_LITERAL) return syntax_error();
+    if (peek() != STRING_LITERAL) return syntax_error("a text in double quotes");
     text = std::move(yylval.text);
     return shift();
   }
@@ -130,6 +246,7 @@ class statement_reader {
   int values_property(argloom_option &option);
   int multiple_property(argloom_option &option);
   int range(std::string &min, std::string &max);
+  int expect_range_end(const std::string &expected, int count);
   int optional_description(int keyword, opt_string &desc);
   int named_statement_head(int desc_keyword, std::string &name, opt_string &desc);
 };
@@ -161,7 +278,7 @@ int statement_reader::statement() {
       // The empty rest of the statement list is taken before the token is
       // found not to fit.
       if (int status = push()) return status;
-      return syntax_error();
+      return syntax_error("a statement such as 'option', 'package' or 'section'");
   }
 }
 
@@ -295,7 +412,7 @@ int statement_reader::option_statement(int keyword) {
   std::string long_name, desc;
   if (int status = shift()) return status;
   if (int status = expect_string(long_name)) return status;
-  if (peek() != OPTION_CHAR) return syntax_error();
+  if (peek() != OPTION_CHAR) return syntax_error("a short option character, or '-' for none");
   char short_char = yylval.character;
   if (int status = shift()) return status;
   if (int status = expect_string(desc)) return status;
@@ -400,28 +517,34 @@ int statement_reader::range(std::string &min, std::string &max) {
   if (peek() == '-') {
     if (int status = shift()) return status;
     ++count;
-    if (peek() != NUMBER) return syntax_error();
+    if (peek() != NUMBER) return syntax_error("a number");
     max = yylval.text;
     if (int status = shift()) return status;
     ++count;
   } else {
-    if (peek() != NUMBER) return syntax_error();
+    if (peek() != NUMBER) return syntax_error("a number or '-'");
     min = yylval.text;
     if (int status = shift()) return status;
     ++count;
     if (peek() == ')') {
       max = min;
     } else {
-      if (int status = expect('-')) return status;
+      if (int status = expect('-', "'-' or ')'")) return status;
       ++count;
       if (peek() == NUMBER) {
         max = yylval.text;
         if (int status = shift()) return status;
         ++count;
+      } else {
+        return expect_range_end("a number or ')'", count);
       }
     }
   }
-  if (int status = expect(')')) return status;
+  return expect_range_end("')'", count);
+}
+
+int statement_reader::expect_range_end(const std::string &expected, int count) {
+  if (int status = expect(')', expected)) return status;
   reduce(count + 1);
   return PARSE_OK;
 }
@@ -429,7 +552,12 @@ int statement_reader::range(std::string &min, std::string &max) {
 }  // namespace
 
 int check_result(int code, const argloom_option &option) {
-  if (code != 0) yyerror(option, result_message(code, option));
+  if (code == 0) return code;
+  yyerror(option, result_message(code, option));
+  if (code == RESULT_NO_MEMORY || code == RESULT_BAD_NAMES) return code;
+  yynote(option, result_note(code, option));
+  if (const argloom_option *earlier = earlier_option(option, code))
+    yynote(*earlier, "the earlier option " + option_name(*earlier) + " is declared here");
   return code;
 }
 

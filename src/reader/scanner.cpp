@@ -1,5 +1,6 @@
 #include "reader/scanner.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -344,6 +345,19 @@ std::vector<std::string> scanner_keywords() {
   std::vector<std::string> words;
   for (const keyword &word : keywords) words.emplace_back(word.text);
   return words;
+}
+
+std::string scanner_word_at_token() {
+  auto is_word = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  if (yytext.empty() || state.pos < yytext.size()) return "";
+  std::size_t start = state.pos - yytext.size();
+  if (!is_word(state.input[start])) return "";
+  std::size_t end = start;
+  while (start > 0 && is_word(state.input[start - 1])) --start;
+  while (end < state.input.size() && is_word(state.input[end])) ++end;
+  return state.input.substr(start, end - start);
 }
 
 void scanner_reset(std::FILE *input) {

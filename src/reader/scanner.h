@@ -77,6 +77,10 @@ int yylex();
 // order of its table; the editor support files are checked against it.
 std::vector<std::string> scanner_keywords();
 
+// The run of letters, digits and underscores that holds the first character
+// of the last token, or "" when that character is none of them.
+std::string scanner_word_at_token();
+
 // Restarts scanning from the beginning of `input` (standard input by default)
 // with the position state at its start values.
 void scanner_reset(std::FILE *input = stdin);

@@ -29,3 +29,14 @@ void yyerror(const argloom_option &option, const std::string &message) {
                message.c_str());
   std::fflush(stderr);
 }
+
+void yynote(const std::string &text) {
+  std::fprintf(stderr, "%s:%d: note: %s\n", input_name(argloom_input_filename),
+               argloom_count_line, text.c_str());
+}
+
+void yynote(const argloom_option &option, const std::string &text) {
+  std::fprintf(stderr, "%s:%d: note: %s\n", input_name(option.file_name), option.line_number,
+               text.c_str());
+  std::fflush(stderr);
+}
