@@ -26,6 +26,7 @@ int p16_bench_argv(int argc, char **argv);
 int p100_bench_argv(int argc, char **argv);
 int p1000_bench_argv(int argc, char **argv);
 int p100e_bench_argv(int argc, char **argv);
+int p100h_bench_argv(int argc, char **argv);
 int p16_bench_config(const char *file_name);
 int p16_bench_string(const char *line);
 int baseline_16_run(int argc, char **argv);
@@ -206,6 +207,14 @@ void register_all() {
       [](benchmark::State &s) { parse_argv(s, p100_bench_argv, repeated_option(10000)); });
   add("getopt/embedded/10000",
       [](benchmark::State &s) { parse_argv(s, p100e_bench_argv, repeated_option(10000)); });
+  add("helpful/with/typical",
+      [](benchmark::State &s) { parse_argv(s, p100h_bench_argv, typical_command_line()); });
+  add("helpful/without/typical",
+      [](benchmark::State &s) { parse_argv(s, p100_bench_argv, typical_command_line()); });
+  add("helpful/with/10000",
+      [](benchmark::State &s) { parse_argv(s, p100h_bench_argv, repeated_option(10000)); });
+  add("helpful/without/10000",
+      [](benchmark::State &s) { parse_argv(s, p100_bench_argv, repeated_option(10000)); });
 }
 
 // Keeps the median of the repetitions (the single run without repetitions)
@@ -266,6 +275,11 @@ class table {
                 "libc us");
     print_getopt("typical command line", "typical");
     print_getopt("option given 10^4 times", "10000");
+    std::printf("\nA successful parse with --helpful-errors against one without (100 options)\n");
+    std::printf("%-26s %16s %12s %10s\n", "argument vector", "with/without", "with us",
+                "without us");
+    print_helpful("typical command line", "typical");
+    print_helpful("option given 10^4 times", "10000");
   }
 
  private:
@@ -323,6 +337,12 @@ class table {
       previous = n;
       previous_time = time;
     }
+  }
+
+  void print_helpful(const char *label, const std::string &suffix) const {
+    const double with = get("helpful/with/" + suffix), without = get("helpful/without/" + suffix);
+    std::printf("%-26s %16.2f %12.2f %10.2f\n", label, with / without, with * 1e6,
+                without * 1e6);
   }
 
   void print_getopt(const char *label, const std::string &suffix) const {

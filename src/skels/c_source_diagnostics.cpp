@@ -246,9 +246,19 @@ print_suggestions (const char *given, size_t given_length)
   fputs ("?\n", stderr);
 }
 
+/* The short option of a row of the long-option table, '-' for none. */
+static char
+short_option_of (int val, const char *short_options)
+{
+  if (val > 0 && val < 256 && val != ':' && strchr (short_options, val))
+    return (char) val;
+  return '-';
+}
+
 /* Says what getopt_long found wrong after it returned '?': its optopt,
-   bad_option, holds the short option at fault, or 0 for a long element,
-   which it has skipped (next_index is its optind). */
+   bad_option, holds the value of the option at fault (an unknown one is a
+   short option), or 0 for an unknown or ambiguous long element, which it
+   has skipped (next_index is its optind). */
 static void
 print_option_error (char **argv, int next_index, int bad_option,
                     const char *short_options,
@@ -266,13 +276,13 @@ print_option_error (char **argv, int next_index, int bad_option,
 
   if (bad_option)
     {
-      if (bad_option == ':' || !strchr (short_options, bad_option))
+      for (found = 0; long_options[found].name && long_options[found].val != bad_option; ++found)
+        ;
+      if (!long_options[found].name)
         {
           fprintf (stderr, "%s: invalid option '-%c'%s\n", package_name, bad_option, suffix);
           return;
         }
-      for (found = 0; long_options[found].val != bad_option; ++found)
-        ;
     }
   else
     {
@@ -314,7 +324,7 @@ print_option_error (char **argv, int next_index, int bad_option,
     }
   fprintf (stderr, "%s: option ", package_name);
   print_option_name (long_options[found].name,
-                     (char) (long_options[found].val ? long_options[found].val : '-'));
+                     short_option_of (long_options[found].val, short_options));
   fprintf (stderr, "%s%s\n",
            (long_options[found].has_arg ? " requires an argument" : " doesn't allow an argument"),
            suffix);
