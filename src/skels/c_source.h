@@ -175,6 +175,8 @@ class c_source_gen_class : public gen_class {
   void write_diagnostics(std::ostream &stream, unsigned int indent);
   void write_value_diagnostic(std::ostream &stream, unsigned int indent);
   void write_number_diagnostic(std::ostream &stream, unsigned int indent);
+  void write_number_case(std::ostream &stream, unsigned int indent, const char *type_constant,
+                         const char *kind, const char *range_arguments);
   void write_option_diagnostic(std::ostream &stream, unsigned int indent);
 
   // c_source_help.cpp: help texts, arrays and print functions.

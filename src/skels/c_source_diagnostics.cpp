@@ -72,29 +72,11 @@ print_number_error (const char *val, int out_of_range,
   switch (arg_type) {
 )c", indent);
   if (has_arg_int)
-    write_fixed(stream, R"c(  case ARG_INT:
-    if (out_of_range)
-      fprintf (stderr, ": an integer from %d to %d", INT_MIN, INT_MAX);
-    else
-      fputs (": an integer", stderr);
-    break;
-)c", indent);
+    write_number_case(stream, indent, "ARG_INT", "an integer", "%d to %d\", INT_MIN, INT_MAX");
   if (has_arg_short)
-    write_fixed(stream, R"c(  case ARG_SHORT:
-    if (out_of_range)
-      fprintf (stderr, ": an integer from %d to %d", SHRT_MIN, SHRT_MAX);
-    else
-      fputs (": an integer", stderr);
-    break;
-)c", indent);
+    write_number_case(stream, indent, "ARG_SHORT", "an integer", "%d to %d\", SHRT_MIN, SHRT_MAX");
   if (has_arg_long)
-    write_fixed(stream, R"c(  case ARG_LONG:
-    if (out_of_range)
-      fprintf (stderr, ": an integer from %ld to %ld", LONG_MIN, LONG_MAX);
-    else
-      fputs (": an integer", stderr);
-    break;
-)c", indent);
+    write_number_case(stream, indent, "ARG_LONG", "an integer", "%ld to %ld\", LONG_MIN, LONG_MAX");
   if (has_arg_longlong)
     write_fixed(stream, R"c(  case ARG_LONGLONG:
     if (out_of_range)
@@ -108,29 +90,12 @@ print_number_error (const char *val, int out_of_range,
     break;
 )c", indent);
   if (has_arg_float)
-    write_fixed(stream, R"c(  case ARG_FLOAT:
-    if (out_of_range)
-      fprintf (stderr, ": a number from %g to %g", -FLT_MAX, FLT_MAX);
-    else
-      fputs (": a number", stderr);
-    break;
-)c", indent);
+    write_number_case(stream, indent, "ARG_FLOAT", "a number", "%g to %g\", -FLT_MAX, FLT_MAX");
   if (has_arg_double)
-    write_fixed(stream, R"c(  case ARG_DOUBLE:
-    if (out_of_range)
-      fprintf (stderr, ": a number from %g to %g", -DBL_MAX, DBL_MAX);
-    else
-      fputs (": a number", stderr);
-    break;
-)c", indent);
+    write_number_case(stream, indent, "ARG_DOUBLE", "a number", "%g to %g\", -DBL_MAX, DBL_MAX");
   if (has_arg_longdouble)
-    write_fixed(stream, R"c(  case ARG_LONGDOUBLE:
-    if (out_of_range)
-      fprintf (stderr, ": a number from %Lg to %Lg", -LDBL_MAX, LDBL_MAX);
-    else
-      fputs (": a number", stderr);
-    break;
-)c", indent);
+    write_number_case(stream, indent, "ARG_LONGDOUBLE", "a number",
+                      "%Lg to %Lg\", -LDBL_MAX, LDBL_MAX");
   write_fixed(stream, R"c(  default:
     break;
   }
@@ -138,6 +103,22 @@ print_number_error (const char *val, int out_of_range,
 }
 
 )c", indent);
+}
+
+// One type's kind, and its range when the value lies outside it;
+// `range_arguments` continues the format after "from ".
+void c_source_gen_class::write_number_case(std::ostream &stream, unsigned int indent,
+                                           const char *type_constant, const char *kind,
+                                           const char *range_arguments) {
+  write_fixed(stream, "  case ", indent);
+  generate_string(type_constant, stream, indent);
+  write_fixed(stream, ":\n    if (out_of_range)\n      fprintf (stderr, \": ", indent);
+  generate_string(kind, stream, indent);
+  write_fixed(stream, " from ", indent);
+  generate_string(range_arguments, stream, indent);
+  write_fixed(stream, ");\n    else\n      fputs (\": ", indent);
+  generate_string(kind, stream, indent);
+  write_fixed(stream, "\", stderr);\n    break;\n", indent);
 }
 
 // getopt_long is told to print nothing, so that both scanners give the same
