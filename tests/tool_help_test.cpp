@@ -88,7 +88,7 @@ std::vector<std::string> lines_between(const std::string &text, const std::strin
 
 // The literal detailed-help array of the tool's parser holds every help
 // string; the plain help array is filled from it at run time with all but
-// the six details strings, plus the terminator.
+// the seven details strings, plus the terminator.
 TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
   const std::string source = harness::read_file(harness::source_dir() + "/src/cmdline.c");
 
@@ -99,7 +99,7 @@ TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
     ASSERT_EQ("\",", line.substr(line.size() - 2)) << line;
     detailed.push_back(line.substr(3, line.size() - 5));
   }
-  ASSERT_EQ(43u, detailed.size());
+  ASSERT_EQ(45u, detailed.size());
 
   std::vector<bool> copied(detailed.size(), false);
   std::size_t target = 0;
@@ -115,13 +115,13 @@ TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
     copied[from] = true;
     ++target;
   }
-  EXPECT_EQ(37u, target);
+  EXPECT_EQ(38u, target);
   for (std::size_t i = 0; i < detailed.size(); ++i) {
     const bool is_details = detailed[i].rfind("  \\n", 0) == 0;
     EXPECT_NE(is_details, copied[i]) << "string " << i << ": " << detailed[i];
   }
-  EXPECT_NE(std::string::npos, source.find("  argloom_args_info_help[37] = 0; \n"));
-  EXPECT_NE(std::string::npos, source.find("\nconst char *argloom_args_info_help[38];\n"));
+  EXPECT_NE(std::string::npos, source.find("  argloom_args_info_help[38] = 0; \n"));
+  EXPECT_NE(std::string::npos, source.find("\nconst char *argloom_args_info_help[39];\n"));
 }
 
 }  // namespace

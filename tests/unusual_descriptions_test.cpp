@@ -81,12 +81,14 @@ TEST_P(UnusualDescription, BuildsAndRunsOrIsRefused) {
 const description_case cases[] = {
     // A user option named like an automatic help option is refused as help is.
     {"full_help_refused", "option \"full-help\" - \"mine\" string optional\n", {}, {},
-     "argloom:1: if you want to redefine --full-help, please use option --no-help\n"},
+     "argloom:1: if you want to redefine --full-help, please use option --no-help\n"
+     "argloom:1: note: option '--full-help'\n"},
     {"detailed_help_refused",
      "option \"a\" - \"x\" optional details=\"more\"\n"
      "option \"detailed-help\" - \"mine\" string optional\n",
      {}, {},
-     "argloom:2: if you want to redefine --detailed-help, please use option --no-help\n"},
+     "argloom:2: if you want to redefine --detailed-help, please use option --no-help\n"
+     "argloom:2: note: option '--detailed-help'\n"},
     {"full_help_with_no_help",
      "option \"full-help\" - \"mine\" string optional\n"
      "option \"hid\" - \"x\" optional hidden\n",
