@@ -121,12 +121,12 @@ TEST(DocErrors, OutputFaults) {
   harness::write_file(dir + "/big.loom", big);
   got = harness::run({"sh", "-c", "ulimit -f 1; trap '' XFSZ; exec \"$0\" --man -i big.loom -o p.1",
                       doc_harness::doc_path()}, "", dir);
-  EXPECT_EQ("Error writing p.1\n", got.err);
+  EXPECT_EQ("Error writing p.1: File too large\n", got.err);
   EXPECT_EQ(1, got.status);
   EXPECT_FALSE(std::filesystem::exists(dir + "/p.1")) << "the partial page is left";
   if (access("/dev/full", W_OK) == 0) {
     got = run_doc({"--man", "--output=/dev/full"}, ok);
-    EXPECT_EQ("Error writing /dev/full\n", got.err);
+    EXPECT_EQ("Error writing /dev/full: No space left on device\n", got.err);
     EXPECT_EQ(1, got.status);
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
   }

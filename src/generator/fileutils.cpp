@@ -36,7 +36,9 @@ std::unique_ptr<std::ofstream> open_fstream(const std::string &path) {
 }
 
 bool close_fstream(std::ofstream &stream, const std::string &path) {
-  errno = 0;
+  // A write that failed earlier left its reason in errno; the stream has not
+  // called the system since.
+  if (stream) errno = 0;
   stream.close();
   if (stream) return true;
   std::fprintf(stderr, "Error writing %s%s\n", path.c_str(), system_reason(errno).c_str());
