@@ -652,6 +652,7 @@ int update_arg(void *field, char **orig_field,
 {
   char *stop_char = 0;
   int out_of_range = 0;
+  int unsigned_notation = 0;
   const char *val = value;
   int found = 0;
   char **string_field;
@@ -680,19 +681,35 @@ int update_arg(void *field, char **orig_field,
   if (possible_values)
     val = possible_values[found];
 
+  /* A hexadecimal or octal number without a sign keeps its bits within the
+     unsigned range of its type, as a C constant does. */
+  if (val) {
+    const char *digits = val;
+    while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+      ++digits;
+    unsigned_notation = (digits[0] == '0' && digits[1] != '\0');
+  }
+
   switch(arg_type) {
   case ARG_FLAG:
     *((int *)field) = !*((int *)field);
     break;
   case ARG_INT:
     if (val) {
-      long number;
       errno = 0;
-      number = strtol (val, &stop_char, 0);
-      if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
-        out_of_range = 1;
-      else
-        *((int *)field) = (int) number;
+      if (unsigned_notation) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        if (errno == ERANGE || bits > UINT_MAX)
+          out_of_range = 1;
+        else
+          *((int *)field) = (int) bits;
+      } else {
+        long number = strtol (val, &stop_char, 0);
+        if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
+          out_of_range = 1;
+        else
+          *((int *)field) = (int) number;
+      }
     }
     break;
   case ARG_STRING:
