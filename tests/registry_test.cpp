@@ -537,7 +537,11 @@ TEST(RegistryNameIndex, FollowsOptionsPutInFront) {
 TEST_F(Registry, AnOptionDefinedTwiceIsReportedByItsLongName) {
   testing::internal::CaptureStderr();
   EXPECT_NE(0, read_model("option \"same\" s \"d\" optional\noption \"same\" s \"d\" optional\n"));
-  EXPECT_EQ("argloom:2: long option redefined 'same'\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("argloom:2: long option redefined 'same'\n"
+            "argloom:2: note: option '--same' ('-s'): '--same' is already the name of an earlier "
+            "option\n"
+            "argloom:1: note: the earlier option '--same' ('-s') is declared here\n",
+            testing::internal::GetCapturedStderr());
 }
 
 TEST(RegistryHelpers, PendingText) {

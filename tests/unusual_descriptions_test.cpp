@@ -168,7 +168,9 @@ const description_case cases[] = {
      "          (double) args_info.ten_arg, args_info.huge_arg, args_info.tenth_arg == 0.1L,\n"
      "          args_info.listed_arg[0]);\n"},
     {"double_default_lost_to_underflow", "option \"a\" - \"x\" double default=\"1e-400\"\n",
-     {}, {}, "argloom:1: invalid default value\n"},
+     {}, {},
+     "argloom:1: invalid default value\n"
+     "argloom:1: note: option '--a': the default '1e-400' is not a valid double value\n"},
     // Two names of the header that meet are refused at the option that
     // gives the second, naming both.
     {"enum_constants_of_two_options",
