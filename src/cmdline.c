@@ -15,6 +15,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/types.h>
+#include <sys/stat.h>
 #include <errno.h>
 #include <limits.h>
 #include <math.h>
@@ -405,9 +407,23 @@ cmdline_parser_release (struct argloom_args_info *args_info)
   clear_given (args_info);
 }
 
-/* Writes one option line.  A value goes between the quote that it does not
-   contain, and in a value of a multiple option every comma gets a backslash;
-   a value that cannot read back the same is not written and counts 1. */
+/* Whether the reader would take a line starting with the name opt for a
+   comment, an include line or a shorter name; says so when it would. */
+static int
+unsaved_name(const char *opt)
+{
+  if (opt[0] != '#' && strcmp(opt, "include") && !strpbrk(opt, " \t\r\n=")
+      && strncmp(opt, "\xEF\xBB\xBF", 3))
+    return 0;
+  fprintf(stderr, "%s: cannot save `--%s': a configuration file cannot hold its name\n",
+          CMDLINE_PARSER_PACKAGE, opt);
+  return 1;
+}
+
+/* Writes one option line, or with no stream only checks it.  A value goes
+   between the quote that it does not contain, and in a value of a multiple
+   option every comma gets a backslash; a value that cannot read back the
+   same is not written and counts 1. */
 static int
 write_option(FILE *outfile, const char *opt, const char *arg, const char *values[], int list_value)
 {
@@ -417,7 +433,8 @@ write_option(FILE *outfile, const char *opt, const char *arg, const char *values
   FIX_UNUSED (values);
 
   if (!arg) {
-    fprintf(outfile, "%s\n", opt);
+    if (outfile)
+      fprintf(outfile, "%s\n", opt);
     return 0;
   }
   if (strchr(arg, '"') && strchr(arg, '\''))
@@ -429,6 +446,8 @@ write_option(FILE *outfile, const char *opt, const char *arg, const char *values
             CMDLINE_PARSER_PACKAGE, opt, problem);
     return 1;
   }
+  if (!outfile)
+    return 0;
 
   quote = (strchr(arg, '"') ? '\'' : '"');
   fprintf(outfile, "%s=%c", opt, quote);
@@ -445,19 +464,17 @@ write_option(FILE *outfile, const char *opt, const char *arg, const char *values
 static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
+  if (unsaved_name(opt))
+    return 1;
   return write_option(outfile, opt, arg, values, 0);
 }
 
-int
-cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
+/* Writes every given option, or with no stream only checks that each
+   one can be written; counts those that cannot. */
+static int
+save_options(FILE *outfile, struct argloom_args_info *args_info)
 {
-  int i = 0; /* the values that cannot be saved */
-
-  if (!outfile)
-    {
-      fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
-      return EXIT_FAILURE;
-    }
+  int i = 0;
 
   if (args_info->help_given)
     i += write_into_file(outfile, "help", 0, 0 );
@@ -526,6 +543,21 @@ cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
   if (args_info->show_version_given)
     i += write_into_file(outfile, "show-version", 0, 0 );
   
+  return i;
+}
+
+int
+cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
+{
+  int i; /* the options that cannot be saved */
+
+  if (!outfile)
+    {
+      fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
+      return EXIT_FAILURE;
+    }
+
+  i = save_options (outfile, args_info);
   if (fflush (outfile) != 0 || ferror (outfile))
     {
       fprintf (stderr, "%s: cannot write options to stream\n", CMDLINE_PARSER_PACKAGE);
@@ -534,14 +566,55 @@ cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
   return (i ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
+/* Creates a file beside filename that no other file had the name of; its
+   name is returned in *temp, which the caller frees. */
+static FILE *
+create_save_file(const char *filename, char **temp)
+{
+  FILE *file = 0;
+  int n;
+
+  *temp = (char *) malloc (strlen (filename) + 8);
+  for (n = 0; *temp && !file && n < 100; ++n)
+    {
+      sprintf (*temp, "%s.tmp%d", filename, n);
+      file = fopen (*temp, "wx");
+    }
+  return file;
+}
+
 int
 cmdline_parser_file_save(const char *filename, struct argloom_args_info *args_info)
 {
-  FILE *outfile;
-  int i = 0;
+  FILE *outfile = 0;
+  char *temp = 0;
+  struct stat old;
+  int existing, plain, writable = 1, i;
 
-  outfile = fopen(filename, "w");
+  if (save_options (0, args_info))
+    return EXIT_FAILURE;
 
+  existing = (stat (filename, &old) == 0);
+  plain = (!existing || S_ISREG (old.st_mode));
+  /* a file that fopen may not write is not replaced either */
+  if (existing && plain)
+    {
+      outfile = fopen (filename, "a");
+      writable = (outfile != 0);
+      if (outfile)
+        fclose (outfile);
+      outfile = 0;
+    }
+  if (plain && writable)
+    outfile = create_save_file (filename, &temp);
+  if (outfile && existing)
+    chmod (temp, old.st_mode & 0777);
+  if (!outfile)
+    {
+      free (temp);
+      temp = 0;
+      outfile = fopen (filename, "w");
+    }
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot open file for writing: %s\n", CMDLINE_PARSER_PACKAGE, filename);
@@ -549,11 +622,16 @@ cmdline_parser_file_save(const char *filename, struct argloom_args_info *args_in
     }
 
   i = cmdline_parser_dump(outfile, args_info);
-  if (fclose (outfile) != 0 && i == EXIT_SUCCESS)
+  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && rename (temp, filename) != 0))
+      && i == EXIT_SUCCESS)
     {
       fprintf (stderr, "%s: cannot write file: %s\n", CMDLINE_PARSER_PACKAGE, filename);
       i = EXIT_FAILURE;
     }
+  /* an incomplete file would read as a good one */
+  if (i != EXIT_SUCCESS && plain)
+    remove (temp ? temp : filename);
+  free (temp);
 
   return i;
 }
@@ -728,7 +806,8 @@ int update_arg(void *field, char **orig_field,
   switch(arg_type) {
   case ARG_INT:
     if (val && (out_of_range || stop_char == val || !(stop_char && *stop_char == '\0'))) {
-      fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
+      fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
+              (additional_error ? additional_error : ""));
       return 1; /* failure */
     }
     break;

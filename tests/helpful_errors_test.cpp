@@ -103,14 +103,19 @@ std::vector<program_case> helpful_cases() {
                   {"--into=a", "--append", "--from=b"},
                   "prog: option '--into' conflicts with option '--from'\n"
                   "prog: option '--append' conflicts with option '--from'\n"),
-      {"a configuration file names itself, and no line names --help",
+      {"a configuration file names its file and line, and no line names --help",
        {"--conf=" + conf("number.conf")}, "",
-       "frob: invalid value 'abc' for '--count' ('-c'): an integer is expected in "
-       "configuration file " + conf("number.conf") + "\n", 2},
+       "frob:" + conf("number.conf") + ":1: invalid value 'abc' for '--count' ('-c'): an "
+       "integer is expected in configuration file " + conf("number.conf") + "\n", 2},
       {"a misspelt name in a configuration file gets suggestions too",
        {"--conf=" + conf("unknown.conf")}, "",
-       "frob: unrecognized option '--colr=never' in configuration file " +
-           conf("unknown.conf") + "\nfrob: did you mean '--color'?\n", 2},
+       "frob:" + conf("unknown.conf") + ":3: unrecognized option '--colr=never' in "
+       "configuration file " + conf("unknown.conf") + "\nfrob:" + conf("unknown.conf") +
+           ":3: did you mean '--color'?\n", 2},
+      {"an argument missing on its line is not taken from the next",
+       {"--conf=" + conf("missing.conf")}, "",
+       "frob:" + conf("missing.conf") + ":1: option '--output' ('-o') requires an argument in "
+       "configuration file " + conf("missing.conf") + "\n", 2},
   };
 }
 
@@ -207,8 +212,9 @@ TEST(HelpfulErrors, NoLeaksUnderValgrind) {
         "prog: unrecognized option '--output-file=x'\nprog: did you mean '--output'?\n"
         "Try './prog --help' for more information.\n", 2},
        {"configuration file", {"--conf=" + conf("unknown.conf")}, "",
-        "frob: unrecognized option '--colr=never' in configuration file " +
-            conf("unknown.conf") + "\nfrob: did you mean '--color'?\n", 2}});
+        "frob:" + conf("unknown.conf") + ":3: unrecognized option '--colr=never' in "
+        "configuration file " + conf("unknown.conf") + "\nfrob:" + conf("unknown.conf") +
+            ":3: did you mean '--color'?\n", 2}});
 }
 
 }  // namespace

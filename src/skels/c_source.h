@@ -178,6 +178,7 @@ class c_source_gen_class : public gen_class {
   void write_number_case(std::ostream &stream, unsigned int indent, const char *type_constant,
                          const char *kind, const char *range_arguments);
   void write_option_diagnostic(std::ostream &stream, unsigned int indent);
+  void write_missing_argument_diagnostic(std::ostream &stream, unsigned int indent);
 
   // c_source_help.cpp: help texts, arrays and print functions.
   void write_help_texts(std::ostream &stream, unsigned int indent);

@@ -369,7 +369,10 @@ void c_source_gen_class::write_config_word_messages(std::ostream &stream,
    followed, past its end, by "program:file:line" */
 static int config_file_words = 0;
 
-/* Says why getopt_long refused a word of a configuration file, at the short
+)c", indent);
+  // Helpful errors tell the scanner's refusals in their own words.
+  if (helpful_errors) return;
+  write_fixed(stream, R"c(/* Says why getopt_long refused a word of a configuration file, at the short
    option letter when the word is one. */
 static void
 config_word_error (const char *word, int letter, const struct option *options,
@@ -446,12 +449,23 @@ void c_source_gen_class::write_config_word_argument_check(std::ostream &stream,
           && optarg == argv[config_word + 1])
         {
           if (params->print_errors)
-            config_word_error (argv[config_word], c, long_options, additional_error);
-          goto failure;
+)c", indent);
+  if (helpful_errors) {
+    write_fixed(stream, R"c(            print_missing_argument (argv[config_word], c, option_index, ")c", indent);
+    generate_string(getopt_string, stream, indent + 12);
+    write_fixed(stream, R"c(",
+                                    long_options, additional_error);
+)c", indent);
+  } else {
+    write_fixed(stream, R"c(            config_word_error (argv[config_word], c, long_options, additional_error);
+)c", indent);
+  }
+  write_fixed(stream, R"c(          goto failure;
         }
 )c", indent);
-  // Unless '?' is an option's letter, it is getopt_long's refusal.
-  if (handle_question_mark)
+  // Unless '?' is an option's letter, it is getopt_long's refusal, which
+  // helpful errors report in the switch.
+  if (handle_question_mark && !helpful_errors)
     write_fixed(stream, R"c(      if (config_file_words && c == '?' && params->print_errors)
         config_word_error (argv[config_word], optopt, long_options, additional_error);
 )c", indent);

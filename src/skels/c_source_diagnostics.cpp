@@ -18,6 +18,32 @@ print_option_name (const char *long_opt, char short_opt)
   if (check_possible_values) write_value_diagnostic(stream, indent);
   if (has_numeric_types()) write_number_diagnostic(stream, indent);
   write_option_diagnostic(stream, indent);
+  if (conf_parser) write_missing_argument_diagnostic(stream, indent);
+}
+
+// A word of a configuration file whose option needs an argument that the
+// line does not give: the scanner would have taken the next line.
+void c_source_gen_class::write_missing_argument_diagnostic(std::ostream &stream,
+                                                           unsigned int indent) {
+  write_fixed(stream, R"c(/* The option of `word` requires an argument: `value` is what getopt_long
+   returned, `option_index` the row it found for a long option. */
+static void
+print_missing_argument (const char *word, int value, int option_index,
+                        const char *short_options, const struct option *long_options,
+                        const char *additional_error)
+{
+  int row = option_index;
+
+  if (word[1] != '-')
+    for (row = 0; long_options[row].name && long_options[row].val != value; ++row)
+      ;
+  fprintf (stderr, "%s: option ", package_name);
+  print_option_name (long_options[row].name,
+                     short_option_of (long_options[row].val, short_options));
+  fprintf (stderr, " requires an argument%s\n", (additional_error ? additional_error : ""));
+}
+
+)c", indent);
 }
 
 // For an ambiguous prefix only the values it matches are listed.
