@@ -716,9 +716,11 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   optarg = 0;
   optind = 0;
 )", indent);
-  // The parser writes the scanner's messages itself, alike for both scanners;
-  // otherwise the words of a configuration file get messages that name it.
-  if (helpful_errors)
+  // The parser writes the scanner's messages itself, alike for both scanners,
+  // in its case for '?' (an option that has '?' as its letter leaves them to
+  // the scanner); otherwise the words of a configuration file get messages
+  // that name it.
+  if (helpful_errors && handle_question_mark)
     write_fixed(stream, "  opterr = 0;\n", indent);
   else
     write_fixed(stream, conf_parser ? "  opterr = params->print_errors && !config_file_words;\n"

@@ -17,7 +17,20 @@ print_option_name (const char *long_opt, char short_opt)
 )c", indent);
   if (check_possible_values) write_value_diagnostic(stream, indent);
   if (has_numeric_types()) write_number_diagnostic(stream, indent);
-  write_option_diagnostic(stream, indent);
+  // An option with '?' as its letter leaves the scanner's refusals to the
+  // scanner.
+  if (handle_question_mark || conf_parser)
+    write_fixed(stream, R"c(/* The short option of a row of the long-option table, '-' for none. */
+static char
+short_option_of (int val, const char *short_options)
+{
+  if (val > 0 && val < 256 && val != ':' && strchr (short_options, val))
+    return (char) val;
+  return '-';
+}
+
+)c", indent);
+  if (handle_question_mark) write_option_diagnostic(stream, indent);
   if (conf_parser) write_missing_argument_diagnostic(stream, indent);
 }
 
@@ -251,15 +264,6 @@ print_suggestions (const char *given, size_t given_length)
                  visible_long_options[i]);
       }
   fputs ("?\n", stderr);
-}
-
-/* The short option of a row of the long-option table, '-' for none. */
-static char
-short_option_of (int val, const char *short_options)
-{
-  if (val > 0 && val < 256 && val != ':' && strchr (short_options, val))
-    return (char) val;
-  return '-';
 }
 
 /* Says what getopt_long found wrong after it returned '?': its optopt,
