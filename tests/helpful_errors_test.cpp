@@ -76,6 +76,9 @@ std::vector<program_case> helpful_cases() {
       usage_error("an integer out of range", {"-c", "99999999999"},
                   "prog: value '99999999999' out of range for '--count' ('-c'): an integer "
                   "from -2147483648 to 2147483647 is expected\n"),
+      usage_error("a hexadecimal integer past the unsigned range", {"-c", "0x100000000"},
+                  "prog: value '0x100000000' out of range for '--count' ('-c'): an integer "
+                  "from 0 to 0xffffffff is expected\n"),
       usage_error("a short out of range", {"--small=40000"},
                   "prog: value '40000' out of range for '--small': an integer from -32768 to "
                   "32767 is expected\n"),

@@ -176,7 +176,8 @@ class c_source_gen_class : public gen_class {
   void write_value_diagnostic(std::ostream &stream, unsigned int indent);
   void write_number_diagnostic(std::ostream &stream, unsigned int indent);
   void write_number_case(std::ostream &stream, unsigned int indent, const char *type_constant,
-                         const char *kind, const char *range_arguments);
+                         const char *kind, const char *range_arguments,
+                         const char *unsigned_arguments = nullptr);
   void write_option_diagnostic(std::ostream &stream, unsigned int indent);
   void write_missing_argument_diagnostic(std::ostream &stream, unsigned int indent);
 

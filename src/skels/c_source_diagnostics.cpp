@@ -101,7 +101,18 @@ print_number_error (const char *val, int out_of_range,
                     const char *long_opt, char short_opt,
                     const char *additional_error)
 {
-  if (!*val)
+)c", indent);
+  // A hexadecimal or octal text without a sign may use the unsigned range,
+  // as the conversion reads it.
+  if (has_arg_int || has_arg_short || has_arg_long || has_arg_longlong)
+    write_fixed(stream, R"c(  const char *digits = val;
+  int unsigned_notation;
+
+  while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+    ++digits;
+  unsigned_notation = (digits[0] == '0' && digits[1] != '\0');
+)c", indent);
+  write_fixed(stream, R"c(  if (!*val)
     fprintf (stderr, "%s: empty value for ", package_name);
   else if (out_of_range)
     fprintf (stderr, "%s: value '%s' out of range for ", package_name, val);
@@ -111,14 +122,23 @@ print_number_error (const char *val, int out_of_range,
   switch (arg_type) {
 )c", indent);
   if (has_arg_int)
-    write_number_case(stream, indent, "ARG_INT", "an integer", "%d to %d\", INT_MIN, INT_MAX");
+    write_number_case(stream, indent, "ARG_INT", "an integer", "%d to %d\", INT_MIN, INT_MAX",
+                      "%#x\", UINT_MAX");
   if (has_arg_short)
-    write_number_case(stream, indent, "ARG_SHORT", "an integer", "%d to %d\", SHRT_MIN, SHRT_MAX");
+    write_number_case(stream, indent, "ARG_SHORT", "an integer", "%d to %d\", SHRT_MIN, SHRT_MAX",
+                      "%#x\", (unsigned int) USHRT_MAX");
   if (has_arg_long)
-    write_number_case(stream, indent, "ARG_LONG", "an integer", "%ld to %ld\", LONG_MIN, LONG_MAX");
+    write_number_case(stream, indent, "ARG_LONG", "an integer", "%ld to %ld\", LONG_MIN, LONG_MAX",
+                      "%#lx\", ULONG_MAX");
   if (has_arg_longlong)
     write_fixed(stream, R"c(  case ARG_LONGLONG:
-    if (out_of_range)
+    if (out_of_range && unsigned_notation)
+#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+      fprintf (stderr, ": an integer from 0 to %#llx", ULLONG_MAX);
+#else
+      fprintf (stderr, ": an integer from 0 to %#lx", ULONG_MAX);
+#endif
+    else if (out_of_range)
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
       fprintf (stderr, ": an integer from %lld to %lld", LLONG_MIN, LLONG_MAX);
 #else
@@ -145,13 +165,26 @@ print_number_error (const char *val, int out_of_range,
 }
 
 // One type's kind, and its range when the value lies outside it;
-// `range_arguments` continues the format after "from ".
+// `range_arguments` continues the format after "from ", `unsigned_arguments`
+// after "from 0 to " for an integral text in unsigned notation (null for the
+// floating types).
 void c_source_gen_class::write_number_case(std::ostream &stream, unsigned int indent,
                                            const char *type_constant, const char *kind,
-                                           const char *range_arguments) {
+                                           const char *range_arguments,
+                                           const char *unsigned_arguments) {
   write_fixed(stream, "  case ", indent);
   generate_string(type_constant, stream, indent);
-  write_fixed(stream, ":\n    if (out_of_range)\n      fprintf (stderr, \": ", indent);
+  write_fixed(stream, ":\n", indent);
+  if (unsigned_arguments) {
+    write_fixed(stream, "    if (out_of_range && unsigned_notation)\n      fprintf (stderr, \": ",
+                indent);
+    generate_string(kind, stream, indent);
+    write_fixed(stream, " from 0 to ", indent);
+    generate_string(unsigned_arguments, stream, indent);
+    write_fixed(stream, ");\n    else if (out_of_range)\n      fprintf (stderr, \": ", indent);
+  } else {
+    write_fixed(stream, "    if (out_of_range)\n      fprintf (stderr, \": ", indent);
+  }
   generate_string(kind, stream, indent);
   write_fixed(stream, " from ", indent);
   generate_string(range_arguments, stream, indent);
