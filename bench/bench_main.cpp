@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,24 +79,45 @@ arguments typical_command_line() {
                     "--o5=never", "--o6=1", "--o6=2", "--o7", "x", "--o7", "y"});
 }
 
-arguments repeated_option(int times) {
+arguments repeated_option(int times, const std::string &word = "--o6=5") {
   std::vector<std::string> words{"prog"};
-  words.insert(words.end(), times, "--o6=5");
+  words.insert(words.end(), times, word);
   return arguments(std::move(words));
 }
 
-// CPU time (user and system) of one run of the program.
-double child_cpu_seconds(const std::vector<std::string> &command) {
+// The last option of the 1000 (a multiple string, without short letter).
+const char last_of_1000[] = "--o999=x";
+
+// The largest resident set of the last run of each compiler benchmark, in
+// kilobytes.
+std::map<std::string, long> peak_kilobytes;
+
+// CPU time (user and system) of one run of the program, and the largest
+// resident set of it and the processes it waited for.
+double child_cpu_seconds(const std::vector<std::string> &command, long *peak = nullptr) {
   arguments args(command);
   pid_t pid;
-  if (posix_spawn(&pid, args.words[0].c_str(), nullptr, nullptr, args.vector(), environ) != 0)
+  if (posix_spawnp(&pid, args.words[0].c_str(), nullptr, nullptr, args.vector(), environ) != 0)
     fail("cannot start " + args.words[0]);
   int status = 0;
   struct rusage usage;
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     fail(args.words[0] + " failed");
   auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
+  if (peak) *peak = usage.ru_maxrss;
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One compilation of a generated parser or of the loop written from the same
+// options, with optimisation, as a build would make it.
+void compilation(benchmark::State &state, const std::string &compiler,
+                 const std::string &source, const std::string &name) {
+  const std::string gen = BENCH_GEN_DIR;
+  const std::vector<std::string> command{compiler, "-O2", "-c", "-I", gen, gen + "/" + source,
+                                         "-o", work_dir + "/compiled.o"};
+  long peak = 0;
+  for (auto _ : state) state.SetIterationTime(child_cpu_seconds(command, &peak));
+  peak_kilobytes[name] = std::max(peak_kilobytes[name], peak);
 }
 
 // Generation by the tool, and the floor: reading the same description and
@@ -159,6 +181,7 @@ void add(const std::string &name, benchmark_body body, bool manual_time = false)
 const int option_counts[] = {10, 100, 1000, bench::max_options / 3, bench::max_options};
 const int repeat_counts[] = {1000, 10000, 100000, 1000000};
 const int string_counts[] = {1000, 10000, 100000};
+const int compile_counts[] = {100, 1000, 3000};
 
 void register_all() {
   for (int n : option_counts) {
@@ -192,6 +215,25 @@ void register_all() {
     add("typical/loop/" + n,
         [loop](benchmark::State &s) { parse_argv(s, loop, typical_command_line()); });
   }
+  add("last/generated/1000", [](benchmark::State &s) {
+    parse_argv(s, p1000_bench_argv, repeated_option(100000, last_of_1000));
+  });
+  add("last/loop/1000", [](benchmark::State &s) {
+    parse_argv(s, baseline_1000_run, repeated_option(100000, last_of_1000));
+  });
+  for (const char *compiler : {"gcc", "clang"})
+    for (int n : compile_counts)
+      for (const char *side : {"generated", "loop"}) {
+        const std::string n_text = std::to_string(n);
+        const std::string name = std::string("compile/") + compiler + "/" + side + "/" + n_text;
+        const std::string source =
+            std::string(side) == "generated" ? "p" + n_text + ".c" : "baseline_" + n_text + ".c";
+        auto *registered = benchmark::RegisterBenchmark(
+            name.c_str(), [compiler, source, name](benchmark::State &state) {
+              compilation(state, compiler, source, name);
+            });
+        registered->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+      }
   for (int n : repeat_counts)
     add("repeat/argv/" + std::to_string(n),
         [n](benchmark::State &s) { parse_argv(s, p16_bench_argv, repeated_option(n)); });
@@ -265,6 +307,25 @@ class table {
       std::printf("%10d %16.2f %14.2f %10.2f\n", n, generated / loop, generated * 1e6,
                   loop * 1e6);
     }
+    {
+      const double generated = get("last/generated/1000"), loop = get("last/loop/1000");
+      std::printf("%10s %16.2f %14.2f %10.2f  (last of 1000 given 10^5 times, ms)\n", "last",
+                  generated / loop, generated * 1e3, loop * 1e3);
+    }
+    std::printf("\nCompilation with -O2: generated parser against the loop (CPU time, and the"
+                " compiler's peak memory)\n");
+    std::printf("%-8s %8s %12s %12s %12s %12s %12s\n", "compiler", "options", "time ratio",
+                "memory ratio", "generated s", "loop s", "generated MB");
+    for (const char *compiler : {"gcc", "clang"})
+      for (int n : compile_counts) {
+        const std::string key = std::string("compile/") + compiler + "/";
+        const std::string s = std::to_string(n);
+        const double generated = get(key + "generated/" + s), loop = get(key + "loop/" + s);
+        const double generated_kb = peak(key + "generated/" + s), loop_kb = peak(key + "loop/" + s);
+        std::printf("%-8s %8d %12.2f %12.2f %12.2f %12.2f %12.0f\n", compiler, n,
+                    generated / loop, generated_kb / loop_kb, generated, loop,
+                    generated_kb / 1024);
+      }
     std::printf("\nMany items through a generated parser\n");
     std::printf("%-26s %9s %12s %10s\n", "input", "items", "ns per item", "exponent");
     print_items("option given N times", "repeat/argv/", repeat_counts);
@@ -284,6 +345,11 @@ class table {
 
  private:
   const std::map<std::string, double> &seconds_;
+
+  static double peak(const std::string &name) {
+    auto found = peak_kilobytes.find(name);
+    return found == peak_kilobytes.end() ? NAN : static_cast<double>(found->second);
+  }
 
   double get(const std::string &name) const {
     auto found = seconds_.find(name);

@@ -17,6 +17,7 @@
 #include <string.h>
 #include <sys/types.h>
 #include <sys/stat.h>
+#include <stddef.h>
 #include <errno.h>
 #include <limits.h>
 #include <math.h>
@@ -137,7 +138,7 @@ typedef enum {ARG_NO
   , ARG_FLAG
   , ARG_STRING
   , ARG_INT
-} cmdline_parser_arg_type;
+} arg_kind;
 
 static
 void clear_given (struct argloom_args_info *args_info);
@@ -178,39 +179,46 @@ argloom_strdup (const char *s);
 static
 void clear_given (struct argloom_args_info *args_info)
 {
-  args_info->help_given = 0 ;
-  args_info->detailed_help_given = 0 ;
-  args_info->version_given = 0 ;
-  args_info->input_given = 0 ;
-  args_info->func_name_given = 0 ;
-  args_info->arg_struct_name_given = 0 ;
-  args_info->file_name_given = 0 ;
-  args_info->output_dir_given = 0 ;
-  args_info->header_output_dir_given = 0 ;
-  args_info->src_output_dir_given = 0 ;
-  args_info->c_extension_given = 0 ;
-  args_info->header_extension_given = 0 ;
-  args_info->long_help_given = 0 ;
-  args_info->default_optional_given = 0 ;
-  args_info->unamed_opts_given = 0 ;
-  args_info->conf_parser_given = 0 ;
-  args_info->string_parser_given = 0 ;
-  args_info->include_getopt_given = 0 ;
-  args_info->no_handle_help_given = 0 ;
-  args_info->no_help_given = 0 ;
-  args_info->no_handle_version_given = 0 ;
-  args_info->no_version_given = 0 ;
-  args_info->no_handle_error_given = 0 ;
-  args_info->helpful_errors_given = 0 ;
-  args_info->show_required_given = 0 ;
-  args_info->strict_hidden_given = 0 ;
-  args_info->gen_version_given = 0 ;
-  args_info->set_package_given = 0 ;
-  args_info->set_version_given = 0 ;
-  args_info->show_help_given = 0 ;
-  args_info->show_full_help_given = 0 ;
-  args_info->show_detailed_help_given = 0 ;
-  args_info->show_version_given = 0 ;
+  {
+    static const size_t counter_fields[] = {
+      offsetof (struct argloom_args_info, help_given),
+      offsetof (struct argloom_args_info, detailed_help_given),
+      offsetof (struct argloom_args_info, version_given),
+      offsetof (struct argloom_args_info, input_given),
+      offsetof (struct argloom_args_info, func_name_given),
+      offsetof (struct argloom_args_info, arg_struct_name_given),
+      offsetof (struct argloom_args_info, file_name_given),
+      offsetof (struct argloom_args_info, output_dir_given),
+      offsetof (struct argloom_args_info, header_output_dir_given),
+      offsetof (struct argloom_args_info, src_output_dir_given),
+      offsetof (struct argloom_args_info, c_extension_given),
+      offsetof (struct argloom_args_info, header_extension_given),
+      offsetof (struct argloom_args_info, long_help_given),
+      offsetof (struct argloom_args_info, default_optional_given),
+      offsetof (struct argloom_args_info, unamed_opts_given),
+      offsetof (struct argloom_args_info, conf_parser_given),
+      offsetof (struct argloom_args_info, string_parser_given),
+      offsetof (struct argloom_args_info, include_getopt_given),
+      offsetof (struct argloom_args_info, no_handle_help_given),
+      offsetof (struct argloom_args_info, no_help_given),
+      offsetof (struct argloom_args_info, no_handle_version_given),
+      offsetof (struct argloom_args_info, no_version_given),
+      offsetof (struct argloom_args_info, no_handle_error_given),
+      offsetof (struct argloom_args_info, helpful_errors_given),
+      offsetof (struct argloom_args_info, show_required_given),
+      offsetof (struct argloom_args_info, strict_hidden_given),
+      offsetof (struct argloom_args_info, gen_version_given),
+      offsetof (struct argloom_args_info, set_package_given),
+      offsetof (struct argloom_args_info, set_version_given),
+      offsetof (struct argloom_args_info, show_help_given),
+      offsetof (struct argloom_args_info, show_full_help_given),
+      offsetof (struct argloom_args_info, show_detailed_help_given),
+      offsetof (struct argloom_args_info, show_version_given),
+    };
+    size_t i;
+    for (i = 0; i < sizeof counter_fields / sizeof counter_fields[0]; ++i)
+      *(unsigned int *) ((char *) args_info + counter_fields[i]) = 0;
+  }
 }
 
 static
@@ -252,39 +260,47 @@ void init_args_info(struct argloom_args_info *args_info)
 {
 
   init_help_array(); 
-  args_info->help_help = argloom_args_info_detailed_help[0] ;
-  args_info->detailed_help_help = argloom_args_info_detailed_help[1] ;
-  args_info->version_help = argloom_args_info_detailed_help[2] ;
-  args_info->input_help = argloom_args_info_detailed_help[5] ;
-  args_info->func_name_help = argloom_args_info_detailed_help[6] ;
-  args_info->arg_struct_name_help = argloom_args_info_detailed_help[7] ;
-  args_info->file_name_help = argloom_args_info_detailed_help[8] ;
-  args_info->output_dir_help = argloom_args_info_detailed_help[9] ;
-  args_info->header_output_dir_help = argloom_args_info_detailed_help[11] ;
-  args_info->src_output_dir_help = argloom_args_info_detailed_help[12] ;
-  args_info->c_extension_help = argloom_args_info_detailed_help[13] ;
-  args_info->header_extension_help = argloom_args_info_detailed_help[14] ;
-  args_info->long_help_help = argloom_args_info_detailed_help[15] ;
-  args_info->default_optional_help = argloom_args_info_detailed_help[17] ;
-  args_info->unamed_opts_help = argloom_args_info_detailed_help[18] ;
-  args_info->conf_parser_help = argloom_args_info_detailed_help[20] ;
-  args_info->string_parser_help = argloom_args_info_detailed_help[21] ;
-  args_info->include_getopt_help = argloom_args_info_detailed_help[23] ;
-  args_info->no_handle_help_help = argloom_args_info_detailed_help[24] ;
-  args_info->no_help_help = argloom_args_info_detailed_help[26] ;
-  args_info->no_handle_version_help = argloom_args_info_detailed_help[28] ;
-  args_info->no_version_help = argloom_args_info_detailed_help[29] ;
-  args_info->no_handle_error_help = argloom_args_info_detailed_help[31] ;
-  args_info->helpful_errors_help = argloom_args_info_detailed_help[33] ;
-  args_info->show_required_help = argloom_args_info_detailed_help[35] ;
-  args_info->strict_hidden_help = argloom_args_info_detailed_help[36] ;
-  args_info->gen_version_help = argloom_args_info_detailed_help[37] ;
-  args_info->set_package_help = argloom_args_info_detailed_help[38] ;
-  args_info->set_version_help = argloom_args_info_detailed_help[39] ;
-  args_info->show_help_help = argloom_args_info_detailed_help[40] ;
-  args_info->show_full_help_help = argloom_args_info_detailed_help[41] ;
-  args_info->show_detailed_help_help = argloom_args_info_detailed_help[42] ;
-  args_info->show_version_help = argloom_args_info_detailed_help[43] ;
+  {
+    static const struct { size_t field; int line; } help_fields[] = {
+      { offsetof (struct argloom_args_info, help_help), 0 },
+      { offsetof (struct argloom_args_info, detailed_help_help), 1 },
+      { offsetof (struct argloom_args_info, version_help), 2 },
+      { offsetof (struct argloom_args_info, input_help), 5 },
+      { offsetof (struct argloom_args_info, func_name_help), 6 },
+      { offsetof (struct argloom_args_info, arg_struct_name_help), 7 },
+      { offsetof (struct argloom_args_info, file_name_help), 8 },
+      { offsetof (struct argloom_args_info, output_dir_help), 9 },
+      { offsetof (struct argloom_args_info, header_output_dir_help), 11 },
+      { offsetof (struct argloom_args_info, src_output_dir_help), 12 },
+      { offsetof (struct argloom_args_info, c_extension_help), 13 },
+      { offsetof (struct argloom_args_info, header_extension_help), 14 },
+      { offsetof (struct argloom_args_info, long_help_help), 15 },
+      { offsetof (struct argloom_args_info, default_optional_help), 17 },
+      { offsetof (struct argloom_args_info, unamed_opts_help), 18 },
+      { offsetof (struct argloom_args_info, conf_parser_help), 20 },
+      { offsetof (struct argloom_args_info, string_parser_help), 21 },
+      { offsetof (struct argloom_args_info, include_getopt_help), 23 },
+      { offsetof (struct argloom_args_info, no_handle_help_help), 24 },
+      { offsetof (struct argloom_args_info, no_help_help), 26 },
+      { offsetof (struct argloom_args_info, no_handle_version_help), 28 },
+      { offsetof (struct argloom_args_info, no_version_help), 29 },
+      { offsetof (struct argloom_args_info, no_handle_error_help), 31 },
+      { offsetof (struct argloom_args_info, helpful_errors_help), 33 },
+      { offsetof (struct argloom_args_info, show_required_help), 35 },
+      { offsetof (struct argloom_args_info, strict_hidden_help), 36 },
+      { offsetof (struct argloom_args_info, gen_version_help), 37 },
+      { offsetof (struct argloom_args_info, set_package_help), 38 },
+      { offsetof (struct argloom_args_info, set_version_help), 39 },
+      { offsetof (struct argloom_args_info, show_help_help), 40 },
+      { offsetof (struct argloom_args_info, show_full_help_help), 41 },
+      { offsetof (struct argloom_args_info, show_detailed_help_help), 42 },
+      { offsetof (struct argloom_args_info, show_version_help), 43 },
+    };
+    size_t i;
+    for (i = 0; i < sizeof help_fields / sizeof help_fields[0]; ++i)
+      *(const char **) ((char *) args_info + help_fields[i].field) =
+        help_fields[i].line < 0 ? 0 : argloom_args_info_detailed_help[help_fields[i].line];
+  }
 }
 
 void
@@ -376,33 +392,40 @@ free_string_field (char **s)
 static void
 cmdline_parser_release (struct argloom_args_info *args_info)
 {
-  free_string_field (&(args_info->input_arg));
-  free_string_field (&(args_info->input_orig));
-  free_string_field (&(args_info->func_name_arg));
-  free_string_field (&(args_info->func_name_orig));
-  free_string_field (&(args_info->arg_struct_name_arg));
-  free_string_field (&(args_info->arg_struct_name_orig));
-  free_string_field (&(args_info->file_name_arg));
-  free_string_field (&(args_info->file_name_orig));
-  free_string_field (&(args_info->output_dir_arg));
-  free_string_field (&(args_info->output_dir_orig));
-  free_string_field (&(args_info->header_output_dir_arg));
-  free_string_field (&(args_info->header_output_dir_orig));
-  free_string_field (&(args_info->src_output_dir_arg));
-  free_string_field (&(args_info->src_output_dir_orig));
-  free_string_field (&(args_info->c_extension_arg));
-  free_string_field (&(args_info->c_extension_orig));
-  free_string_field (&(args_info->header_extension_arg));
-  free_string_field (&(args_info->header_extension_orig));
-  free_string_field (&(args_info->unamed_opts_arg));
-  free_string_field (&(args_info->unamed_opts_orig));
-  free_string_field (&(args_info->helpful_errors_orig));
-  free_string_field (&(args_info->show_required_arg));
-  free_string_field (&(args_info->show_required_orig));
-  free_string_field (&(args_info->set_package_arg));
-  free_string_field (&(args_info->set_package_orig));
-  free_string_field (&(args_info->set_version_arg));
-  free_string_field (&(args_info->set_version_orig));
+  {
+    static const size_t string_fields[] = {
+      offsetof (struct argloom_args_info, input_arg),
+      offsetof (struct argloom_args_info, input_orig),
+      offsetof (struct argloom_args_info, func_name_arg),
+      offsetof (struct argloom_args_info, func_name_orig),
+      offsetof (struct argloom_args_info, arg_struct_name_arg),
+      offsetof (struct argloom_args_info, arg_struct_name_orig),
+      offsetof (struct argloom_args_info, file_name_arg),
+      offsetof (struct argloom_args_info, file_name_orig),
+      offsetof (struct argloom_args_info, output_dir_arg),
+      offsetof (struct argloom_args_info, output_dir_orig),
+      offsetof (struct argloom_args_info, header_output_dir_arg),
+      offsetof (struct argloom_args_info, header_output_dir_orig),
+      offsetof (struct argloom_args_info, src_output_dir_arg),
+      offsetof (struct argloom_args_info, src_output_dir_orig),
+      offsetof (struct argloom_args_info, c_extension_arg),
+      offsetof (struct argloom_args_info, c_extension_orig),
+      offsetof (struct argloom_args_info, header_extension_arg),
+      offsetof (struct argloom_args_info, header_extension_orig),
+      offsetof (struct argloom_args_info, unamed_opts_arg),
+      offsetof (struct argloom_args_info, unamed_opts_orig),
+      offsetof (struct argloom_args_info, helpful_errors_orig),
+      offsetof (struct argloom_args_info, show_required_arg),
+      offsetof (struct argloom_args_info, show_required_orig),
+      offsetof (struct argloom_args_info, set_package_arg),
+      offsetof (struct argloom_args_info, set_package_orig),
+      offsetof (struct argloom_args_info, set_version_arg),
+      offsetof (struct argloom_args_info, set_version_orig),
+    };
+    size_t i;
+    for (i = 0; i < sizeof string_fields / sizeof string_fields[0]; ++i)
+      free_string_field ((char **) ((char *) args_info + string_fields[i]));
+  }
 
   clear_given (args_info);
 }
@@ -722,7 +745,7 @@ int update_arg(void *field, char **orig_field,
                unsigned int *field_given, unsigned int *prev_given, 
                char *value, const char *possible_values[],
                const char *default_value,
-               cmdline_parser_arg_type arg_type,
+               arg_kind arg_type,
                int check_ambiguity, int override,
                int no_free, int multiple_option,
                const char *long_opt, char short_opt,
@@ -835,6 +858,116 @@ int update_arg(void *field, char **orig_field,
   return 0; /* OK */
 }
 
+/* How an occurrence of each option is stored: the offsets of its fields
+   in the struct (the value or flag, the original text, the counter), its
+   type, accepted values and default, its names for messages, and what else
+   it counts. */
+struct option_row
+{
+  size_t arg, orig, given;
+  arg_kind type;
+  const char **values;
+  const char *default_value;
+  const char *long_name;
+  char short_name;
+  char multiple;     /* collected into temp_lists[list] */
+  char ends_parse;   /* an automatic option left to the program */
+  int list;
+  char group;        /* 1: a single option of a group, 2: a multiple one */
+  size_t group_counter, group_flag;
+  void (*reset_group) (struct argloom_args_info *);
+  char mode;
+  size_t mode_counter;
+};
+
+static const struct option_row option_rows[] = {
+  /* --help */
+  { 0, 0, offsetof (struct argloom_args_info, help_given), ARG_NO, 0, 0, "help", 'h', 0, 1, 0, 0, 0, 0, 0, 0, 0 },
+  /* --detailed-help */
+  { 0, 0, offsetof (struct argloom_args_info, detailed_help_given), ARG_NO, 0, 0, "detailed-help", '-', 0, 1, 0, 0, 0, 0, 0, 0, 0 },
+  /* --version */
+  { 0, 0, offsetof (struct argloom_args_info, version_given), ARG_NO, 0, 0, "version", 'V', 0, 1, 0, 0, 0, 0, 0, 0, 0 },
+  /* --input */
+  { offsetof (struct argloom_args_info, input_arg), offsetof (struct argloom_args_info, input_orig), offsetof (struct argloom_args_info, input_given), ARG_STRING, 0, 0, "input", 'i', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --func-name */
+  { offsetof (struct argloom_args_info, func_name_arg), offsetof (struct argloom_args_info, func_name_orig), offsetof (struct argloom_args_info, func_name_given), ARG_STRING, 0, "cmdline_parser", "func-name", 'f', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --arg-struct-name */
+  { offsetof (struct argloom_args_info, arg_struct_name_arg), offsetof (struct argloom_args_info, arg_struct_name_orig), offsetof (struct argloom_args_info, arg_struct_name_given), ARG_STRING, 0, "argloom_args_info", "arg-struct-name", 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --file-name */
+  { offsetof (struct argloom_args_info, file_name_arg), offsetof (struct argloom_args_info, file_name_orig), offsetof (struct argloom_args_info, file_name_given), ARG_STRING, 0, "cmdline", "file-name", 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --output-dir */
+  { offsetof (struct argloom_args_info, output_dir_arg), offsetof (struct argloom_args_info, output_dir_orig), offsetof (struct argloom_args_info, output_dir_given), ARG_STRING, 0, 0, "output-dir", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --header-output-dir */
+  { offsetof (struct argloom_args_info, header_output_dir_arg), offsetof (struct argloom_args_info, header_output_dir_orig), offsetof (struct argloom_args_info, header_output_dir_given), ARG_STRING, 0, 0, "header-output-dir", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --src-output-dir */
+  { offsetof (struct argloom_args_info, src_output_dir_arg), offsetof (struct argloom_args_info, src_output_dir_orig), offsetof (struct argloom_args_info, src_output_dir_given), ARG_STRING, 0, 0, "src-output-dir", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --c-extension */
+  { offsetof (struct argloom_args_info, c_extension_arg), offsetof (struct argloom_args_info, c_extension_orig), offsetof (struct argloom_args_info, c_extension_given), ARG_STRING, 0, "c", "c-extension", 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --header-extension */
+  { offsetof (struct argloom_args_info, header_extension_arg), offsetof (struct argloom_args_info, header_extension_orig), offsetof (struct argloom_args_info, header_extension_given), ARG_STRING, 0, "h", "header-extension", 'H', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --long-help */
+  { 0, 0, offsetof (struct argloom_args_info, long_help_given), ARG_NO, 0, 0, "long-help", 'l', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --default-optional */
+  { 0, 0, offsetof (struct argloom_args_info, default_optional_given), ARG_NO, 0, 0, "default-optional", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --unamed-opts */
+  { offsetof (struct argloom_args_info, unamed_opts_arg), offsetof (struct argloom_args_info, unamed_opts_orig), offsetof (struct argloom_args_info, unamed_opts_given), ARG_STRING, 0, "FILES", "unamed-opts", 'u', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --conf-parser */
+  { 0, 0, offsetof (struct argloom_args_info, conf_parser_given), ARG_NO, 0, 0, "conf-parser", 'C', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --string-parser */
+  { 0, 0, offsetof (struct argloom_args_info, string_parser_given), ARG_NO, 0, 0, "string-parser", 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --include-getopt */
+  { 0, 0, offsetof (struct argloom_args_info, include_getopt_given), ARG_NO, 0, 0, "include-getopt", 'G', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --no-handle-help */
+  { 0, 0, offsetof (struct argloom_args_info, no_handle_help_given), ARG_NO, 0, 0, "no-handle-help", 'n', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --no-help */
+  { 0, 0, offsetof (struct argloom_args_info, no_help_given), ARG_NO, 0, 0, "no-help", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --no-handle-version */
+  { 0, 0, offsetof (struct argloom_args_info, no_handle_version_given), ARG_NO, 0, 0, "no-handle-version", 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --no-version */
+  { 0, 0, offsetof (struct argloom_args_info, no_version_given), ARG_NO, 0, 0, "no-version", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --no-handle-error */
+  { 0, 0, offsetof (struct argloom_args_info, no_handle_error_given), ARG_NO, 0, 0, "no-handle-error", 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --helpful-errors */
+  { offsetof (struct argloom_args_info, helpful_errors_arg), offsetof (struct argloom_args_info, helpful_errors_orig), offsetof (struct argloom_args_info, helpful_errors_given), ARG_INT, 0, 0, "helpful-errors", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --show-required */
+  { offsetof (struct argloom_args_info, show_required_arg), offsetof (struct argloom_args_info, show_required_orig), offsetof (struct argloom_args_info, show_required_given), ARG_STRING, 0, "(mandatory)", "show-required", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --strict-hidden */
+  { 0, 0, offsetof (struct argloom_args_info, strict_hidden_given), ARG_NO, 0, 0, "strict-hidden", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --gen-version */
+  { offsetof (struct argloom_args_info, gen_version_flag), 0, offsetof (struct argloom_args_info, gen_version_given), ARG_FLAG, 0, 0, "gen-version", 'g', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --set-package */
+  { offsetof (struct argloom_args_info, set_package_arg), offsetof (struct argloom_args_info, set_package_orig), offsetof (struct argloom_args_info, set_package_given), ARG_STRING, 0, 0, "set-package", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --set-version */
+  { offsetof (struct argloom_args_info, set_version_arg), offsetof (struct argloom_args_info, set_version_orig), offsetof (struct argloom_args_info, set_version_given), ARG_STRING, 0, 0, "set-version", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --show-help */
+  { 0, 0, offsetof (struct argloom_args_info, show_help_given), ARG_NO, 0, 0, "show-help", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --show-full-help */
+  { 0, 0, offsetof (struct argloom_args_info, show_full_help_given), ARG_NO, 0, 0, "show-full-help", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --show-detailed-help */
+  { 0, 0, offsetof (struct argloom_args_info, show_detailed_help_given), ARG_NO, 0, 0, "show-detailed-help", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  /* --show-version */
+  { 0, 0, offsetof (struct argloom_args_info, show_version_given), ARG_NO, 0, 0, "show-version", '-', 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+};
+
+static int
+store_option (const struct option_row *row, struct argloom_args_info *args_info,
+              struct argloom_args_info *local_args_info,
+              char *value, int check_ambiguity, int override,
+              const char *additional_error)
+{
+  char *base = (char *) args_info;
+  unsigned int *local_given =
+    (unsigned int *) ((char *) local_args_info + row->given);
+
+  return update_arg (row->type == ARG_NO ? 0 : (void *) (base + row->arg),
+                     (row->type == ARG_NO || row->type == ARG_FLAG)
+                       ? 0 : (char **) (base + row->orig),
+                     (unsigned int *) (base + row->given), local_given, value,
+                     row->values, row->default_value, row->type,
+                     check_ambiguity, override, row->type == ARG_FLAG, 0,
+                     row->long_name, row->short_name, additional_error);
+}
+
 int
 cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_info,
                         struct cmdline_parser_params *params, const char *additional_error)
@@ -861,7 +994,7 @@ cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_i
   if (initialize)
     cmdline_parser_init (args_info);
 
-  cmdline_parser_init (&local_args_info);
+  clear_given (&local_args_info);
 
   optarg = 0;
   optind = 0;
@@ -871,41 +1004,42 @@ cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_i
   while (1)
     {
       int option_index = 0;
+      int row = 0;
 
       static struct option long_options[] = {
         { "help",	0, NULL, 'h' },
-        { "detailed-help",	0, NULL, 0 },
+        { "detailed-help",	0, NULL, 257 },
         { "version",	0, NULL, 'V' },
         { "input",	1, NULL, 'i' },
         { "func-name",	1, NULL, 'f' },
         { "arg-struct-name",	1, NULL, 'a' },
         { "file-name",	1, NULL, 'F' },
-        { "output-dir",	1, NULL, 0 },
-        { "header-output-dir",	1, NULL, 0 },
-        { "src-output-dir",	1, NULL, 0 },
+        { "output-dir",	1, NULL, 263 },
+        { "header-output-dir",	1, NULL, 264 },
+        { "src-output-dir",	1, NULL, 265 },
         { "c-extension",	1, NULL, 'c' },
         { "header-extension",	1, NULL, 'H' },
         { "long-help",	0, NULL, 'l' },
-        { "default-optional",	0, NULL, 0 },
+        { "default-optional",	0, NULL, 269 },
         { "unamed-opts",	2, NULL, 'u' },
         { "conf-parser",	0, NULL, 'C' },
         { "string-parser",	0, NULL, 'S' },
         { "include-getopt",	0, NULL, 'G' },
         { "no-handle-help",	0, NULL, 'n' },
-        { "no-help",	0, NULL, 0 },
+        { "no-help",	0, NULL, 275 },
         { "no-handle-version",	0, NULL, 'N' },
-        { "no-version",	0, NULL, 0 },
+        { "no-version",	0, NULL, 277 },
         { "no-handle-error",	0, NULL, 'e' },
-        { "helpful-errors",	2, NULL, 0 },
-        { "show-required",	2, NULL, 0 },
-        { "strict-hidden",	0, NULL, 0 },
+        { "helpful-errors",	2, NULL, 279 },
+        { "show-required",	2, NULL, 280 },
+        { "strict-hidden",	0, NULL, 281 },
         { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 0 },
-        { "set-version",	1, NULL, 0 },
-        { "show-help",	0, NULL, 0 },
-        { "show-full-help",	0, NULL, 0 },
-        { "show-detailed-help",	0, NULL, 0 },
-        { "show-version",	0, NULL, 0 },
+        { "set-package",	1, NULL, 283 },
+        { "set-version",	1, NULL, 284 },
+        { "show-help",	0, NULL, 285 },
+        { "show-full-help",	0, NULL, 286 },
+        { "show-detailed-help",	0, NULL, 287 },
+        { "show-version",	0, NULL, 288 },
         { 0,  0, 0, 0 }
       };
 
@@ -916,372 +1050,78 @@ cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_i
       switch (c)
         {
         case 'h':	/* Print help and exit.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->help_given),
-              &(local_args_info.help_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "help", 'h',
-              additional_error))
-            goto failure;
-          cmdline_parser_free (&local_args_info);
-          return 0;
-        
+          row = 0;
           break;
         case 'V':	/* Print version and exit.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->version_given),
-              &(local_args_info.version_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "version", 'V',
-              additional_error))
-            goto failure;
-          cmdline_parser_free (&local_args_info);
-          return 0;
-        
+          row = 2;
           break;
         case 'i':	/* input file (default std input).  */
-          if (update_arg( (void *)&(args_info->input_arg), 
-               &(args_info->input_orig), &(args_info->input_given),
-              &(local_args_info.input_given), optarg, 0, 0, ARG_STRING,
-              check_ambiguity, override, 0, 0,
-              "input", 'i',
-              additional_error))
-            goto failure;
-        
+          row = 3;
           break;
         case 'f':	/* name of generated function.  */
-          if (update_arg( (void *)&(args_info->func_name_arg), 
-               &(args_info->func_name_orig), &(args_info->func_name_given),
-              &(local_args_info.func_name_given), optarg, 0, "cmdline_parser", ARG_STRING,
-              check_ambiguity, override, 0, 0,
-              "func-name", 'f',
-              additional_error))
-            goto failure;
-        
+          row = 4;
           break;
         case 'a':	/* name of generated args info struct.  */
-          if (update_arg( (void *)&(args_info->arg_struct_name_arg), 
-               &(args_info->arg_struct_name_orig), &(args_info->arg_struct_name_given),
-              &(local_args_info.arg_struct_name_given), optarg, 0, "argloom_args_info", ARG_STRING,
-              check_ambiguity, override, 0, 0,
-              "arg-struct-name", 'a',
-              additional_error))
-            goto failure;
-        
+          row = 5;
           break;
         case 'F':	/* name of generated file.  */
-          if (update_arg( (void *)&(args_info->file_name_arg), 
-               &(args_info->file_name_orig), &(args_info->file_name_given),
-              &(local_args_info.file_name_given), optarg, 0, "cmdline", ARG_STRING,
-              check_ambiguity, override, 0, 0,
-              "file-name", 'F',
-              additional_error))
-            goto failure;
-        
+          row = 6;
           break;
         case 'c':	/* extension of c file.  */
-          if (update_arg( (void *)&(args_info->c_extension_arg), 
-               &(args_info->c_extension_orig), &(args_info->c_extension_given),
-              &(local_args_info.c_extension_given), optarg, 0, "c", ARG_STRING,
-              check_ambiguity, override, 0, 0,
-              "c-extension", 'c',
-              additional_error))
-            goto failure;
-        
+          row = 10;
           break;
         case 'H':	/* extension of header file.  */
-          if (update_arg( (void *)&(args_info->header_extension_arg), 
-               &(args_info->header_extension_orig), &(args_info->header_extension_given),
-              &(local_args_info.header_extension_given), optarg, 0, "h", ARG_STRING,
-              check_ambiguity, override, 0, 0,
-              "header-extension", 'H',
-              additional_error))
-            goto failure;
-        
+          row = 11;
           break;
         case 'l':	/* long usage line in help.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->long_help_given),
-              &(local_args_info.long_help_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "long-help", 'l',
-              additional_error))
-            goto failure;
-        
+          row = 12;
           break;
         case 'u':	/* accept options without names (e.g., file names).  */
-          if (update_arg( (void *)&(args_info->unamed_opts_arg), 
-               &(args_info->unamed_opts_orig), &(args_info->unamed_opts_given),
-              &(local_args_info.unamed_opts_given), optarg, 0, "FILES", ARG_STRING,
-              check_ambiguity, override, 0, 0,
-              "unamed-opts", 'u',
-              additional_error))
-            goto failure;
-        
+          row = 14;
           break;
         case 'C':	/* generate a config file parser.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->conf_parser_given),
-              &(local_args_info.conf_parser_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "conf-parser", 'C',
-              additional_error))
-            goto failure;
-        
+          row = 15;
           break;
         case 'S':	/* generate a string parser (the string contains the command line).  */
-          if (update_arg( 0 , 
-               0 , &(args_info->string_parser_given),
-              &(local_args_info.string_parser_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "string-parser", 'S',
-              additional_error))
-            goto failure;
-        
+          row = 16;
           break;
         case 'G':	/* adds the code for getopt_long in the generated C file.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->include_getopt_given),
-              &(local_args_info.include_getopt_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "include-getopt", 'G',
-              additional_error))
-            goto failure;
-        
+          row = 17;
           break;
         case 'n':	/* do not handle --help|-h automatically.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->no_handle_help_given),
-              &(local_args_info.no_handle_help_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "no-handle-help", 'n',
-              additional_error))
-            goto failure;
-        
+          row = 18;
           break;
         case 'N':	/* do not handle --version|-V automatically.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->no_handle_version_given),
-              &(local_args_info.no_handle_version_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "no-handle-version", 'N',
-              additional_error))
-            goto failure;
-        
+          row = 20;
           break;
         case 'e':	/* do not exit on errors.  */
-          if (update_arg( 0 , 
-               0 , &(args_info->no_handle_error_given),
-              &(local_args_info.no_handle_error_given), optarg, 0, 0, ARG_NO,
-              check_ambiguity, override, 0, 0,
-              "no-handle-error", 'e',
-              additional_error))
-            goto failure;
-        
+          row = 22;
           break;
         case 'g':	/* put argloom version in the generated file.  */
-          if (update_arg((void *)&(args_info->gen_version_flag), 
-               0, &(args_info->gen_version_given),
-              &(local_args_info.gen_version_given), optarg, 0, 0, ARG_FLAG,
-              check_ambiguity, override, 1, 0,
-              "gen-version", 'g',
-              additional_error))
-            goto failure;
-        
-          break;
-        case 0:	/* Long option with no short option */
-          /* Print help, including all details and hidden options, and exit.  */
-          if (strcmp (long_options[option_index].name, "detailed-help") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->detailed_help_given),
-                &(local_args_info.detailed_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "detailed-help", '-',
-                additional_error))
-              goto failure;
-            cmdline_parser_free (&local_args_info);
-            return 0;
-          }
-          /* output directory.  */
-          else if (strcmp (long_options[option_index].name, "output-dir") == 0)
-          {
-            if (update_arg( (void *)&(args_info->output_dir_arg), 
-                 &(args_info->output_dir_orig), &(args_info->output_dir_given),
-                &(local_args_info.output_dir_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "output-dir", '-',
-                additional_error))
-              goto failure;
-          }
-          /* header output directory.  */
-          else if (strcmp (long_options[option_index].name, "header-output-dir") == 0)
-          {
-            if (update_arg( (void *)&(args_info->header_output_dir_arg), 
-                 &(args_info->header_output_dir_orig), &(args_info->header_output_dir_given),
-                &(local_args_info.header_output_dir_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "header-output-dir", '-',
-                additional_error))
-              goto failure;
-          }
-          /* source output directory.  */
-          else if (strcmp (long_options[option_index].name, "src-output-dir") == 0)
-          {
-            if (update_arg( (void *)&(args_info->src_output_dir_arg), 
-                 &(args_info->src_output_dir_orig), &(args_info->src_output_dir_given),
-                &(local_args_info.src_output_dir_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "src-output-dir", '-',
-                additional_error))
-              goto failure;
-          }
-          /* by default, an option is considered optional if not specified otherwise.  */
-          else if (strcmp (long_options[option_index].name, "default-optional") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->default_optional_given),
-                &(local_args_info.default_optional_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "default-optional", '-',
-                additional_error))
-              goto failure;
-          }
-          /* do not add --help|-h automatically.  */
-          else if (strcmp (long_options[option_index].name, "no-help") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->no_help_given),
-                &(local_args_info.no_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "no-help", '-',
-                additional_error))
-              goto failure;
-          }
-          /* do not add --version|-V automatically.  */
-          else if (strcmp (long_options[option_index].name, "no-version") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->no_version_given),
-                &(local_args_info.no_version_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "no-version", '-',
-                additional_error))
-              goto failure;
-          }
-          /* messages of the generated parser that name the option and suggest a fix; a failed parse ends with STATUS.  */
-          else if (strcmp (long_options[option_index].name, "helpful-errors") == 0)
-          {
-            if (update_arg( (void *)&(args_info->helpful_errors_arg), 
-                 &(args_info->helpful_errors_orig), &(args_info->helpful_errors_given),
-                &(local_args_info.helpful_errors_given), optarg, 0, 0, ARG_INT,
-                check_ambiguity, override, 0, 0,
-                "helpful-errors", '-',
-                additional_error))
-              goto failure;
-          }
-          /* in the output of help will specify which options are mandatory, by using the optional passed string.  */
-          else if (strcmp (long_options[option_index].name, "show-required") == 0)
-          {
-            if (update_arg( (void *)&(args_info->show_required_arg), 
-                 &(args_info->show_required_orig), &(args_info->show_required_given),
-                &(local_args_info.show_required_given), optarg, 0, "(mandatory)", ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "show-required", '-',
-                additional_error))
-              goto failure;
-          }
-          /* completely hide hidden options.  */
-          else if (strcmp (long_options[option_index].name, "strict-hidden") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->strict_hidden_given),
-                &(local_args_info.strict_hidden_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "strict-hidden", '-',
-                additional_error))
-              goto failure;
-          }
-          /* set the package name (override package defined in the .loom file).  */
-          else if (strcmp (long_options[option_index].name, "set-package") == 0)
-          {
-            if (update_arg( (void *)&(args_info->set_package_arg), 
-                 &(args_info->set_package_orig), &(args_info->set_package_given),
-                &(local_args_info.set_package_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "set-package", '-',
-                additional_error))
-              goto failure;
-          }
-          /* set the version number (override version defined in the .loom file).  */
-          else if (strcmp (long_options[option_index].name, "set-version") == 0)
-          {
-            if (update_arg( (void *)&(args_info->set_version_arg), 
-                 &(args_info->set_version_orig), &(args_info->set_version_given),
-                &(local_args_info.set_version_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "set-version", '-',
-                additional_error))
-              goto failure;
-          }
-          /* show the output of --help instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-help") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_help_given),
-                &(local_args_info.show_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-help", '-',
-                additional_error))
-              goto failure;
-          }
-          /* show the output of --full-help (i.e., including hidden options) instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-full-help") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_full_help_given),
-                &(local_args_info.show_full_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-full-help", '-',
-                additional_error))
-              goto failure;
-          }
-          /* show the output of --detailed-help (i.e., including details and hidden options) instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-detailed-help") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_detailed_help_given),
-                &(local_args_info.show_detailed_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-detailed-help", '-',
-                additional_error))
-              goto failure;
-          }
-          /* show the output of --version instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-version") == 0)
-          {
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_version_given),
-                &(local_args_info.show_version_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-version", '-',
-                additional_error))
-              goto failure;
-          }
-          
+          row = 26;
           break;
         case '?':	/* Invalid option.  */
           /* `getopt_long' already printed an error message.  */
           goto failure;
         
-        default:	/* bug: option not considered.  */
-          fprintf (stderr, "%s: option unknown: %c%s\n", CMDLINE_PARSER_PACKAGE, c, (additional_error ? additional_error : ""));
-          abort ();
+        default:
+          if (c < 256)	/* bug: option not considered.  */
+            {
+              fprintf (stderr, "%s: option unknown: %c%s\n", CMDLINE_PARSER_PACKAGE, c, (additional_error ? additional_error : ""));
+              abort ();
+            }
+          row = c - 256;	/* a long-only option */
         } /* switch */
+      
+      if (store_option (&option_rows[row], args_info, &local_args_info, optarg,
+                        check_ambiguity, override, additional_error))
+        goto failure;
+      if (option_rows[row].ends_parse)
+        {
+          return 0;
+        }
     } /* while */
 
-  
-  cmdline_parser_release (&local_args_info);
   
   if ( error_occurred )
     return (EXIT_FAILURE);
@@ -1290,7 +1130,6 @@ cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_i
 
 failure:
   
-  cmdline_parser_release (&local_args_info);
   return (EXIT_FAILURE);
 }
 static unsigned int

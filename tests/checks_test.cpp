@@ -200,8 +200,9 @@ std::string generated_source(const std::string &name, const std::string &loom) {
 
 TEST(ChecksText, GroupResetsStandRightBeforeTheParser) {
   const std::string expected =
+      "/* group grp */\n"
       "static void\n"
-      "reset_group_grp(struct argloom_args_info *args_info)\n"
+      "reset_group_0(struct argloom_args_info *args_info)\n"
       "{\n"
       "  if (! args_info->grp_group_counter)\n"
       "    return;\n"
@@ -216,8 +217,9 @@ TEST(ChecksText, GroupResetsStandRightBeforeTheParser) {
       "  args_info->grp_group_counter = 0;\n"
       "}\n"
       "\n"
+      "/* group my_grp */\n"
       "static void\n"
-      "reset_group_my_grp(struct argloom_args_info *args_info)\n"
+      "reset_group_1(struct argloom_args_info *args_info)\n"
       "{\n"
       "  if (! args_info->my_grp_group_counter)\n"
       "    return;\n"

@@ -286,28 +286,27 @@ TEST(MultipleText, StatementsOfTheParseFunction) {
   ASSERT_EQ(0, generated.status) << generated.err;
   const std::string source = harness::read_file(dir + "/cmdline.c");
   const char *const expected[] = {
-      "  struct generic_list * str_list = NULL;\n"
-      "  struct generic_list * num_list = NULL;\n",
+      "  struct generic_list * temp_lists[6] = { 0 };\n",
       "update_multiple_arg((void *)&(args_info->str_arg),\n",
       "&(args_info->str_orig), args_info->str_given,\n",
       "local_args_info.str_given, 0,\n",
-      "ARG_STRING, str_list);\n",
+      "ARG_STRING, temp_lists[0]);\n",
       "  multiple_default_value.int_arg = 4;\n"
       "  update_multiple_arg((void *)&(args_info->num_arg),\n",
       "local_args_info.num_given, &multiple_default_value,\n",
       "  multiple_default_value.short_arg = 0;\n",
       "  multiple_default_value.int_arg = col_arg_green;\n",
-      "ARG_ENUM, col_list);\n",
+      "ARG_ENUM, temp_lists[3]);\n",
       "  multiple_default_value.default_string_arg = \"dflt\";\n",
       "  args_info->verbose_given += local_args_info.verbose_given;\n"
       "  local_args_info.verbose_given = 0;\n",
       "failure:\n"
-      "  free_list (str_list, 1 );\n"
-      "  free_list (num_list, 0 );\n"
-      "  free_list (zero_list, 0 );\n"
-      "  free_list (col_list, 0 );\n"
-      "  free_list (name_list, 1 );\n"
-      "  free_list (tag_list, 1 );\n",
+      "  free_nodes (temp_lists[0], 1 );\n"
+      "  free_nodes (temp_lists[1], 0 );\n"
+      "  free_nodes (temp_lists[2], 0 );\n"
+      "  free_nodes (temp_lists[3], 0 );\n"
+      "  free_nodes (temp_lists[4], 1 );\n"
+      "  free_nodes (temp_lists[5], 1 );\n",
       "union generic_value {\n"
       "  int int_arg;\n"
       "  short short_arg;\n"
@@ -331,8 +330,8 @@ TEST(MultipleText, HelpersPresentAsTheOptionKindsRequire) {
   };
   const std::vector<variant> variants = {
       {"strings_only", "option \"s\" s \"strings\" string multiple optional\n",
-       {"union generic_value", "free_multiple_string_field(", "get_multiple_arg_token(",
-        "update_multiple_arg_temp(", "check_multiple_option_occurrences(",
+       {"union generic_value", "free_multiple_string_field(", "get_multiple_token(",
+        "update_multiple_temp(", "check_multiple_option_occurrences(",
         "write_multiple_into_file("},
        {"free_multiple_field("}},
       {"numbers_only", "option \"n\" n \"numbers\" double multiple optional\n",
@@ -342,11 +341,11 @@ TEST(MultipleText, HelpersPresentAsTheOptionKindsRequire) {
        "option \"v\" v \"counted\" multiple(2) optional\n"
        "option \"q\" q \"single\" optional\n",
        {"check_multiple_option_occurrences(", "write_multiple_into_file("},
-       {"union generic_value", "get_multiple_arg_token", "update_multiple_arg",
-        "free_list", "free_multiple"}},
+       {"union generic_value", "get_multiple_token", "update_multiple_arg",
+        "free_nodes", "free_multiple"}},
       {"no_multiple", "option \"n\" n \"a number\" int optional\n",
        {},
-       {"generic_value", "get_multiple_arg_token", "update_multiple_arg",
+       {"generic_value", "get_multiple_token", "update_multiple_arg",
         "check_multiple_option_occurrences", "write_multiple_into_file"}},
   };
   for (const variant &v : variants) {

@@ -281,7 +281,7 @@ TEST(ParserTest, UnhandledHelpAndVersionBesideOptionsUsingHAndV) {
 }
 
 // The same options with help and version handled: both are dispatched by
-// their long names inside case 0.
+// the values their long names get.
 TEST(ParserTest, HandledHelpAndVersionWithoutShortCharacters) {
   // Descriptions start at column 21: "      --item=STRING" is 19 characters.
   const std::string help =
@@ -333,6 +333,89 @@ TEST(ParserTest, QuestionMarkAsShortOption) {
       });
 }
 
+// The library's getopt_long and the embedded one word their messages
+// differently; everything else is the same for both.
+struct getopt_messages {
+  std::string tool_option;  // how argloom is asked for this getopt
+  std::string unrecognized, ambiguous_col, ambiguous_by, no_argument, needs_name,
+      invalid_z, needs_n, needs_q;
+};
+
+// Only -? selects the ? option: an unknown option, a missing argument and
+// an ambiguous abbreviation make getopt_long return ? as well, and they must
+// fail. Two long-only options that share a prefix are told apart like any
+// others: an exact name or a unique prefix selects one, a shared prefix is
+// ambiguous.
+TEST(ParserTest, QuestionMarkAndSharedPrefixesWithBothGetopts) {
+  const std::string none =
+      "debug=0/0 name=- color=- colour=- by-name=0 by-size=0 bytes=0 inputs=0\n";
+  const std::string debug =
+      "debug=1/1 name=- color=- colour=- by-name=0 by-size=0 bytes=0 inputs=0\n";
+  const std::vector<getopt_messages> getopts = {
+      {"",
+       "prog: unrecognized option '--nosuch'\n",
+       "prog: option '--col=x' is ambiguous; possibilities: '--color' '--colour'\n",
+       "prog: option '--by' is ambiguous; possibilities: '--by-name' '--by-size' '--bytes'\n",
+       "prog: option '--debug' doesn't allow an argument\n",
+       "prog: option '--name' requires an argument\n",
+       "prog: invalid option -- 'Z'\n",
+       "prog: option requires an argument -- 'n'\n",
+       "prog: invalid option -- 'q'\n"},
+      {"--include-getopt",
+       "prog: unrecognized option `--nosuch'\n",
+       "prog: option `--col=x' is ambiguous\n",
+       "prog: option `--by' is ambiguous\n",
+       "prog: option `--debug' doesn't allow an argument\n",
+       "prog: option `--name' requires an argument\n",
+       "prog: invalid option -- Z\n",
+       "prog: option requires an argument -- n\n",
+       "prog: invalid option -- q\n"},
+  };
+  for (const getopt_messages &m : getopts) {
+    SCOPED_TRACE(m.tool_option.empty() ? "library getopt_long" : m.tool_option);
+    std::vector<std::string> tool_args = {"--unamed-opts"};
+    if (!m.tool_option.empty()) tool_args.push_back(m.tool_option);
+    harness::check_program(
+        "parser_shared_prefix" + std::string(m.tool_option.empty() ? "" : "_embedded"),
+        "fixtures/parser/shared_prefix.loom", tool_args, "fixtures/parser/shared_prefix.c",
+        {
+            {"-? alone", {"-?"}, debug, "", 0},
+            {"--debug", {"--debug"}, debug, "", 0},
+            {"an abbreviation of --debug", {"--deb"}, debug, "", 0},
+            {"-? first in a cluster", {"-?b"},
+             "debug=1/1 name=- color=- colour=- by-name=0 by-size=0 bytes=1 inputs=0\n", "", 0},
+            {"-? last in a cluster", {"-b?"},
+             "debug=1/1 name=- color=- colour=- by-name=0 by-size=0 bytes=1 inputs=0\n", "", 0},
+            {"-? after a long option and its argument", {"--name", "x", "-?"},
+             "debug=1/1 name=x color=- colour=- by-name=0 by-size=0 bytes=0 inputs=0\n", "", 0},
+            {"-? after an argument that is no option", {"file", "-?"},
+             "debug=1/1 name=- color=- colour=- by-name=0 by-size=0 bytes=0 inputs=1\n", "", 0},
+            {"? as the argument of -n", {"-n?"},
+             "debug=0/0 name=? color=- colour=- by-name=0 by-size=0 bytes=0 inputs=0\n", "", 0},
+            {"-? after --", {"--", "-?"},
+             "debug=0/0 name=- color=- colour=- by-name=0 by-size=0 bytes=0 inputs=1\n", "", 0},
+            {"nothing given", {}, none, "", 0},
+            failing("an unknown long option", {"--nosuch"}, m.unrecognized),
+            failing("an unknown long option after -?", {"-?", "--nosuch"}, m.unrecognized),
+            failing("an unknown short option", {"-Z"}, m.invalid_z),
+            failing("an unknown letter after -?", {"-?q"}, m.needs_q),
+            failing("a missing argument of a short option", {"-n"}, m.needs_n),
+            failing("a missing argument of a long option", {"--name"}, m.needs_name),
+            failing("an argument where none is allowed", {"--debug=3"}, m.no_argument),
+            failing("a prefix of two long-only options", {"--col=x"}, m.ambiguous_col),
+            failing("a prefix of three options", {"--by"}, m.ambiguous_by),
+            {"an exact name that is a prefix of another", {"--color=z"},
+             "debug=0/0 name=- color=z colour=- by-name=0 by-size=0 bytes=0 inputs=0\n", "", 0},
+            {"the other name", {"--colour", "w"},
+             "debug=0/0 name=- color=- colour=w by-name=0 by-size=0 bytes=0 inputs=0\n", "", 0},
+            {"a unique prefix of a long-only option", {"--by-s"},
+             "debug=0/0 name=- color=- colour=- by-name=0 by-size=1 bytes=0 inputs=0\n", "", 0},
+            {"a unique prefix of an option with a short letter", {"--byt"},
+             "debug=0/0 name=- color=- colour=- by-name=0 by-size=0 bytes=1 inputs=0\n", "", 0},
+        });
+  }
+}
+
 // Texts that the compiled programs cannot show: the parameter lines of
 // update_arg and the form of the long-option table.
 TEST(ParserTest, FixedTextsOfTheSource) {
@@ -347,23 +430,23 @@ TEST(ParserTest, FixedTextsOfTheSource) {
       "               unsigned int *field_given, unsigned int *prev_given, \n"
       "               char *value, const char *possible_values[],\n"
       "               const char *default_value,\n"
-      "               cmdline_parser_arg_type arg_type,\n"
+      "               arg_kind arg_type,\n"
       "               int check_ambiguity, int override,\n"
       "               int no_free, int multiple_option,\n"
       "               const char *long_opt, char short_opt,\n"
       "               const char *additional_error)\n"
       "{\n",
       "      static struct option long_options[] = {\n"
-      "        { \"alpha\",\t1, NULL, 0 },\n"
-      "        { \"beta\",\t0, NULL, 0 },\n"
-      "        { \"gamma\",\t1, NULL, 0 },\n"
+      "        { \"alpha\",\t1, NULL, 256 },\n"
+      "        { \"beta\",\t0, NULL, 257 },\n"
+      "        { \"gamma\",\t1, NULL, 258 },\n"
       "        { 0,  0, 0, 0 }\n"
       "      };\n",
       "c = getopt_long (argc, argv, \"\", long_options, &option_index);\n",
       "typedef enum {ARG_NO\n"
       "  , ARG_STRING\n"
       "  , ARG_INT\n"
-      "} cmdline_parser_arg_type;\n",
+      "} arg_kind;\n",
       "static int\n"
       "cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_info,\n"
       "                        struct cmdline_parser_params *params, const char "

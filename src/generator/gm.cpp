@@ -224,6 +224,14 @@ void CmdlineParserCreator::set_model_switches() {
   c_source_gen_class::has_environment = has_environment_options();
   header_gen_class::has_environment = c_source_gen_class::has_environment;
   has_environment_switches = ::has_environment_switches();
+  handle_question_mark = true;
+  for (const auto &option : argloom_options) {
+    if (option->short_name == '?') handle_question_mark = false;
+    if (handled_by_parser(*option)) continue;
+    uses_rows = true;
+    if (option->multiple && option->arg_type != ARG_NO) multiple_options_with_values = true;
+    if (special_kind(*option) != special_option::none) ends_parse_rows = true;
+  }
 }
 
 void CmdlineParserCreator::set_helpful_error_fields() {

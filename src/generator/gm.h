@@ -13,7 +13,6 @@
 
 #include "model/argloom_option.h"
 #include "skels/c_source.h"
-#include "skels/generic_option.h"
 #include "skels/header.h"
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
@@ -63,7 +62,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // gm_options.cpp: the short-option string and the option dispatch.
   enum class special_option { none, help, full_help, detailed_help, version };
   std::string generate_getopt_string();
-  void generateBreak(std::ostream &stream, unsigned int indent);
 
   // Header callbacks (gm_header.cpp).
   void generate_enum_types(std::ostream &stream, unsigned int indent) override;
@@ -85,7 +83,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_given_init(std::ostream &stream, unsigned int indent) override;        // gm_init
   void generate_handle_dependencies(std::ostream &stream, unsigned int indent) override;  // gm_checks
   void generate_handle_group(std::ostream &stream, unsigned int indent) override;      // gm_checks
-  void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_handle_option(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_handle_required(std::ostream &stream, unsigned int indent) override;   // gm_checks
   void generate_help_option_print(std::ostream &stream, unsigned int indent) override; // gm_help_output
@@ -93,6 +90,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_list_def(std::ostream &stream, unsigned int indent) override;          // gm_multiple
   void generate_list_free(std::ostream &stream, unsigned int indent) override;         // gm_multiple
   void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;  // gm_options
+  void generate_option_rows(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) override; // gm_multiple
   void generate_option_values(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_reset_groups(std::ostream &stream, unsigned int indent) override;      // gm_checks
@@ -171,23 +169,16 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // gm_options.cpp: the automatic options, recognised by their long names,
   // and whether the parse function prints and exits for them itself; the
-  // option dispatch, one pass over the options with a short character and
-  // one over those without; the statements that end the parse at an
+  // option dispatch, one case per option; the statements that end the parse at an
   // unhandled help or version option.
   special_option special_kind(const argloom_option &option) const;
   bool handled_by_parser(const argloom_option &option) const;
-  void handle_options(std::ostream &stream, unsigned int indent,
-                      bool with_short_option);
   void write_help_or_version_option(const argloom_option &option,
+                                    const std::string &label,
                                     std::ostream &stream, unsigned int indent);
-  void write_ordinary_option(const argloom_option &option,
-                             const std::string &final_instructions,
-                             bool gen_else, std::ostream &stream,
-                             unsigned int indent);
   std::string early_return_statements();
-  // The template of an ordinary option, filled but for its place in the
-  // dispatch; the environment fallback stores through it too.
-  generic_option_gen_class ordinary_option_template(const argloom_option &option) const;
+  // The option's row in the table of options: its place in the description.
+  static unsigned int option_row(const argloom_option &option);
 
   // gm_init.cpp: the statements that free one option's stored values, shared
   // by the release function and the group reset functions.

@@ -140,6 +140,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
     reset.args_info = args_info_name;
     reset.body = reset_group_statements(name);
     reset.name = canonize_name(name);
+    reset.number = group_number(name);
     reset.generate_reset_group(stream, indent);
     write_fixed(stream, "\n", indent);
   }

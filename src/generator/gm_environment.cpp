@@ -8,6 +8,7 @@
 #include "generator/gm_utils.h"
 #include "model/globals.h"
 #include "skels/environment_option.h"
+#include "skels/option_rows.h"
 
 namespace {
 
@@ -79,13 +80,15 @@ void CmdlineParserCreator::generate_environment_options(std::ostream &stream, un
     const std::string &variable = *option->env_variable;
     const std::string error_text = c_string_literal(" from the environment variable " + variable);
 
-    generic_option_gen_class store = ordinary_option_template(*option);
-    store.value_name = "value";
+    store_call_gen_class store;
+    store.row = std::to_string(option_row(*option));
+    store.value = "value";
     store.error_text = error_text;
+    store.temp_lists = c_source_gen_class::multiple_options_with_values;
     std::ostringstream store_text;
-    store.generate_store(store_text, 0);
-    std::string statements = store_text.str();
-    statements.pop_back();
+    store_text << "  ";
+    store.generate_store_call(store_text, 2);
+    const std::string statements = store_text.str();
 
     environment_option_gen_class fallback;
     fallback.error_text = error_text;

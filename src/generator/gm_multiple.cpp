@@ -35,20 +35,22 @@ std::string default_expression(const argloom_option &option) {
 
 void CmdlineParserCreator::generate_list_def(std::ostream &stream,
                                              unsigned int indent) {
+  unsigned int count = 0;
+  for (const auto &option : argloom_options)
+    if (is_multiple_with_arg(*option)) ++count;
+  if (count == 0) return;
   multiple_opt_list_gen_class list_def;
-  for (const auto &option : argloom_options) {
-    if (!is_multiple_with_arg(*option)) continue;
-    list_def.arg_name = *option->var_name;
-    list_def.generate_multiple_opt_list(stream, indent);
-  }
+  list_def.count = std::to_string(count);
+  list_def.generate_multiple_opt_list(stream, indent);
 }
 
 void CmdlineParserCreator::generate_list_free(std::ostream &stream,
                                               unsigned int indent) {
   free_list_gen_class list_free;
+  unsigned int slot = 0;
   for (const auto &option : argloom_options) {
     if (!is_multiple_with_arg(*option)) continue;
-    list_free.list_name = *option->var_name;
+    list_free.slot = std::to_string(slot++);
     list_free.string_list = option->arg_type == ARG_STRING;
     list_free.generate_free_list(stream, indent);
   }
@@ -57,9 +59,11 @@ void CmdlineParserCreator::generate_list_free(std::ostream &stream,
 void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
                                                         unsigned int indent) {
   multiple_fill_array_gen_class fill_array;
+  unsigned int slot = 0;
   for (const auto &option : argloom_options) {
     if (!is_multiple_with_arg(*option)) continue;
     fill_array.option_var_name = *option->var_name;
+    fill_array.slot = std::to_string(slot++);
     fill_array.arg_type = arg_type_constants[option->arg_type];
     fill_array.has_default = option->default_value.has_value();
     if (fill_array.has_default) {

@@ -8,6 +8,7 @@
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "skels/generic_option.h"
+#include "skels/option_rows.h"
 #include "skels/handle_help.h"
 #include "skels/handle_version.h"
 
@@ -43,10 +44,15 @@ std::string value_list(const AcceptedValues &values) {
   return list;
 }
 
-bool some_option_uses_question_mark() {
-  for (const auto &option : argloom_options)
-    if (option->short_name == '?') return true;
-  return false;
+// The value getopt_long returns for an option: its short letter, or past
+// every character a number of its own, so that the switch finds it at once
+// and an abbreviation shared by two long-only options is ambiguous. The ?
+// letter is also what getopt_long returns for an option it cannot take, so
+// that option's long name gets a number too.
+std::string option_value(const argloom_option &option, unsigned int position) {
+  if (option.short_name && option.short_name != '?')
+    return std::string("'") + option.short_name + "'";
+  return std::to_string(256 + position);
 }
 
 }  // namespace
@@ -82,32 +88,39 @@ std::string CmdlineParserCreator::generate_getopt_string() {
   return text;
 }
 
-void CmdlineParserCreator::generateBreak(std::ostream &stream,
-                                         unsigned int indent) {
-  c_source_gen_class::write_fixed(stream, "\nbreak;", indent);
-}
-
+// Each option with a short letter finds its row in a case; a long-only
+// option's value leads to its row directly (see the default case).
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream,
                                                   unsigned int indent) {
-  handle_options(stream, indent, true);
-}
-
-void CmdlineParserCreator::generate_handle_no_short_option(
-    std::ostream &stream, unsigned int indent) {
-  handle_options(stream, indent, false);
+  unsigned int position = 0;
+  for (const auto &option : argloom_options) {
+    const unsigned int row = position++;
+    if (handled_by_parser(*option)) {
+      write_help_or_version_option(*option, option_value(*option, row), stream, indent);
+      continue;
+    }
+    if (!option->short_name) continue;
+    const special_option kind = special_kind(*option);
+    generic_option_gen_class handler;
+    handler.case_label = std::string("'") + option->short_name + "'";
+    handler.short_option_question_mark = option->short_name == '?';
+    handler.row = std::to_string(row);
+    handler.option_comment = c_comment_text(
+        kind == special_option::none ? option->desc.value_or("") : forced_description(kind));
+    handler.generate_generic_option(stream, indent);
+  }
 }
 
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
                                                        unsigned int indent) {
+  unsigned int position = 0;
   for (const auto &option : argloom_options) {
     std::string has_arg = "0";
     if (arg_type_has_value(option->arg_type))
       has_arg = option->argoptional ? "2" : "1";
-    const std::string val = option->short_name
-                                ? std::string("'") + option->short_name + "'"
-                                : std::string("0");
     const std::string line = "{ \"" + c_string_text(option->long_name.value_or("")) +
-                             "\",\t" + has_arg + ", NULL, " + val + " },\n";
+                             "\",\t" + has_arg + ", NULL, " +
+                             option_value(*option, position++) + " },\n";
     c_source_gen_class::write_fixed(stream, line.c_str(), indent);
   }
 }
@@ -128,96 +141,95 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream,
   if (written) c_source_gen_class::write_fixed(stream, "\n", indent);
 }
 
-// The second pass (options without short character) builds an if / else-if
-// chain over the long names inside case 0, closed by one break.
-void CmdlineParserCreator::handle_options(std::ostream &stream,
-                                          unsigned int indent,
-                                          bool with_short_option) {
-  handle_question_mark = !some_option_uses_question_mark();
-  bool ordinary_written = false;
-  for (const auto &option : argloom_options) {
-    if ((option->short_name != 0) != with_short_option) continue;
-    if (handled_by_parser(*option)) {
-      write_help_or_version_option(*option, stream, indent);
-      continue;
-    }
-    const std::string final_instructions = special_kind(*option) == special_option::none
-                                               ? std::string()
-                                               : early_return_statements();
-    write_ordinary_option(*option, final_instructions,
-                          !with_short_option && ordinary_written, stream,
-                          indent);
-    ordinary_written = true;
-  }
-  // Where the ? short letter takes the place of the case for invalid
-  // options, a case 0 of handled help options only would fall through.
-  if (!with_short_option && (ordinary_written || !handle_question_mark))
-    generateBreak(stream, indent);
-}
-
 // An unhandled help or version option ends the parse at once. The values of
 // multiple options collected so far are dropped with their lists, as on the
 // failure path, so that returning early leaks nothing.
 std::string CmdlineParserCreator::early_return_statements() {
   std::ostringstream statements;
   generate_list_free(statements, 0);
-  statements << parser_function_name << "_free (&local_args_info);\nreturn 0;";
+  statements << "return 0;";
   return statements.str();
 }
 
 void CmdlineParserCreator::write_help_or_version_option(
-    const argloom_option &option, std::ostream &stream, unsigned int indent) {
+    const argloom_option &option, const std::string &label, std::ostream &stream,
+    unsigned int indent) {
   const special_option kind = special_kind(option);
   if (kind == special_option::version) {
     handle_version_gen_class handler;
     handler.parser_name = parser_function_name;
-    handler.short_opt = option.short_name == 'V';
+    handler.case_label = label;
     handler.generate_handle_version(stream, indent);
   } else {
     handle_help_gen_class handler;
     handler.parser_name = parser_function_name;
     handler.full_help = kind == special_option::full_help;
     handler.detailed_help = kind == special_option::detailed_help;
-    handler.short_opt = kind == special_option::help && option.short_name == 'h';
+    handler.case_label = label;
     handler.generate_handle_help(stream, indent);
   }
   c_source_gen_class::write_fixed(stream, "\n\n", indent);
 }
 
-void CmdlineParserCreator::write_ordinary_option(
-    const argloom_option &option, const std::string &final_instructions,
-    bool gen_else, std::ostream &stream, unsigned int indent) {
-  generic_option_gen_class handler = ordinary_option_template(option);
-  handler.final_instructions = final_instructions;
-  handler.gen_else = gen_else;
-  handler.generate_generic_option(stream, indent);
+unsigned int CmdlineParserCreator::option_row(const argloom_option &option) {
+  unsigned int row = 0;
+  for (const auto &entry : argloom_options) {
+    if (entry.get() == &option) break;
+    ++row;
+  }
+  return row;
 }
 
-generic_option_gen_class CmdlineParserCreator::ordinary_option_template(
-    const argloom_option &option) const {
-  const special_option kind = special_kind(option);
-  generic_option_gen_class handler;
-  handler.arg_type = arg_type_constants[option.arg_type];
-  handler.flag = option.arg_type == ARG_FLAG;
-  handler.has_arg = arg_type_has_value(option.arg_type);
-  handler.default_value =
-      handler.flag ? std::string("0") : quoted_or_zero(option.default_value);
-  handler.possible_values =
-      option.values ? parser_function_name + "_" + option.var_name.value_or("") +
-                          "_values"
-                    : std::string("0");
-  handler.group = option.group.has_value();
-  if (option.group) handler.group_var_name = canonize_name(*option.group);
-  handler.has_mode = option.mode.has_value();
-  if (option.mode) handler.mode_var_name = canonize_name(*option.mode);
-  handler.has_short_option = option.short_name != 0;
-  handler.short_option = short_option_text(option);
-  handler.short_option_question_mark = option.short_name == '?';
-  handler.long_option = c_string_text(option.long_name.value_or(""));
-  handler.multiple = option.multiple;
-  handler.option_comment = c_comment_text(kind == special_option::none
-                                              ? option.desc.value_or("")
-                                              : forced_description(kind));
-  handler.option_var_name = option.var_name.value_or("");
-  return handler;
+// One row per option, in the order of the long-option table, so that a
+// long-only option's value minus 256 is its row.
+void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
+                                                unsigned int indent) {
+  option_rows_gen_class table;
+  table.args_info = args_info_name;
+  const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  std::string rows;
+  int slot = 0;
+  for (const auto &option : argloom_options) {
+    const argloom_option &o = *option;
+    const std::string var = o.var_name.value_or("");
+    const bool ordinary = !handled_by_parser(o);
+    const bool collects = o.multiple && o.arg_type != ARG_NO;
+    if (ordinary) {
+      if (!o.multiple) table.single = true;
+      if (o.arg_type == ARG_FLAG) table.flags = true;
+      if (collects) table.multiple_values = true;
+      if (o.multiple && !collects) table.multiple_counted = true;
+      if (o.mode) table.modes = true;
+      if (o.group && o.multiple) table.group_multiple = true;
+      if (o.group && !o.multiple) table.group_single = true;
+    }
+    std::string arg = "0", orig = "0";
+    if (!o.multiple && o.arg_type == ARG_FLAG) arg = offset + var + "_flag)";
+    if (!o.multiple && arg_type_has_value(o.arg_type)) {
+      arg = offset + var + "_arg)";
+      orig = offset + var + "_orig)";
+    }
+    const std::string values =
+        o.values ? parser_function_name + "_" + var + "_values" : std::string("0");
+    const std::string default_value =
+        o.arg_type == ARG_FLAG ? std::string("0") : quoted_or_zero(o.default_value);
+    std::string group = "0, 0, 0, 0";
+    if (o.group) {
+      const std::string counter = offset + canonize_name(*o.group) + "_group_counter)";
+      group = o.multiple ? "2, " + counter + ", " + offset + var + "_group), 0"
+                         : "1, " + counter + ", 0, reset_group_" + group_number(*o.group);
+    }
+    const std::string mode =
+        o.mode ? "1, " + offset + canonize_name(*o.mode) + "_mode_counter)" : "0, 0";
+    const bool ends_parse = ordinary && special_kind(o) != special_option::none;
+    if (ends_parse) ends_parse_rows = true;
+    rows += "/* --" + c_comment_text(o.long_name.value_or("")) + " */\n{ " + arg + ", " +
+            orig + ", " + offset + var + "_given), " + arg_type_constants[o.arg_type] + ", " +
+            values + ", " + default_value + ", \"" + c_string_text(o.long_name.value_or("")) +
+            "\", '" + short_option_text(o) + "', " + (o.multiple ? "1" : "0") + ", " +
+            (ends_parse ? "1" : "0") + ", " + std::to_string(collects ? slot++ : 0) + ", " +
+            group + ", " + mode + " },\n";
+  }
+  table.rows = rows;
+  table.generate_option_rows(stream, indent);
 }

@@ -236,3 +236,12 @@ void wrap_cstr_indented(std::string &result, unsigned int from_column,
     result += c_string_text(word);
   }
 }
+
+std::string group_number(const std::string &group) {
+  unsigned int number = 0;
+  for (const auto &entry : argloom_groups) {
+    if (entry.first == group) break;
+    ++number;
+  }
+  return std::to_string(number);
+}

@@ -12,6 +12,9 @@
 // Identifiers and file names.
 std::string canonize_names(const std::string &text);  // . - / become _
 std::string canonize_name(const std::string &text);   // a C identifier
+// The group's place among all groups: it names the group's static helper,
+// which no identifier made from a description's names can then meet.
+std::string group_number(const std::string &group);
 std::string canonize_enum(const std::string &text);   // - MINUS_, + PLUS_, others _
 std::string from_value_to_enum(const std::string &var, const std::string &value);
 std::string strip_path(const std::string &text);

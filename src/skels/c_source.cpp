@@ -1,6 +1,7 @@
 #include "c_source.h"
 
 #include "copyright.h"
+#include "option_rows.h"
 
 // The order of the sections of a generated source file.
 void c_source_gen_class::generate_c_source(std::ostream &stream,
@@ -42,6 +43,9 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
   if (has_modes) write_check_modes_function(stream, indent);
   if (has_environment) write_environment_functions(stream, indent);
   if (conf_parser) write_config_word_messages(stream, indent);
+  if (uses_rows)
+    field_or_callback(option_rows, &c_source_gen_class::generate_option_rows, stream,
+                      indent);
   write_internal_parser(stream, indent);
   if (conf_parser) write_config_parser(stream, indent);
   if (generate_string_parser) write_string_parser(stream, indent);
@@ -72,6 +76,8 @@ void c_source_gen_class::write_includes(std::ostream &stream,
 #include <sys/types.h>
 #include <sys/stat.h>
 )", indent);
+  // offsetof and size_t, for the tables of struct fields.
+  write_fixed(stream, "#include <stddef.h>\n", indent);
   // The range checks of the numeric conversions.
   if (has_numeric_types())
     write_fixed(stream, "#include <errno.h>\n#include <limits.h>\n#include <math.h>\n",
@@ -105,9 +111,7 @@ void c_source_gen_class::write_arg_type_enum(std::ostream &stream,
   if (has_arg_longdouble) write_fixed(stream, "  , ARG_LONGDOUBLE\n", indent);
   if (has_arg_longlong) write_fixed(stream, "  , ARG_LONGLONG\n", indent);
   if (has_arg_enum) write_fixed(stream, "  , ARG_ENUM\n", indent);
-  write_fixed(stream, "} ", indent);
-  generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_arg_type;\n\n", indent);
+  write_fixed(stream, "} arg_kind;\n\n", indent);
 }
 
 void c_source_gen_class::write_static_prototypes(std::ostream &stream,
@@ -316,9 +320,7 @@ int update_arg(void *field, char **orig_field,
                unsigned int *field_given, unsigned int *prev_given, 
                char *value, const char *possible_values[],
                const char *default_value,
-               )", indent);
-  generate_string(parser_name, stream, indent + 15);
-  write_fixed(stream, R"(_arg_type arg_type,
+               arg_kind arg_type,
                int check_ambiguity, int override,
                int no_free, int multiple_option,
                const char *long_opt, char short_opt,
@@ -379,7 +381,7 @@ void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
 )", indent);
   else if (check_possible_values)
     write_fixed(stream, R"(
-  if (possible_values && (found = check_possible_values((value ? value : default_value), possible_values)) < 0)
+  if (possible_values && (found = check_possible_value((value ? value : default_value), possible_values)) < 0)
     {
       /* a missing argument without default shows as an empty text */
       if (short_opt != '-')
@@ -445,7 +447,7 @@ void c_source_gen_class::write_check_possible_values(std::ostream &stream,
  * -2 if more than one value has matched
  */
 static int
-check_possible_values(const char *val, const char *values[])
+check_possible_value(const char *val, const char *values[])
 {
   int i, found, last;
   size_t len;
@@ -674,8 +676,10 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   write_fixed(stream, "  ", indent);
   field_or_callback(list_def, &c_source_gen_class::generate_list_def, stream,
                     indent + 2);
-  write_fixed(stream, R"(int error_occurred = 0;
-  struct )", indent);
+  write_fixed(stream, "int error_occurred = 0;\n", indent);
+  // Where the element an option came from tells -? from a bad long option.
+  if (!handle_question_mark) write_fixed(stream, "  int scan_start;\n", indent);
+  write_fixed(stream, R"(  struct )", indent);
   generate_string(args_info, stream, indent + 2);
   write_fixed(stream, R"( local_args_info;
   
@@ -709,9 +713,11 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   write_fixed(stream, "  FIX_UNUSED (check_ambiguity);\n", indent);
   write_fixed(stream, "\n  if (initialize)\n    ", indent);
   generate_string(parser_name, stream, indent + 4);
-  write_fixed(stream, "_init (args_info);\n\n  ", indent);
-  generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"(_init (&local_args_info);
+  // The local copy only counts the occurrences of this parse: nothing else
+  // of it is read, so nothing else is set or freed.
+  write_fixed(stream, R"(_init (args_info);
+
+  clear_given (&local_args_info);
 
   optarg = 0;
   optind = 0;
@@ -735,7 +741,9 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
   write_fixed(stream, R"(  while (1)
     {
       int option_index = 0;
-
+)", indent);
+  if (uses_rows) write_fixed(stream, "      int row = 0;\n", indent);
+  write_fixed(stream, R"(
       static struct option long_options[] = {
         )", indent);
   field_or_callback(long_option_struct,
@@ -743,6 +751,8 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
                     indent + 8);
   write_fixed(stream, "{ 0,  0, 0, 0 }\n      };\n\n", indent);
   if (conf_parser) write_config_word_place(stream, indent);
+  if (!handle_question_mark)
+    write_fixed(stream, "      scan_start = optind ? optind : 1;\n", indent);
   if (include_getopt) {
     write_fixed(stream, R"(      custom_optarg = optarg;
       custom_optind = optind;
@@ -772,12 +782,6 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
         )", indent);
   field_or_callback(handle_option, &c_source_gen_class::generate_handle_option,
                     stream, indent + 8);
-  write_fixed(stream, "case 0:\t/* Long option with no short option */\n  ",
-              indent + 8);
-  field_or_callback(handle_no_short_option,
-                    &c_source_gen_class::generate_handle_no_short_option,
-                    stream, indent + 10);
-  write_fixed(stream, "\n", indent + 8);
   if (handle_question_mark && helpful_errors) {
     write_fixed(stream, R"(case '?':	/* Invalid option.  */
   if (params->print_errors)
@@ -794,12 +798,42 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
   goto failure;
 
 )", indent + 8);
-  write_fixed(stream, R"(default:	/* bug: option not considered.  */
+  if (!uses_rows) {
+    write_fixed(stream, R"(default:	/* bug: option not considered.  */
   fprintf (stderr, "%s: option unknown: %c%s\n", )", indent + 8);
-  generate_string(package_var_name, stream, indent + 10);
-  write_fixed(stream, R"(, c, (additional_error ? additional_error : ""));
+    generate_string(package_var_name, stream, indent + 10);
+    write_fixed(stream, R"(, c, (additional_error ? additional_error : ""));
   abort ();
 } /* switch */)", indent + 8);
+    write_fixed(stream, "\n    } /* while */\n\n", indent);
+    return;
+  }
+  write_fixed(stream, R"(default:
+  if (c < 256)	/* bug: option not considered.  */
+    {
+      fprintf (stderr, "%s: option unknown: %c%s\n", )", indent + 8);
+  generate_string(package_var_name, stream, indent + 16);
+  write_fixed(stream, R"(, c, (additional_error ? additional_error : ""));
+      abort ();
+    }
+  row = c - 256;	/* a long-only option */
+} /* switch */)", indent + 8);
+  write_fixed(stream, "\n\n", indent + 6);
+  store_call_gen_class store;
+  store.row = "row";
+  store.value = "optarg";
+  store.error_text = "additional_error";
+  store.temp_lists = multiple_options_with_values;
+  store.generate_store_call(stream, indent + 6);
+  // An automatic option left to the program ends the parse at once. The
+  // values of multiple options collected so far are dropped with their
+  // lists, as on the failure path, so that returning early leaks nothing.
+  if (ends_parse_rows) {
+    write_fixed(stream, "\nif (option_rows[row].ends_parse)\n  {\n    ", indent + 6);
+    field_or_callback(list_free, &c_source_gen_class::generate_list_free, stream,
+                      indent + 10);
+    write_fixed(stream, "return 0;\n  }", indent + 6);
+  }
   write_fixed(stream, "\n    } /* while */\n\n", indent);
   // The checks after the loop are about the whole file.
   if (conf_parser) write_fixed(stream, "  package_name = argv[0];\n\n", indent);
@@ -826,10 +860,7 @@ void c_source_gen_class::write_internal_end(std::ostream &stream,
     write_fixed(stream, "_required2 (args_info, argv[0], additional_error);\n  }\n",
                 indent + 2);
   }
-  write_fixed(stream, "\n", indent + 2);
-  generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"(_release (&local_args_info);
-
+  write_fixed(stream, R"(
 if ( error_occurred )
   return (EXIT_FAILURE);
 
@@ -839,9 +870,7 @@ if ( error_occurred )
   write_fixed(stream, "\nfailure:\n  ", indent);
   field_or_callback(list_free, &c_source_gen_class::generate_list_free, stream,
                     indent + 2);
-  write_fixed(stream, "\n", indent + 2);
-  generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"(_release (&local_args_info);
+  write_fixed(stream, R"(
   return (EXIT_FAILURE);
 }
 )", indent);

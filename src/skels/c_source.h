@@ -37,7 +37,6 @@ class c_source_gen_class : public gen_class {
   std::string given_init;             // callback
   std::string handle_dependencies;    // callback
   std::string handle_group;           // callback
-  std::string handle_no_short_option; // callback
   std::string handle_option;          // callback
   bool handle_question_mark = false;
   std::string handle_required;  // callback
@@ -71,6 +70,10 @@ class c_source_gen_class : public gen_class {
   std::string list_def;             // callback
   std::string list_free;            // callback
   std::string long_option_struct;   // callback
+  std::string option_rows;          // callback
+  bool uses_rows = false;            // some option is stored through its row
+  bool ends_parse_rows = false;      // a stored option ends the parse
+  bool multiple_options_with_values = false;  // temporary lists exist
   std::string multiple_fill_array;  // callback
   bool multiple_options = false;
   bool multiple_options_all_string = false;
@@ -112,7 +115,6 @@ class c_source_gen_class : public gen_class {
   virtual void generate_given_init(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_handle_dependencies(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_handle_group(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_handle_no_short_option(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_handle_option(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_handle_required(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
@@ -120,6 +122,7 @@ class c_source_gen_class : public gen_class {
   virtual void generate_list_def(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_list_free(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;

@@ -26,7 +26,7 @@ class multiple_text : public gen_class {
   void free_multiple_string_field();
   void token_functions();
   void check_occurrences();
-  void update_multiple_arg_temp();
+  void update_multiple_temp();
   void free_list();
   void update_multiple_arg();
 
@@ -169,7 +169,7 @@ void c_source_gen_class::write_multiple_token_functions(std::ostream &stream,
 
 void multiple_text::token_functions() {
   fixed(R"(static char *
-get_multiple_arg_token(const char *arg)
+get_multiple_token(const char *arg)
 {
   size_t span, len, i, j;
   char *token;
@@ -198,7 +198,7 @@ get_multiple_arg_token(const char *arg)
 }
 
 static const char *
-get_multiple_arg_token_next(const char *arg)
+get_multiple_token_next(const char *arg)
 {
   const char *comma;
 
@@ -279,23 +279,21 @@ void c_source_gen_class::write_multiple_update_functions(std::ostream &stream,
                                                          unsigned int indent) {
   if (!multiple_token_functions) return;
   multiple_text text(*this, stream, indent);
-  text.update_multiple_arg_temp();
+  text.update_multiple_temp();
   text.free_list();
   text.update_multiple_arg();
 }
 
-void multiple_text::update_multiple_arg_temp() {
+void multiple_text::update_multiple_temp() {
   fixed(R"(/**
  * @brief store information about a multiple option in a temporary list
  * @param list where to (temporarily) store multiple options
  */
 static
-int update_multiple_arg_temp(struct generic_list **list,
+int update_multiple_temp(struct generic_list **list,
                unsigned int *prev_given, const char *val,
                const char *possible_values[], const char *default_value,
-               )");
-  generate_string(source.parser_name, stream, indent);
-  fixed(R"(_arg_type arg_type,
+               arg_kind arg_type,
                const char *long_opt, char short_opt,
                const char *additional_error)
 {
@@ -307,8 +305,8 @@ int update_multiple_arg_temp(struct generic_list **list,
     return 0;
   }
 
-  multi_token = get_multiple_arg_token (val);
-  multi_next = get_multiple_arg_token_next (val);
+  multi_token = get_multiple_token (val);
+  multi_next = get_multiple_token_next (val);
 
   while (1)
     {
@@ -323,8 +321,8 @@ int update_multiple_arg_temp(struct generic_list **list,
 
       if (!multi_next)
         break;
-      multi_token = get_multiple_arg_token (multi_next);
-      multi_next = get_multiple_arg_token_next (multi_next);
+      multi_token = get_multiple_token (multi_next);
+      multi_next = get_multiple_token_next (multi_next);
     }
 
   return 0;
@@ -338,7 +336,7 @@ void multiple_text::free_list() {
  * @brief free the passed list (including possible string argument)
  */
 static
-void free_list(struct generic_list *list, short string_arg)
+void free_nodes(struct generic_list *list, short string_arg)
 {
   struct generic_list *tmp;
   while (list)
@@ -363,9 +361,7 @@ void multiple_text::update_multiple_arg() {
 static
 void update_multiple_arg(void *field, char ***orig_field,
                unsigned int field_given, unsigned int prev_given, union generic_value *default_value,
-               )");
-  generate_string(source.parser_name, stream, indent);
-  fixed(R"(_arg_type arg_type,
+               arg_kind arg_type,
                struct generic_list *list)
 {
   unsigned int i;

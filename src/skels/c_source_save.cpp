@@ -101,7 +101,7 @@ write_option(FILE *outfile, const char *opt, const char *arg, const char *values
 )", indent);
   if (check_possible_values)
     write_fixed(stream, R"(  if (values)
-    found = check_possible_values(arg, values);
+    found = check_possible_value(arg, values);
   if (found >= 0) {
     fputs(" # ", outfile);
     /* a line break in the comment would start a line of its own */

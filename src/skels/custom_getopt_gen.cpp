@@ -322,6 +322,8 @@ getopt_internal_r(int argc, char *const *argv, const char *optstring,
     return -1;
 
   d->custom_optarg = NULL;
+  /* as with the library's scanner, only a failed step sets optopt */
+  d->custom_optopt = 0;
 
   /* an index of 0 restarts the scan; element 0, the program name, is never
      scanned */

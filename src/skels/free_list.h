@@ -7,7 +7,7 @@
 
 class free_list_gen_class : public gen_class {
  public:
-  std::string list_name;     // {var}
+  std::string slot;          // the option's place among the temporary lists
   bool string_list = false;  // the nodes hold strings that must be freed too
 
   void generate_free_list(std::ostream &stream, unsigned int indent);

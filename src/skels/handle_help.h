@@ -11,7 +11,7 @@ class handle_help_gen_class : public gen_class {
   std::string parser_name;     // {func}
   bool detailed_help = false;  // the "detailed-help" option
   bool full_help = false;      // the "full-help" option
-  bool short_opt = false;      // "help" with short character h: a case label
+  std::string case_label;  // the value getopt_long returns for the option
 
   // Ends right after the last statement, without a line break.
   void generate_handle_help(std::ostream &stream, unsigned int indent);

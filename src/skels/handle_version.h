@@ -8,7 +8,7 @@
 class handle_version_gen_class : public gen_class {
  public:
   std::string parser_name;  // {func}
-  bool short_opt = false;   // short character V: a case label
+  std::string case_label;  // the value getopt_long returns for the option
 
   // Ends right after the last statement, without a line break.
   void generate_handle_version(std::ostream &stream, unsigned int indent);

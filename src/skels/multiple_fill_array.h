@@ -11,6 +11,7 @@ class multiple_fill_array_gen_class : public gen_class {
   std::string default_value;    // the default as a C expression
   bool has_default = false;
   std::string option_var_name;  // {var}
+  std::string slot;             // the option's temporary list
   std::string type;             // union member stem: int, default_string, ...
 
   void generate_multiple_fill_array(std::ostream &stream, unsigned int indent);

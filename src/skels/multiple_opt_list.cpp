@@ -2,7 +2,7 @@
 
 void multiple_opt_list_gen_class::generate_multiple_opt_list(
     std::ostream &stream, unsigned int indent) {
-  write_fixed(stream, "struct generic_list * ", indent);
-  generate_string(arg_name, stream, indent);
-  write_fixed(stream, "_list = NULL;\n", indent);
+  write_fixed(stream, "struct generic_list * temp_lists[", indent);
+  generate_string(count, stream, indent);
+  write_fixed(stream, "] = { 0 };\n", indent);
 }

@@ -2,9 +2,10 @@
 
 void reset_group_gen_class::generate_reset_group(std::ostream &stream,
                                                  unsigned int indent) {
-  write_fixed(stream, R"(static void
-reset_group_)", indent);
+  write_fixed(stream, "/* group ", indent);
   generate_string(name, stream, indent);
+  write_fixed(stream, " */\nstatic void\nreset_group_", indent);
+  generate_string(number, stream, indent);
   write_fixed(stream, "(struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info)

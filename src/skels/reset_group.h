@@ -10,6 +10,7 @@ class reset_group_gen_class : public gen_class {
   std::string args_info;  // {struct}
   std::string body;       // per-option statements, without a final line break
   std::string name;       // the group in identifier form
+  std::string number;     // the group's place, which names the function
 
   void generate_reset_group(std::ostream &stream, unsigned int indent);
 };

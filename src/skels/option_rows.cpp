@@ -1,0 +1,141 @@
+#include "option_rows.h"
+
+void option_rows_gen_class::generate_option_rows(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_fixed(stream, R"(/* How an occurrence of each option is stored: the offsets of its fields
+   in the struct (the value or flag, the original text, the counter), its
+   type, accepted values and default, its names for messages, and what else
+   it counts. */
+struct option_row
+{
+  size_t arg, orig, given;
+  arg_kind type;
+  const char **values;
+  const char *default_value;
+  const char *long_name;
+  char short_name;
+  char multiple;     /* collected into temp_lists[list] */
+  char ends_parse;   /* an automatic option left to the program */
+  int list;
+  char group;        /* 1: a single option of a group, 2: a multiple one */
+  size_t group_counter, group_flag;
+  void (*reset_group) (struct )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"( *);
+  char mode;
+  size_t mode_counter;
+};
+
+static const struct option_row option_rows[] = {
+)", indent);
+  write_body_lines(rows, stream, indent + 2);
+  write_fixed(stream, "};\n\n", indent);
+  write_store_function(stream, indent);
+}
+
+// Each piece is left out when no row needs it, so that the function has no
+// unused code or parameter in any description.
+void option_rows_gen_class::write_store_function(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_fixed(stream, "static int\nstore_option (const struct option_row *row, struct ",
+              indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, " *args_info,\n              struct ", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, " *local_args_info,\n", indent);
+  if (multiple_values)
+    write_fixed(stream, "              struct generic_list **temp_lists,\n", indent);
+  write_fixed(stream, R"(              char *value, int check_ambiguity, int override,
+              const char *additional_error)
+{
+  char *base = (char *) args_info;
+  unsigned int *local_given =
+    (unsigned int *) ((char *) local_args_info + row->given);
+)", indent);
+  if (!single && !modes && !group_multiple)
+    write_fixed(stream, "  FIX_UNUSED (base);\n", indent);
+  if (!single)
+    write_fixed(stream, R"(  FIX_UNUSED (check_ambiguity);
+  FIX_UNUSED (override);
+)", indent);
+  if (!single && !multiple_values)
+    write_fixed(stream, "  FIX_UNUSED (value);\n  FIX_UNUSED (additional_error);\n", indent);
+  if (modes)
+    write_fixed(stream, R"(
+  if (row->mode)
+    *(int *) (base + row->mode_counter) += 1;
+)", indent);
+  if (multiple_values || multiple_counted) {
+    write_fixed(stream, "\n  if (row->multiple)\n    {\n", indent);
+    if (multiple_values && multiple_counted)
+      write_fixed(stream, R"(      if (row->type == ARG_NO)
+        (*local_given)++;
+      else if (update_multiple_temp (&temp_lists[row->list], local_given, value,
+                                     row->values, row->default_value, row->type,
+                                     row->long_name, row->short_name, additional_error))
+        return 1;
+)", indent);
+    else if (multiple_values)
+      write_fixed(stream, R"(      if (update_multiple_temp (&temp_lists[row->list], local_given, value,
+                                row->values, row->default_value, row->type,
+                                row->long_name, row->short_name, additional_error))
+        return 1;
+)", indent);
+    else
+      write_fixed(stream, "      (*local_given)++;\n", indent);
+    if (group_multiple)
+      write_fixed(stream, R"(      if (row->group && !*(int *) (base + row->group_flag))
+        {
+          *(int *) (base + row->group_flag) = 1;
+          *(int *) (base + row->group_counter) += 1;
+        }
+)", indent);
+    write_fixed(stream, "      return 0;\n    }\n", indent);
+  }
+  if (single) {
+    if (group_single)
+      write_fixed(stream, R"(
+  if (row->group)
+    {
+      int *counter = (int *) (base + row->group_counter);
+      if (*counter && override)
+        row->reset_group (args_info);
+      *counter += 1;
+    }
+)", indent);
+    // A flag has no original text, and its field is an int to toggle.
+    write_fixed(stream, R"(
+  return update_arg (row->type == ARG_NO ? 0 : (void *) (base + row->arg),
+)", indent);
+    if (flags)
+      write_fixed(stream, R"(                     (row->type == ARG_NO || row->type == ARG_FLAG)
+                       ? 0 : (char **) (base + row->orig),
+)", indent);
+    else
+      write_fixed(stream, "                     row->type == ARG_NO ? 0 : (char **) (base + row->orig),\n",
+                  indent);
+    write_fixed(stream, R"(                     (unsigned int *) (base + row->given), local_given, value,
+                     row->values, row->default_value, row->type,
+                     check_ambiguity, override, )", indent);
+    write_fixed(stream, flags ? "row->type == ARG_FLAG" : "0", indent);
+    write_fixed(stream, R"(, 0,
+                     row->long_name, row->short_name, additional_error);
+}
+
+)", indent);
+  } else {
+    write_fixed(stream, "  return 0;\n}\n\n", indent);
+  }
+}
+
+void store_call_gen_class::generate_store_call(std::ostream &stream,
+                                               unsigned int indent) {
+  write_fixed(stream, "if (store_option (&option_rows[", indent);
+  generate_string(row, stream, indent);
+  write_fixed(stream, "], args_info, &local_args_info, ", indent);
+  if (temp_lists) write_fixed(stream, "temp_lists, ", indent);
+  generate_string(value, stream, indent);
+  write_fixed(stream, ",\n                  check_ambiguity, override, ", indent);
+  generate_string(error_text, stream, indent);
+  write_fixed(stream, "))\n  goto failure;", indent);
+}

@@ -1,0 +1,41 @@
+// Template of the constant table with one row per option and the one
+// function that stores an occurrence as its row says: the option loop only
+// finds the row.
+#ifndef ARGLOOM_SKELS_OPTION_ROWS_H
+#define ARGLOOM_SKELS_OPTION_ROWS_H
+
+#include "gen_class.h"
+
+class option_rows_gen_class : public gen_class {
+ public:
+  std::string args_info;  // {struct}
+  std::string rows;       // the initialisers, one line per option
+  bool single = false;            // some option stores through update_arg
+  bool flags = false;             // some option is a flag
+  bool multiple_values = false;   // some multiple option collects values
+  bool multiple_counted = false;  // some multiple option only counts
+  bool modes = false;             // some option counts for a mode
+  bool group_single = false;      // some single option belongs to a group
+  bool group_multiple = false;    // some multiple option belongs to a group
+
+  void generate_option_rows(std::ostream &stream, unsigned int indent);
+
+ private:
+  void write_store_function(std::ostream &stream, unsigned int indent);
+};
+
+// Template of the statement that stores one occurrence through its row and
+// leaves the parse on failure; the option loop and the environment fallback
+// both store through it.
+class store_call_gen_class : public gen_class {
+ public:
+  std::string row;          // the row's index, or the variable that holds it
+  std::string value;        // the argument text
+  std::string error_text;   // the text appended to messages
+  bool temp_lists = false;  // the parse function has temporary lists
+
+  // Ends right after the last statement, without a line break.
+  void generate_store_call(std::ostream &stream, unsigned int indent);
+};
+
+#endif
