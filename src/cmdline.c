@@ -179,46 +179,39 @@ argloom_strdup (const char *s);
 static
 void clear_given (struct argloom_args_info *args_info)
 {
-  {
-    static const size_t counter_fields[] = {
-      offsetof (struct argloom_args_info, help_given),
-      offsetof (struct argloom_args_info, detailed_help_given),
-      offsetof (struct argloom_args_info, version_given),
-      offsetof (struct argloom_args_info, input_given),
-      offsetof (struct argloom_args_info, func_name_given),
-      offsetof (struct argloom_args_info, arg_struct_name_given),
-      offsetof (struct argloom_args_info, file_name_given),
-      offsetof (struct argloom_args_info, output_dir_given),
-      offsetof (struct argloom_args_info, header_output_dir_given),
-      offsetof (struct argloom_args_info, src_output_dir_given),
-      offsetof (struct argloom_args_info, c_extension_given),
-      offsetof (struct argloom_args_info, header_extension_given),
-      offsetof (struct argloom_args_info, long_help_given),
-      offsetof (struct argloom_args_info, default_optional_given),
-      offsetof (struct argloom_args_info, unamed_opts_given),
-      offsetof (struct argloom_args_info, conf_parser_given),
-      offsetof (struct argloom_args_info, string_parser_given),
-      offsetof (struct argloom_args_info, include_getopt_given),
-      offsetof (struct argloom_args_info, no_handle_help_given),
-      offsetof (struct argloom_args_info, no_help_given),
-      offsetof (struct argloom_args_info, no_handle_version_given),
-      offsetof (struct argloom_args_info, no_version_given),
-      offsetof (struct argloom_args_info, no_handle_error_given),
-      offsetof (struct argloom_args_info, helpful_errors_given),
-      offsetof (struct argloom_args_info, show_required_given),
-      offsetof (struct argloom_args_info, strict_hidden_given),
-      offsetof (struct argloom_args_info, gen_version_given),
-      offsetof (struct argloom_args_info, set_package_given),
-      offsetof (struct argloom_args_info, set_version_given),
-      offsetof (struct argloom_args_info, show_help_given),
-      offsetof (struct argloom_args_info, show_full_help_given),
-      offsetof (struct argloom_args_info, show_detailed_help_given),
-      offsetof (struct argloom_args_info, show_version_given),
-    };
-    size_t i;
-    for (i = 0; i < sizeof counter_fields / sizeof counter_fields[0]; ++i)
-      *(unsigned int *) ((char *) args_info + counter_fields[i]) = 0;
-  }
+  args_info->help_given = 0 ;
+  args_info->detailed_help_given = 0 ;
+  args_info->version_given = 0 ;
+  args_info->input_given = 0 ;
+  args_info->func_name_given = 0 ;
+  args_info->arg_struct_name_given = 0 ;
+  args_info->file_name_given = 0 ;
+  args_info->output_dir_given = 0 ;
+  args_info->header_output_dir_given = 0 ;
+  args_info->src_output_dir_given = 0 ;
+  args_info->c_extension_given = 0 ;
+  args_info->header_extension_given = 0 ;
+  args_info->long_help_given = 0 ;
+  args_info->default_optional_given = 0 ;
+  args_info->unamed_opts_given = 0 ;
+  args_info->conf_parser_given = 0 ;
+  args_info->string_parser_given = 0 ;
+  args_info->include_getopt_given = 0 ;
+  args_info->no_handle_help_given = 0 ;
+  args_info->no_help_given = 0 ;
+  args_info->no_handle_version_given = 0 ;
+  args_info->no_version_given = 0 ;
+  args_info->no_handle_error_given = 0 ;
+  args_info->helpful_errors_given = 0 ;
+  args_info->show_required_given = 0 ;
+  args_info->strict_hidden_given = 0 ;
+  args_info->gen_version_given = 0 ;
+  args_info->set_package_given = 0 ;
+  args_info->set_version_given = 0 ;
+  args_info->show_help_given = 0 ;
+  args_info->show_full_help_given = 0 ;
+  args_info->show_detailed_help_given = 0 ;
+  args_info->show_version_given = 0 ;
 }
 
 static
@@ -260,47 +253,39 @@ void init_args_info(struct argloom_args_info *args_info)
 {
 
   init_help_array(); 
-  {
-    static const struct { size_t field; int line; } help_fields[] = {
-      { offsetof (struct argloom_args_info, help_help), 0 },
-      { offsetof (struct argloom_args_info, detailed_help_help), 1 },
-      { offsetof (struct argloom_args_info, version_help), 2 },
-      { offsetof (struct argloom_args_info, input_help), 5 },
-      { offsetof (struct argloom_args_info, func_name_help), 6 },
-      { offsetof (struct argloom_args_info, arg_struct_name_help), 7 },
-      { offsetof (struct argloom_args_info, file_name_help), 8 },
-      { offsetof (struct argloom_args_info, output_dir_help), 9 },
-      { offsetof (struct argloom_args_info, header_output_dir_help), 11 },
-      { offsetof (struct argloom_args_info, src_output_dir_help), 12 },
-      { offsetof (struct argloom_args_info, c_extension_help), 13 },
-      { offsetof (struct argloom_args_info, header_extension_help), 14 },
-      { offsetof (struct argloom_args_info, long_help_help), 15 },
-      { offsetof (struct argloom_args_info, default_optional_help), 17 },
-      { offsetof (struct argloom_args_info, unamed_opts_help), 18 },
-      { offsetof (struct argloom_args_info, conf_parser_help), 20 },
-      { offsetof (struct argloom_args_info, string_parser_help), 21 },
-      { offsetof (struct argloom_args_info, include_getopt_help), 23 },
-      { offsetof (struct argloom_args_info, no_handle_help_help), 24 },
-      { offsetof (struct argloom_args_info, no_help_help), 26 },
-      { offsetof (struct argloom_args_info, no_handle_version_help), 28 },
-      { offsetof (struct argloom_args_info, no_version_help), 29 },
-      { offsetof (struct argloom_args_info, no_handle_error_help), 31 },
-      { offsetof (struct argloom_args_info, helpful_errors_help), 33 },
-      { offsetof (struct argloom_args_info, show_required_help), 35 },
-      { offsetof (struct argloom_args_info, strict_hidden_help), 36 },
-      { offsetof (struct argloom_args_info, gen_version_help), 37 },
-      { offsetof (struct argloom_args_info, set_package_help), 38 },
-      { offsetof (struct argloom_args_info, set_version_help), 39 },
-      { offsetof (struct argloom_args_info, show_help_help), 40 },
-      { offsetof (struct argloom_args_info, show_full_help_help), 41 },
-      { offsetof (struct argloom_args_info, show_detailed_help_help), 42 },
-      { offsetof (struct argloom_args_info, show_version_help), 43 },
-    };
-    size_t i;
-    for (i = 0; i < sizeof help_fields / sizeof help_fields[0]; ++i)
-      *(const char **) ((char *) args_info + help_fields[i].field) =
-        help_fields[i].line < 0 ? 0 : argloom_args_info_detailed_help[help_fields[i].line];
-  }
+  args_info->help_help = argloom_args_info_detailed_help[0] ;
+  args_info->detailed_help_help = argloom_args_info_detailed_help[1] ;
+  args_info->version_help = argloom_args_info_detailed_help[2] ;
+  args_info->input_help = argloom_args_info_detailed_help[5] ;
+  args_info->func_name_help = argloom_args_info_detailed_help[6] ;
+  args_info->arg_struct_name_help = argloom_args_info_detailed_help[7] ;
+  args_info->file_name_help = argloom_args_info_detailed_help[8] ;
+  args_info->output_dir_help = argloom_args_info_detailed_help[9] ;
+  args_info->header_output_dir_help = argloom_args_info_detailed_help[11] ;
+  args_info->src_output_dir_help = argloom_args_info_detailed_help[12] ;
+  args_info->c_extension_help = argloom_args_info_detailed_help[13] ;
+  args_info->header_extension_help = argloom_args_info_detailed_help[14] ;
+  args_info->long_help_help = argloom_args_info_detailed_help[15] ;
+  args_info->default_optional_help = argloom_args_info_detailed_help[17] ;
+  args_info->unamed_opts_help = argloom_args_info_detailed_help[18] ;
+  args_info->conf_parser_help = argloom_args_info_detailed_help[20] ;
+  args_info->string_parser_help = argloom_args_info_detailed_help[21] ;
+  args_info->include_getopt_help = argloom_args_info_detailed_help[23] ;
+  args_info->no_handle_help_help = argloom_args_info_detailed_help[24] ;
+  args_info->no_help_help = argloom_args_info_detailed_help[26] ;
+  args_info->no_handle_version_help = argloom_args_info_detailed_help[28] ;
+  args_info->no_version_help = argloom_args_info_detailed_help[29] ;
+  args_info->no_handle_error_help = argloom_args_info_detailed_help[31] ;
+  args_info->helpful_errors_help = argloom_args_info_detailed_help[33] ;
+  args_info->show_required_help = argloom_args_info_detailed_help[35] ;
+  args_info->strict_hidden_help = argloom_args_info_detailed_help[36] ;
+  args_info->gen_version_help = argloom_args_info_detailed_help[37] ;
+  args_info->set_package_help = argloom_args_info_detailed_help[38] ;
+  args_info->set_version_help = argloom_args_info_detailed_help[39] ;
+  args_info->show_help_help = argloom_args_info_detailed_help[40] ;
+  args_info->show_full_help_help = argloom_args_info_detailed_help[41] ;
+  args_info->show_detailed_help_help = argloom_args_info_detailed_help[42] ;
+  args_info->show_version_help = argloom_args_info_detailed_help[43] ;
 }
 
 void
@@ -392,40 +377,33 @@ free_string_field (char **s)
 static void
 cmdline_parser_release (struct argloom_args_info *args_info)
 {
-  {
-    static const size_t string_fields[] = {
-      offsetof (struct argloom_args_info, input_arg),
-      offsetof (struct argloom_args_info, input_orig),
-      offsetof (struct argloom_args_info, func_name_arg),
-      offsetof (struct argloom_args_info, func_name_orig),
-      offsetof (struct argloom_args_info, arg_struct_name_arg),
-      offsetof (struct argloom_args_info, arg_struct_name_orig),
-      offsetof (struct argloom_args_info, file_name_arg),
-      offsetof (struct argloom_args_info, file_name_orig),
-      offsetof (struct argloom_args_info, output_dir_arg),
-      offsetof (struct argloom_args_info, output_dir_orig),
-      offsetof (struct argloom_args_info, header_output_dir_arg),
-      offsetof (struct argloom_args_info, header_output_dir_orig),
-      offsetof (struct argloom_args_info, src_output_dir_arg),
-      offsetof (struct argloom_args_info, src_output_dir_orig),
-      offsetof (struct argloom_args_info, c_extension_arg),
-      offsetof (struct argloom_args_info, c_extension_orig),
-      offsetof (struct argloom_args_info, header_extension_arg),
-      offsetof (struct argloom_args_info, header_extension_orig),
-      offsetof (struct argloom_args_info, unamed_opts_arg),
-      offsetof (struct argloom_args_info, unamed_opts_orig),
-      offsetof (struct argloom_args_info, helpful_errors_orig),
-      offsetof (struct argloom_args_info, show_required_arg),
-      offsetof (struct argloom_args_info, show_required_orig),
-      offsetof (struct argloom_args_info, set_package_arg),
-      offsetof (struct argloom_args_info, set_package_orig),
-      offsetof (struct argloom_args_info, set_version_arg),
-      offsetof (struct argloom_args_info, set_version_orig),
-    };
-    size_t i;
-    for (i = 0; i < sizeof string_fields / sizeof string_fields[0]; ++i)
-      free_string_field ((char **) ((char *) args_info + string_fields[i]));
-  }
+  free_string_field (&(args_info->input_arg));
+  free_string_field (&(args_info->input_orig));
+  free_string_field (&(args_info->func_name_arg));
+  free_string_field (&(args_info->func_name_orig));
+  free_string_field (&(args_info->arg_struct_name_arg));
+  free_string_field (&(args_info->arg_struct_name_orig));
+  free_string_field (&(args_info->file_name_arg));
+  free_string_field (&(args_info->file_name_orig));
+  free_string_field (&(args_info->output_dir_arg));
+  free_string_field (&(args_info->output_dir_orig));
+  free_string_field (&(args_info->header_output_dir_arg));
+  free_string_field (&(args_info->header_output_dir_orig));
+  free_string_field (&(args_info->src_output_dir_arg));
+  free_string_field (&(args_info->src_output_dir_orig));
+  free_string_field (&(args_info->c_extension_arg));
+  free_string_field (&(args_info->c_extension_orig));
+  free_string_field (&(args_info->header_extension_arg));
+  free_string_field (&(args_info->header_extension_orig));
+  free_string_field (&(args_info->unamed_opts_arg));
+  free_string_field (&(args_info->unamed_opts_orig));
+  free_string_field (&(args_info->helpful_errors_orig));
+  free_string_field (&(args_info->show_required_arg));
+  free_string_field (&(args_info->show_required_orig));
+  free_string_field (&(args_info->set_package_arg));
+  free_string_field (&(args_info->set_package_orig));
+  free_string_field (&(args_info->set_version_arg));
+  free_string_field (&(args_info->set_version_orig));
 
   clear_given (args_info);
 }

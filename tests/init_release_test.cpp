@@ -190,26 +190,18 @@ TEST(InitRelease, InitArgsInfoStartsWithTheArrayFillCalls) {
     std::string loom;
     std::vector<std::string> argloom_args;
     std::string start;
-    std::string array;  // the help array the pointers go into
   };
   const std::string heading =
       "static\nvoid init_args_info(struct argloom_args_info *args_info)\n{\n";
-  const std::string table =
-      "  {\n"
-      "    static const struct { size_t field; int line; } help_fields[] = {\n"
-      "      { offsetof (struct argloom_args_info, help_help), 0 },\n";
-  const auto pointers = [](const std::string &array) {
-    return "      *(const char **) ((char *) args_info + help_fields[i].field) =\n"
-           "        help_fields[i].line < 0 ? 0 : " + array + "[help_fields[i].line];\n";
-  };
   const std::vector<text_case> cases{
-      {"no derived arrays", "fixtures/init/version.loom", {}, heading + "\n\n" + table,
-       pointers("argloom_args_info_help")},
+      {"no derived arrays", "fixtures/init/version.loom", {},
+       heading + "\n\n  args_info->help_help = argloom_args_info_help[0] ;\n"},
       {"help derived from full help", "fixtures/init/hidden_only.loom", {},
-       heading + "\n  init_help_array(); \n" + table, pointers("argloom_args_info_full_help")},
+       heading + "\n  init_help_array(); \n"
+                 "  args_info->help_help = argloom_args_info_full_help[0] ;\n"},
       {"both derived from detailed help", "fixtures/init/help_index.loom", {},
-       heading + "  init_full_help_array(); \n  init_help_array(); \n" + table,
-       pointers("argloom_args_info_detailed_help")},
+       heading + "  init_full_help_array(); \n  init_help_array(); \n"
+                 "  args_info->help_help = argloom_args_info_detailed_help[0] ;\n"},
   };
   for (const text_case &c : cases) {
     const std::string dir = harness::fresh_dir("init_text");
@@ -218,14 +210,12 @@ TEST(InitRelease, InitArgsInfoStartsWithTheArrayFillCalls) {
     const std::string source = harness::read_file(dir + "/cmdline.c");
     EXPECT_NE(std::string::npos, source.find(c.start))
         << c.name << ": no\n" << c.start << "\nin\n" << source;
-    EXPECT_NE(std::string::npos, source.find(c.array))
-        << c.name << ": no\n" << c.array << "\nin\n" << source;
   }
 }
 
-// The counters of clear_given follow the options (a multiple option of a
-// group with its group flag), the groups and then the modes, each in name
-// order; a default string is copied with one blank after the function name.
+// The statements of clear_given keep a blank before each semicolon, and the
+// counters follow the options, groups and then modes each in name order; a
+// default string is copied with one blank after the function name.
 TEST(InitRelease, ClearFunctionsText) {
   const std::string dir = harness::fresh_dir("init_clear_text");
   harness::run_result generated =
@@ -236,24 +226,16 @@ TEST(InitRelease, ClearFunctionsText) {
       "static\n"
       "void clear_given (struct argloom_args_info *args_info)\n"
       "{\n"
-      "  {\n"
-      "    static const size_t counter_fields[] = {\n"
-      "      offsetof (struct argloom_args_info, help_given),\n"
-      "      offsetof (struct argloom_args_info, version_given),\n"
-      "      offsetof (struct argloom_args_info, tag_given),\n"
-      "      offsetof (struct argloom_args_info, tag_group),\n"
-      "      offsetof (struct argloom_args_info, one_given),\n"
-      "      offsetof (struct argloom_args_info, mo_given),\n"
-      "      offsetof (struct argloom_args_info, name_given),\n"
-      "      offsetof (struct argloom_args_info, a_grp_group_counter),\n"
-      "      offsetof (struct argloom_args_info, b_grp_group_counter),\n"
-      "      offsetof (struct argloom_args_info, Y_mode_counter),\n"
-      "      offsetof (struct argloom_args_info, z_mode_counter),\n"
-      "    };\n"
-      "    size_t i;\n"
-      "    for (i = 0; i < sizeof counter_fields / sizeof counter_fields[0]; ++i)\n"
-      "      *(unsigned int *) ((char *) args_info + counter_fields[i]) = 0;\n"
-      "  }\n"
+      "  args_info->help_given = 0 ;\n"
+      "  args_info->version_given = 0 ;\n"
+      "  args_info->tag_given = 0 ; args_info->tag_group = 0 ;\n"
+      "  args_info->one_given = 0 ;\n"
+      "  args_info->mo_given = 0 ;\n"
+      "  args_info->name_given = 0 ;\n"
+      "  args_info->a_grp_group_counter = 0 ;\n"
+      "  args_info->b_grp_group_counter = 0 ;\n"
+      "  args_info->Y_mode_counter = 0 ;\n"
+      "  args_info->z_mode_counter = 0 ;\n"
       "}\n"
       "\n"
       "static\n"

@@ -8,7 +8,7 @@
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "skels/clear_arg.h"
-#include "skels/field_loop.h"
+#include "skels/clear_given.h"
 #include "skels/free_multiple.h"
 #include "skels/free_string.h"
 #include "skels/init_args_info.h"
@@ -75,47 +75,34 @@ class help_line_counter {
   opt_string last_mode;
 };
 
-// The offsets of fields of the struct, one initialiser line each.
-std::string offset_line(const std::string &args_info, const std::string &field) {
-  return "offsetof (struct " + args_info + ", " + field + "),\n";
-}
-
-// A loop over a table, or nothing for an empty table; `entries` are lines.
-void write_loop(const std::string &element, const std::string &table,
-                const std::string &entries, const std::string &statement,
-                std::ostream &lines) {
-  if (entries.empty()) return;
-  field_loop_gen_class loop;
-  loop.element = element;
-  loop.table = table;
-  loop.entries = entries;
-  loop.statement = statement;
-  loop.generate_field_loop(lines, 0);
+// One reset line per group or mode, in name order; `kind` is the counter's
+// infix, _group or _mode.
+template <typename NamedMap>
+void write_counter_resets(const NamedMap &counters, const char *kind,
+                          std::ostream &lines) {
+  for (const auto &entry : counters) {
+    clear_given_gen_class counter;
+    counter.counter = true;
+    counter.counter_name = canonize_name(entry.first) + kind;
+    counter.generate_clear_given(lines, 0);
+    lines << '\n';
+  }
 }
 
 }  // namespace
 
-// Every counter of the struct: the occurrences of each option, whether a
-// multiple option has counted for its group, the group and mode counters.
 void CmdlineParserCreator::generate_given_init(std::ostream &stream,
                                                unsigned int indent) {
-  const std::string &args_info = c_source_gen_class::args_info;
-  std::string entries;
-  for (const auto &option : argloom_options) {
-    entries += offset_line(args_info, var_of(*option) + "_given");
-    if (option->multiple && option->group)
-      entries += offset_line(args_info, var_of(*option) + "_group");
-  }
-  for (const auto &entry : argloom_groups)
-    entries += offset_line(args_info, canonize_name(entry.first) + "_group_counter");
-  for (const auto &entry : argloom_modes)
-    entries += offset_line(args_info, canonize_name(entry.first) + "_mode_counter");
   std::ostringstream lines;
-  if (entries.empty()) lines << "FIX_UNUSED (args_info);\n";
-  // The group and mode counters are ints, cleared through their unsigned
-  // counterpart as C allows.
-  write_loop("size_t", "counter_fields", entries,
-             "*(unsigned int *) ((char *) args_info + counter_fields[i]) = 0;", lines);
+  for (const auto &option : argloom_options) {
+    clear_given_gen_class given;
+    given.var_arg = var_of(*option);
+    given.group = option->multiple && option->group;
+    given.generate_clear_given(lines, 0);
+    lines << '\n';
+  }
+  write_counter_resets(argloom_groups, "_group", lines);
+  write_counter_resets(argloom_modes, "_mode", lines);
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
@@ -183,47 +170,27 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
     contents = {true, false};
   }
   help_line_counter counter(contents);
-  std::string entries;
-  std::ostringstream bounds;
+  std::ostringstream lines;
   for (const auto &option : argloom_options) {
-    unsigned int index = 0;
-    const bool shown = counter.next(*option, index);
-    entries += "{ offsetof (struct " + array_base + ", " + var_of(*option) + "_help), " +
-               (shown ? std::to_string(index) : std::string("-1")) + " },\n";
-    if (!option->multiple) continue;
     init_args_info_gen_class init;
+    unsigned int index = 0;
+    init.no_help_line = !counter.next(*option, index);
     init.var_arg = var_of(*option);
+    init.help_strings = array;
+    init.num = std::to_string(index);
+    init.multiple = option->multiple;
     init.min = option->multiple_min.value_or("0");
     init.max = option->multiple_max.value_or("0");
-    init.generate_init_args_info(bounds, 0);
+    init.generate_init_args_info(lines, 0);
+    lines << '\n';
   }
-  std::ostringstream lines;
-  if (entries.empty()) lines << "FIX_UNUSED (args_info);\n";
-  write_loop("struct { size_t field; int line; }", "help_fields", entries,
-             "*(const char **) ((char *) args_info + help_fields[i].field) =\n"
-             "  help_fields[i].line < 0 ? 0 : " + array + "[help_fields[i].line];",
-             lines);
-  lines << bounds.str();
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
-// The strings of single options are freed by one loop; each multiple
-// option frees its arrays.
 void CmdlineParserCreator::generate_free(std::ostream &stream,
                                          unsigned int indent) {
-  const std::string &args_info = c_source_gen_class::args_info;
-  std::string entries;
-  for (const auto &option : argloom_options) {
-    if (option->multiple || !arg_type_has_value(option->arg_type)) continue;
-    if (option->arg_type == ARG_STRING) entries += offset_line(args_info, var_of(*option) + "_arg");
-    entries += offset_line(args_info, var_of(*option) + "_orig");
-  }
-  std::ostringstream lines;
-  write_loop("size_t", "string_fields", entries,
-             "free_string_field ((char **) ((char *) args_info + string_fields[i]));", lines);
-  gen_class::write_body_lines(lines.str(), stream, indent);
   for (const auto &option : argloom_options)
-    if (option->multiple) free_option_fields(*option, stream, indent);
+    free_option_fields(*option, stream, indent);
 }
 
 // Writes complete lines: each starts at column `indent` and ends with a line

@@ -76,8 +76,7 @@ void c_source_gen_class::write_includes(std::ostream &stream,
 #include <sys/types.h>
 #include <sys/stat.h>
 )", indent);
-  // offsetof and size_t, for the tables of struct fields.
-  write_fixed(stream, "#include <stddef.h>\n", indent);
+  if (uses_rows) write_fixed(stream, "#include <stddef.h>\n", indent);
   // The range checks of the numeric conversions.
   if (has_numeric_types())
     write_fixed(stream, "#include <errno.h>\n#include <limits.h>\n#include <math.h>\n",
