@@ -371,7 +371,7 @@ void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
 )", indent);
   if (check_possible_values && helpful_errors)
     write_fixed(stream, R"(
-  if (possible_values && (found = check_possible_values((value ? value : default_value), possible_values)) < 0)
+  if (possible_values && (found = check_possible_value((value ? value : default_value), possible_values)) < 0)
     {
       print_value_error (value, found, possible_values, long_opt, short_opt,
                          additional_error);

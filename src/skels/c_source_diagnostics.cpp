@@ -95,9 +95,7 @@ void c_source_gen_class::write_number_diagnostic(std::ostream &stream,
                                                  unsigned int indent) {
   write_fixed(stream, R"c(static void
 print_number_error (const char *val, int out_of_range,
-                    )c", indent);
-  generate_string(parser_name, stream, indent + 20);
-  write_fixed(stream, R"c(_arg_type arg_type,
+                    arg_kind arg_type,
                     const char *long_opt, char short_opt,
                     const char *additional_error)
 {
