@@ -1,7 +1,9 @@
 // Random valid descriptions that mix every statement and property with
 // strings full of hazards for generated C (comment markers, quotes, line
 // breaks, control characters, trigraphs, escapes valid and not, printf
-// directives, non-ASCII bytes) and names that are no C identifiers. Each is
+// directives, non-ASCII bytes), names that are no C identifiers and names
+// made of the words the generated code builds its own identifiers from,
+// for the options and for the tool's function, struct and file. Each is
 // generated, compiled and run; the program must print what argloom shows.
 //
 // The seeds are fixed (description i uses seed i), so a failure repeats; the
@@ -10,8 +12,10 @@
 // generated literals. ARGLOOM_RANDOM_DESCRIPTIONS=N asks for N descriptions.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,15 @@ const char *const name_suffixes[] = {"", "", "-a", ".b", "+", "\xc3\xa9", " c", 
 
 const char *const numeric_types[] = {"int", "short", "long", "float",
                                      "double", "longdouble", "longlong"};
+
+// Words the generated code builds its own identifiers from; names made of
+// them must not meet those identifiers.
+const char *const code_words[] = {"arg",    "values", "NULL",  "list",  "free",   "given",
+                                  "temp",   "token",  "type",  "orig",  "help",   "min",
+                                  "max",    "flag",   "group", "mode",  "counter", "value",
+                                  "params", "string", "field", "multiple", "default", "i",
+                                  "c",      "len",    "result", "found", "val",   "info"};
+const char *const word_joints[] = {"_", "-", ".", ""};
 
 class random_description {
  public:
@@ -95,6 +108,19 @@ class random_description {
   std::string fresh_name(const char *stem) {
     return stem + name_stem + std::to_string(next_name++) + one_of(name_suffixes);
   }
+  // One or two of the code's words; a name whose identifier is taken gets
+  // a fresh name instead, as two such options would be refused.
+  std::string words_name(const char *stem) {
+    std::string name = one_of(code_words);
+    if (chance(40)) name += std::string(one_of(word_joints)) + one_of(code_words);
+    std::string identifier = name;
+    for (char &c : identifier)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    // The automatic help option keeps its name.
+    if (name == "help" || !identifiers.insert(identifier).second) return fresh_name(stem);
+    return name;
+  }
+  std::set<std::string> identifiers;
   std::string short_letter() {
     if (short_letters.empty() || chance(40)) return "-";
     const std::size_t at = pick(static_cast<unsigned int>(short_letters.size()));
@@ -126,7 +152,10 @@ std::string random_description::typed_properties(const std::string &type) {
   if (type == "enum" || (type == "string" && chance(25))) {
     const unsigned int count = 1 + pick(4);
     for (unsigned int i = 0; i < count; ++i)
-      values.push_back(type == "enum" ? fresh_name("v") : loom_text());
+      values.push_back(type == "enum" ? (chance(50) ? std::string(one_of(code_words)) +
+                                                          std::to_string(i)
+                                                    : fresh_name("v"))
+                                      : loom_text());
   } else if (type != "string" && chance(20)) {
     values = {"1", "2", "3"};
   }
@@ -163,9 +192,11 @@ void random_description::option_statement() {
     keyword = "modeoption";
     membership = " mode=\"" + modes[pick(static_cast<unsigned int>(modes.size()))] + "\"";
   }
-  const std::string long_name = fresh_name("o");
-  std::string line = keyword + " \"" + long_name + "\" " + short_letter() + " " + quoted_text();
   const unsigned int kind = pick(12);
+  // The enumeration type and constants of an enum option are global, so its
+  // name keeps the seed; other names may be the code's own words.
+  const std::string long_name = kind != 5 && chance(50) ? words_name("o") : fresh_name("o");
+  std::string line = keyword + " \"" + long_name + "\" " + short_letter() + " " + quoted_text();
   // A group member's requiredness is fixed, which a flag does not take.
   const bool flag = kind == 0 && keyword != "groupoption";
   if (flag) {
@@ -212,6 +243,12 @@ std::vector<std::string> random_description::tool_options() {
 }
 
 harness::described_parser random_description::make(const std::string &name) {
+  harness::described_parser parser;
+  // The tool's names too: each ends with the seed, as the parsers share one
+  // program.
+  if (chance(40)) parser.function_name = std::string(one_of(code_words)) + "_" + name_stem + "p";
+  if (chance(40)) parser.struct_name = std::string(one_of(code_words)) + "_" + name_stem + "a";
+  if (chance(30)) parser.file_name = std::string(one_of(code_words)) + "-" + name_stem + "f";
   package_statements();
   const unsigned int statements = 3 + pick(14);
   for (unsigned int i = 0; i < statements; ++i) {
@@ -222,19 +259,22 @@ harness::described_parser random_description::make(const std::string &name) {
     } else if (kind == 1) {
       text += "text " + quoted_text() + "\n";
     } else if (kind == 2) {
-      groups.push_back(fresh_name("g"));
+      groups.push_back(chance(30) ? words_name("g") : fresh_name("g"));
       text += "defgroup \"" + groups.back() + "\"" +
               (chance(50) ? " groupdesc=" + quoted_text() : "") + (chance(30) ? " required" : "") +
               "\n";
     } else if (kind == 3) {
-      modes.push_back(fresh_name("m"));
+      modes.push_back(chance(30) ? words_name("m") : fresh_name("m"));
       text += "defmode \"" + modes.back() + "\"" +
               (chance(50) ? " modedesc=" + quoted_text() : "") + "\n";
     } else {
       option_statement();
     }
   }
-  return {name, text, tool_options()};
+  parser.name = name;
+  parser.loom = text;
+  parser.args = tool_options();
+  return parser;
 }
 
 unsigned int description_count() {

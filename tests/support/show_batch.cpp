@@ -28,15 +28,30 @@ std::string index_name(const char *stem, std::size_t i) {
   return stem + std::to_string(i) + "x";
 }
 
+std::string or_default(const std::string &name, const char *stem, std::size_t i) {
+  return name.empty() ? index_name(stem, i) : name;
+}
+
+std::string function_of(const described_parser &parser, std::size_t i) {
+  return or_default(parser.function_name, "p", i);
+}
+std::string struct_of(const described_parser &parser, std::size_t i) {
+  return or_default(parser.struct_name, "a", i);
+}
+std::string file_of(const described_parser &parser, std::size_t i) {
+  return or_default(parser.file_name, "f", i);
+}
+
 // Parser i runs when the program's first argument (its argv[0]) is i.
-std::string dispatching_main(std::size_t count) {
+std::string dispatching_main(const std::vector<described_parser> &parsers) {
+  const std::size_t count = parsers.size();
   std::string text = "#include <stdlib.h>\n";
   for (std::size_t i = 0; i < count; ++i)
-    text += "#include \"" + index_name("f", i) + ".h\"\n";
+    text += "#include \"" + file_of(parsers[i], i) + ".h\"\n";
   text += "\nint main(int argc, char **argv) {\n  if (argc < 1) return 2;\n"
           "  switch (atoi(argv[0])) {\n";
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string p = index_name("p", i), a = index_name("a", i);
+    const std::string p = function_of(parsers[i], i), a = struct_of(parsers[i], i);
     text += "  case " + std::to_string(i) + ": {\n    struct " + a + " s;\n    if (" + p +
             " (argc, argv, &s) != 0) return 1;\n    " + p + "_free (&s);\n    return 0;\n  }\n";
   }
@@ -55,17 +70,17 @@ generated_parser generate_one(const std::string &dir, std::size_t i,
   generated_parser result;
   const std::string loom = dir + "/" + index_name("d", i) + ".loom";
   write_file(loom, parser.loom);
-  std::vector<std::string> args{"--input", loom, "--output-dir", dir, "-f", index_name("p", i),
-                                "-a", index_name("a", i), "-F", index_name("f", i)};
+  std::vector<std::string> args{"--input", loom, "--output-dir", dir, "-f", function_of(parser, i),
+                                "-a", struct_of(parser, i), "-F", file_of(parser, i)};
   args.insert(args.end(), parser.args.begin(), parser.args.end());
   const run_result generated = argloom(args);
   EXPECT_EQ(0, generated.status) << parser.name << ": generation failed\n"
                                   << generated.err << "--- description:\n" << parser.loom;
   if (generated.status != 0) return result;
-  const std::string header = read_file(dir + "/" + index_name("f", i) + ".h");
+  const std::string header = read_file(dir + "/" + file_of(parser, i) + ".h");
   for (int v = 0; v < 4; ++v) {
     result.present[v] =
-        header.find(index_name("p", i) + variants[v].print_function + "(void);") !=
+        header.find(function_of(parser, i) + variants[v].print_function + "(void);") !=
         std::string::npos;
     std::vector<std::string> show{"--input", loom, variants[v].show_option};
     show.insert(show.end(), parser.args.begin(), parser.args.end());
@@ -112,11 +127,11 @@ void check_programs_print_show_output(const std::string &dir,
   std::vector<std::string> sources{dir + "/main.c"};
   for (std::size_t i = 0; i < parsers.size(); ++i) {
     generated.push_back(generate_one(dir, i, parsers[i]));
-    sources.push_back(dir + "/" + index_name("f", i) + ".c");
+    sources.push_back(dir + "/" + file_of(parsers[i], i) + ".c");
   }
   for (const generated_parser &parser : generated)
     ASSERT_TRUE(parser.ok) << "a description was not generated; nothing is built";
-  write_file(dir + "/main.c", dispatching_main(parsers.size()));
+  write_file(dir + "/main.c", dispatching_main(parsers));
 
   for (std::size_t b = 0; b < builds.size(); ++b) {
     const std::string binary = index_name("prog", b);

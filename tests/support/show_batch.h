@@ -15,6 +15,11 @@ struct described_parser {
   std::string name;               // the row's name in messages
   std::string loom;               // the description's text
   std::vector<std::string> args;  // tool options, used for generation and show
+  // The function, struct and file names; empty for the harness's own, which
+  // keep the parsers of one program apart. Names given must do so too.
+  std::string function_name = "";
+  std::string struct_name = "";
+  std::string file_name = "";
 };
 
 // The builds the generated code is promised to pass: gcc and clang as C99
@@ -23,7 +28,7 @@ struct described_parser {
 std::vector<build> promised_builds();
 
 // Generates every description into `dir` (parser i gets the function p<i>x,
-// the struct a<i>x and the files f<i>x.h/.c), builds all of them into one
+// the struct a<i>x and the files f<i>x.h/.c unless it names its own), builds all of them into one
 // program per build, and checks that the program prints for --help,
 // --full-help, --detailed-help (where generated) and --version exactly what
 // argloom prints for --show-help, --show-full-help, --show-detailed-help and
