@@ -429,14 +429,17 @@ TEST(DocOptions, FromArgloomGenerate) {
   EXPECT_EQ(expected, got.out);
 }
 
-// The README's Quick start, as a new user runs it: its two commands exactly,
-// in a copy of the source tree (with `nproc` answering 4, as this machine is
-// shared), then a project that finds the installed package.
-std::vector<std::string> quick_start_commands() {
+// The README's Quick start and install step, as a new user runs them: the
+// Quick start's build command and the install command exactly, in a copy of
+// the source tree (with `nproc` answering 4, as this machine is shared), then
+// a project that finds the installed package. The Quick start's second
+// command is the test command, which is what runs this test.
+std::vector<std::string> readme_commands(const std::string &heading) {
   const std::string readme = harness::read_file(harness::source_dir() + "/README.md");
-  const std::size_t section = readme.find("## Quick start");
+  const std::size_t section = readme.find(heading);
+  if (section == std::string::npos) return {};
   const std::size_t block = readme.find("```sh\n", section);
-  if (section == std::string::npos || block == std::string::npos) return {};
+  if (block == std::string::npos) return {};
   const std::size_t start = block + 6;
   std::istringstream lines(readme.substr(start, readme.find("```", start) - start));
   std::vector<std::string> commands;
@@ -447,9 +450,13 @@ std::vector<std::string> quick_start_commands() {
 TEST(CMakePackage, QuickStartThenInstall) {
   if (harness::sanitize_generated())
     GTEST_SKIP() << "runs in the plain build only (it builds argloom again)";
-  const std::vector<std::string> commands = quick_start_commands();
-  ASSERT_EQ(2u, commands.size()) << "the README's Quick start block is not two commands";
-  ASSERT_NE(std::string::npos, commands[1].find(" ~/.local")) << commands[1];
+  const std::vector<std::string> quick_start = readme_commands("## Quick start");
+  ASSERT_EQ(2u, quick_start.size()) << "the README's Quick start block is not two commands";
+  EXPECT_EQ("tests/run_all.sh", quick_start[1]);
+  const std::vector<std::string> install = readme_commands("## Install");
+  ASSERT_EQ(1u, install.size()) << "the README's install block is not one command";
+  ASSERT_NE(std::string::npos, install[0].find(" ~/.local")) << install[0];
+  const std::vector<std::string> commands{quick_start[0], install[0]};
 
   const std::string work = harness::fresh_dir("quick_start");
   const std::string tree = work + "/argloom";
