@@ -83,10 +83,6 @@ TEST(CText, PrintedValueStopsAtTheNullCharacter) {
   EXPECT_EQ("", c_string_printed("\\000"));
 }
 
-TEST(CText, FormatDoublesPercent) {
-  EXPECT_EQ("'--a%%d' \\\"q\\\"", c_format_text("'--a%d' \"q\""));
-}
-
 struct plain_case {
   const char *name;
   std::string (*writer)(const std::string &);

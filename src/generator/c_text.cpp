@@ -207,15 +207,6 @@ std::string c_string_literal(const std::string &text) {
   return "\"" + c_string_text(text) + "\"";
 }
 
-std::string c_format_text(const std::string &text) {
-  std::string out;
-  for (char c : c_string_text(text)) {
-    out += c;
-    if (c == '%') out += '%';
-  }
-  return out;
-}
-
 std::string c_comment_text(const std::string &text) {
   std::string out;
   for (std::size_t pos = 0; pos < text.size(); ++pos) {

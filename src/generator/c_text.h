@@ -17,9 +17,6 @@ std::string c_string_text(const std::string &text);
 // The whole literal: c_string_text between double quotes.
 std::string c_string_literal(const std::string &text);
 
-// The same for a literal used as a printf format, where % is doubled.
-std::string c_format_text(const std::string &text);
-
 // Text for the inside of a /* */ comment: it can neither end the comment
 // nor open a nested one, and forms no trigraph.
 std::string c_comment_text(const std::string &text);
