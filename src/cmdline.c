@@ -142,8 +142,6 @@ typedef enum {ARG_NO
 
 static
 void clear_given (struct argloom_args_info *args_info);
-static
-void clear_args (struct argloom_args_info *args_info);
 
 static int
 cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_info,
@@ -179,114 +177,50 @@ argloom_strdup (const char *s);
 static
 void clear_given (struct argloom_args_info *args_info)
 {
-  args_info->help_given = 0 ;
-  args_info->detailed_help_given = 0 ;
-  args_info->version_given = 0 ;
-  args_info->input_given = 0 ;
-  args_info->func_name_given = 0 ;
-  args_info->arg_struct_name_given = 0 ;
-  args_info->file_name_given = 0 ;
-  args_info->output_dir_given = 0 ;
-  args_info->header_output_dir_given = 0 ;
-  args_info->src_output_dir_given = 0 ;
-  args_info->c_extension_given = 0 ;
-  args_info->header_extension_given = 0 ;
-  args_info->long_help_given = 0 ;
-  args_info->default_optional_given = 0 ;
-  args_info->unamed_opts_given = 0 ;
-  args_info->conf_parser_given = 0 ;
-  args_info->string_parser_given = 0 ;
-  args_info->include_getopt_given = 0 ;
-  args_info->no_handle_help_given = 0 ;
-  args_info->no_help_given = 0 ;
-  args_info->no_handle_version_given = 0 ;
-  args_info->no_version_given = 0 ;
-  args_info->no_handle_error_given = 0 ;
-  args_info->helpful_errors_given = 0 ;
-  args_info->show_required_given = 0 ;
-  args_info->strict_hidden_given = 0 ;
-  args_info->gen_version_given = 0 ;
-  args_info->set_package_given = 0 ;
-  args_info->set_version_given = 0 ;
-  args_info->show_help_given = 0 ;
-  args_info->show_full_help_given = 0 ;
-  args_info->show_detailed_help_given = 0 ;
-  args_info->show_version_given = 0 ;
+  memset (&args_info->help_given, 0, offsetof (struct argloom_args_info, show_version_given)
+          + sizeof (args_info->show_version_given) - offsetof (struct argloom_args_info, help_given));
 }
 
-static
-void clear_args (struct argloom_args_info *args_info)
-{
-  FIX_UNUSED (args_info);
-  args_info->input_arg = NULL;
-  args_info->input_orig = NULL;
-  args_info->func_name_arg = argloom_strdup ("cmdline_parser");
-  args_info->func_name_orig = NULL;
-  args_info->arg_struct_name_arg = argloom_strdup ("argloom_args_info");
-  args_info->arg_struct_name_orig = NULL;
-  args_info->file_name_arg = argloom_strdup ("cmdline");
-  args_info->file_name_orig = NULL;
-  args_info->output_dir_arg = NULL;
-  args_info->output_dir_orig = NULL;
-  args_info->header_output_dir_arg = NULL;
-  args_info->header_output_dir_orig = NULL;
-  args_info->src_output_dir_arg = NULL;
-  args_info->src_output_dir_orig = NULL;
-  args_info->c_extension_arg = argloom_strdup ("c");
-  args_info->c_extension_orig = NULL;
-  args_info->header_extension_arg = argloom_strdup ("h");
-  args_info->header_extension_orig = NULL;
-  args_info->unamed_opts_arg = argloom_strdup ("FILES");
-  args_info->unamed_opts_orig = NULL;
-  args_info->helpful_errors_orig = NULL;
-  args_info->show_required_arg = argloom_strdup ("(mandatory)");
-  args_info->show_required_orig = NULL;
-  args_info->gen_version_flag = 1;
-  args_info->set_package_arg = NULL;
-  args_info->set_package_orig = NULL;
-  args_info->set_version_arg = NULL;
-  args_info->set_version_orig = NULL;
-}
-
-static
-void init_args_info(struct argloom_args_info *args_info)
-{
-
-  init_help_array(); 
-  args_info->help_help = argloom_args_info_detailed_help[0] ;
-  args_info->detailed_help_help = argloom_args_info_detailed_help[1] ;
-  args_info->version_help = argloom_args_info_detailed_help[2] ;
-  args_info->input_help = argloom_args_info_detailed_help[5] ;
-  args_info->func_name_help = argloom_args_info_detailed_help[6] ;
-  args_info->arg_struct_name_help = argloom_args_info_detailed_help[7] ;
-  args_info->file_name_help = argloom_args_info_detailed_help[8] ;
-  args_info->output_dir_help = argloom_args_info_detailed_help[9] ;
-  args_info->header_output_dir_help = argloom_args_info_detailed_help[11] ;
-  args_info->src_output_dir_help = argloom_args_info_detailed_help[12] ;
-  args_info->c_extension_help = argloom_args_info_detailed_help[13] ;
-  args_info->header_extension_help = argloom_args_info_detailed_help[14] ;
-  args_info->long_help_help = argloom_args_info_detailed_help[15] ;
-  args_info->default_optional_help = argloom_args_info_detailed_help[17] ;
-  args_info->unamed_opts_help = argloom_args_info_detailed_help[18] ;
-  args_info->conf_parser_help = argloom_args_info_detailed_help[20] ;
-  args_info->string_parser_help = argloom_args_info_detailed_help[21] ;
-  args_info->include_getopt_help = argloom_args_info_detailed_help[23] ;
-  args_info->no_handle_help_help = argloom_args_info_detailed_help[24] ;
-  args_info->no_help_help = argloom_args_info_detailed_help[26] ;
-  args_info->no_handle_version_help = argloom_args_info_detailed_help[28] ;
-  args_info->no_version_help = argloom_args_info_detailed_help[29] ;
-  args_info->no_handle_error_help = argloom_args_info_detailed_help[31] ;
-  args_info->helpful_errors_help = argloom_args_info_detailed_help[33] ;
-  args_info->show_required_help = argloom_args_info_detailed_help[35] ;
-  args_info->strict_hidden_help = argloom_args_info_detailed_help[36] ;
-  args_info->gen_version_help = argloom_args_info_detailed_help[37] ;
-  args_info->set_package_help = argloom_args_info_detailed_help[38] ;
-  args_info->set_version_help = argloom_args_info_detailed_help[39] ;
-  args_info->show_help_help = argloom_args_info_detailed_help[40] ;
-  args_info->show_full_help_help = argloom_args_info_detailed_help[41] ;
-  args_info->show_detailed_help_help = argloom_args_info_detailed_help[42] ;
-  args_info->show_version_help = argloom_args_info_detailed_help[43] ;
-}
+/* A struct that no parse has touched: the initial values, no original
+   texts, the help texts and occurrence bounds, and no counts. */
+static const struct argloom_args_info initial_args_info = {
+  /* --help */ "  -h, --help                    Print help and exit",
+  /* --detailed-help */ "      --detailed-help           Print help, including all details and hidden\n                                  options, and exit",
+  /* --version */ "  -V, --version                 Print version and exit",
+  /* --input */ NULL, NULL, "  -i, --input=filename          input file (default std input)",
+  /* --func-name */ NULL, NULL, "  -f, --func-name=name          name of generated function\n                                  (default=`cmdline_parser')",
+  /* --arg-struct-name */ NULL, NULL, "  -a, --arg-struct-name=name    name of generated args info struct\n                                  (default=`argloom_args_info')",
+  /* --file-name */ NULL, NULL, "  -F, --file-name=name          name of generated file  (default=`cmdline')",
+  /* --output-dir */ NULL, NULL, "      --output-dir=path         output directory",
+  /* --header-output-dir */ NULL, NULL, "      --header-output-dir=path  header output directory",
+  /* --src-output-dir */ NULL, NULL, "      --src-output-dir=path     source output directory",
+  /* --c-extension */ NULL, NULL, "  -c, --c-extension=ext         extension of c file  (default=`c')",
+  /* --header-extension */ NULL, NULL, "  -H, --header-extension=ext    extension of header file  (default=`h')",
+  /* --long-help */ "  -l, --long-help               long usage line in help",
+  /* --default-optional */ "      --default-optional        by default, an option is considered optional if\n                                  not specified otherwise",
+  /* --unamed-opts */ NULL, NULL, "  -u, --unamed-opts[=STRING]    accept options without names (e.g., file names)\n                                  (default=`FILES')",
+  /* --conf-parser */ "  -C, --conf-parser             generate a config file parser",
+  /* --string-parser */ "  -S, --string-parser           generate a string parser (the string contains\n                                  the command line)",
+  /* --include-getopt */ "  -G, --include-getopt          adds the code for getopt_long in the generated\n                                  C file",
+  /* --no-handle-help */ "  -n, --no-handle-help          do not handle --help|-h automatically",
+  /* --no-help */ "      --no-help                 do not add --help|-h automatically",
+  /* --no-handle-version */ "  -N, --no-handle-version       do not handle --version|-V automatically",
+  /* --no-version */ "      --no-version              do not add --version|-V automatically",
+  /* --no-handle-error */ "  -e, --no-handle-error         do not exit on errors",
+  /* --helpful-errors */ 0, NULL, "      --helpful-errors[=STATUS] messages of the generated parser that name the\n                                  option and suggest a fix; a failed parse ends\n                                  with STATUS",
+  /* --show-required */ NULL, NULL, "      --show-required[=STRING]  in the output of help will specify which\n                                  options are mandatory, by using the optional\n                                  passed string  (default=`(mandatory)')",
+  /* --strict-hidden */ "      --strict-hidden           completely hide hidden options",
+  /* --gen-version */ 1, "  -g, --gen-version             put argloom version in the generated file\n                                  (default=on)",
+  /* --set-package */ NULL, NULL, "      --set-package=STRING      set the package name (override package defined\n                                  in the .loom file)",
+  /* --set-version */ NULL, NULL, "      --set-version=STRING      set the version number (override version\n                                  defined in the .loom file)",
+  /* --show-help */ "      --show-help               show the output of --help instead of generating\n                                  code",
+  /* --show-full-help */ "      --show-full-help          show the output of --full-help (i.e., including\n                                  hidden options) instead of generating code",
+  /* --show-detailed-help */ "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
+  /* --show-version */ "      --show-version            show the output of --version instead of\n                                  generating code",
+  /* counts */
+  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+  0, 0, 0, 0, 0, 0, 0, 0, 0,
+};
 
 void
 cmdline_parser_print_version (void)
@@ -337,9 +271,15 @@ cmdline_parser_print_detailed_help (void)
 void
 cmdline_parser_init (struct argloom_args_info *args_info)
 {
-  clear_given (args_info);
-  clear_args (args_info);
-  init_args_info (args_info);
+  *args_info = initial_args_info;
+  args_info->func_name_arg = argloom_strdup ("cmdline_parser");
+  args_info->arg_struct_name_arg = argloom_strdup ("argloom_args_info");
+  args_info->file_name_arg = argloom_strdup ("cmdline");
+  args_info->c_extension_arg = argloom_strdup ("c");
+  args_info->header_extension_arg = argloom_strdup ("h");
+  args_info->unamed_opts_arg = argloom_strdup ("FILES");
+  args_info->show_required_arg = argloom_strdup ("(mandatory)");
+  init_help_array ();
 }
 
 void
@@ -374,36 +314,32 @@ free_string_field (char **s)
     }
 }
 
+/* The string values and original texts of the single options. */
+static const size_t owned_texts[] = {
+  /* --input */ offsetof (struct argloom_args_info, input_arg), offsetof (struct argloom_args_info, input_orig),
+  /* --func-name */ offsetof (struct argloom_args_info, func_name_arg), offsetof (struct argloom_args_info, func_name_orig),
+  /* --arg-struct-name */ offsetof (struct argloom_args_info, arg_struct_name_arg), offsetof (struct argloom_args_info, arg_struct_name_orig),
+  /* --file-name */ offsetof (struct argloom_args_info, file_name_arg), offsetof (struct argloom_args_info, file_name_orig),
+  /* --output-dir */ offsetof (struct argloom_args_info, output_dir_arg), offsetof (struct argloom_args_info, output_dir_orig),
+  /* --header-output-dir */ offsetof (struct argloom_args_info, header_output_dir_arg), offsetof (struct argloom_args_info, header_output_dir_orig),
+  /* --src-output-dir */ offsetof (struct argloom_args_info, src_output_dir_arg), offsetof (struct argloom_args_info, src_output_dir_orig),
+  /* --c-extension */ offsetof (struct argloom_args_info, c_extension_arg), offsetof (struct argloom_args_info, c_extension_orig),
+  /* --header-extension */ offsetof (struct argloom_args_info, header_extension_arg), offsetof (struct argloom_args_info, header_extension_orig),
+  /* --unamed-opts */ offsetof (struct argloom_args_info, unamed_opts_arg), offsetof (struct argloom_args_info, unamed_opts_orig),
+  /* --helpful-errors */ offsetof (struct argloom_args_info, helpful_errors_orig),
+  /* --show-required */ offsetof (struct argloom_args_info, show_required_arg), offsetof (struct argloom_args_info, show_required_orig),
+  /* --set-package */ offsetof (struct argloom_args_info, set_package_arg), offsetof (struct argloom_args_info, set_package_orig),
+  /* --set-version */ offsetof (struct argloom_args_info, set_version_arg), offsetof (struct argloom_args_info, set_version_orig),
+};
+
 static void
 cmdline_parser_release (struct argloom_args_info *args_info)
 {
-  free_string_field (&(args_info->input_arg));
-  free_string_field (&(args_info->input_orig));
-  free_string_field (&(args_info->func_name_arg));
-  free_string_field (&(args_info->func_name_orig));
-  free_string_field (&(args_info->arg_struct_name_arg));
-  free_string_field (&(args_info->arg_struct_name_orig));
-  free_string_field (&(args_info->file_name_arg));
-  free_string_field (&(args_info->file_name_orig));
-  free_string_field (&(args_info->output_dir_arg));
-  free_string_field (&(args_info->output_dir_orig));
-  free_string_field (&(args_info->header_output_dir_arg));
-  free_string_field (&(args_info->header_output_dir_orig));
-  free_string_field (&(args_info->src_output_dir_arg));
-  free_string_field (&(args_info->src_output_dir_orig));
-  free_string_field (&(args_info->c_extension_arg));
-  free_string_field (&(args_info->c_extension_orig));
-  free_string_field (&(args_info->header_extension_arg));
-  free_string_field (&(args_info->header_extension_orig));
-  free_string_field (&(args_info->unamed_opts_arg));
-  free_string_field (&(args_info->unamed_opts_orig));
-  free_string_field (&(args_info->helpful_errors_orig));
-  free_string_field (&(args_info->show_required_arg));
-  free_string_field (&(args_info->show_required_orig));
-  free_string_field (&(args_info->set_package_arg));
-  free_string_field (&(args_info->set_package_orig));
-  free_string_field (&(args_info->set_version_arg));
-  free_string_field (&(args_info->set_version_orig));
+  char *base = (char *) args_info;
+  size_t i;
+
+  for (i = 0; i < sizeof owned_texts / sizeof *owned_texts; ++i)
+    free_string_field ((char **) (base + owned_texts[i]));
 
   clear_given (args_info);
 }

@@ -182,72 +182,102 @@ TEST(InitRelease, HelpPointersFindTheOptionsLines) {
   }
 }
 
-// Where the generated text itself is the contract: the empty lines that
-// stand in for init calls that are not needed, and the calls when they are.
-TEST(InitRelease, InitArgsInfoStartsWithTheArrayFillCalls) {
+// Where the generated text itself is the contract: the init function copies
+// the initial struct, then fills the help arrays built at run time, only
+// those the help needs.
+TEST(InitRelease, InitCopiesTheInitialStructThenFillsTheArrays) {
   struct text_case {
     std::string name;
     std::string loom;
-    std::vector<std::string> argloom_args;
-    std::string start;
+    std::string body;
   };
   const std::string heading =
-      "static\nvoid init_args_info(struct argloom_args_info *args_info)\n{\n";
+      "void\ncmdline_parser_init (struct argloom_args_info *args_info)\n{\n"
+      "  *args_info = initial_args_info;\n";
   const std::vector<text_case> cases{
-      {"no derived arrays", "fixtures/init/version.loom", {},
-       heading + "\n\n  args_info->help_help = argloom_args_info_help[0] ;\n"},
-      {"help derived from full help", "fixtures/init/hidden_only.loom", {},
-       heading + "\n  init_help_array(); \n"
-                 "  args_info->help_help = argloom_args_info_full_help[0] ;\n"},
-      {"both derived from detailed help", "fixtures/init/help_index.loom", {},
-       heading + "  init_full_help_array(); \n  init_help_array(); \n"
-                 "  args_info->help_help = argloom_args_info_detailed_help[0] ;\n"},
+      {"no derived arrays", "fixtures/init/version.loom", heading + "}\n"},
+      {"help derived from full help", "fixtures/init/hidden_only.loom",
+       heading + "  init_help_array ();\n}\n"},
+      {"both derived from detailed help", "fixtures/init/help_index.loom",
+       heading + "  init_full_help_array ();\n  init_help_array ();\n}\n"},
   };
   for (const text_case &c : cases) {
     const std::string dir = harness::fresh_dir("init_text");
-    harness::run_result generated = harness::generate(dir, c.loom, c.argloom_args);
+    harness::run_result generated = harness::generate(dir, c.loom, {});
     ASSERT_EQ(0, generated.status) << c.name << "\n" << generated.err;
     const std::string source = harness::read_file(dir + "/cmdline.c");
-    EXPECT_NE(std::string::npos, source.find(c.start))
-        << c.name << ": no\n" << c.start << "\nin\n" << source;
+    EXPECT_NE(std::string::npos, source.find(c.body))
+        << c.name << ": no\n" << c.body << "\nin\n" << source;
   }
 }
 
-// The statements of clear_given keep a blank before each semicolon, and the
-// counters follow the options, groups and then modes each in name order; a
-// default string is copied with one blank after the function name.
-TEST(InitRelease, ClearFunctionsText) {
-  const std::string dir = harness::fresh_dir("init_clear_text");
-  harness::run_result generated =
-      harness::generate(dir, "fixtures/init/counters.loom", {});
-  ASSERT_EQ(0, generated.status) << generated.err;
-  const std::string source = harness::read_file(dir + "/cmdline.c");
-  const std::string expected =
-      "static\n"
-      "void clear_given (struct argloom_args_info *args_info)\n"
-      "{\n"
-      "  args_info->help_given = 0 ;\n"
-      "  args_info->version_given = 0 ;\n"
-      "  args_info->tag_given = 0 ; args_info->tag_group = 0 ;\n"
-      "  args_info->one_given = 0 ;\n"
-      "  args_info->mo_given = 0 ;\n"
-      "  args_info->name_given = 0 ;\n"
-      "  args_info->a_grp_group_counter = 0 ;\n"
-      "  args_info->b_grp_group_counter = 0 ;\n"
-      "  args_info->Y_mode_counter = 0 ;\n"
-      "  args_info->z_mode_counter = 0 ;\n"
-      "}\n"
-      "\n"
-      "static\n"
-      "void clear_args (struct argloom_args_info *args_info)\n"
-      "{\n"
-      "  FIX_UNUSED (args_info);\n"
-      "  args_info->tag_arg = NULL;\n"
-      "  args_info->tag_orig = NULL;\n"
-      "  args_info->name_arg = argloom_strdup (\"anon\");\n"
-      "  args_info->name_orig = NULL;\n"
-      "}\n";
-  EXPECT_NE(std::string::npos, source.find(expected)) << source;
+// The counters are one run of fields (two around the unnamed options'
+// fields): options, then groups and modes each in name order. The initial
+// struct's rows follow the header's fields, and a default string is copied
+// by the init function.
+TEST(InitRelease, ClearAndInitText) {
+  struct text_case {
+    std::vector<std::string> argloom_args;
+    std::vector<std::string> pieces;
+  };
+  const std::string clear_head =
+      "static\nvoid clear_given (struct argloom_args_info *args_info)\n{\n";
+  const std::string rows =
+      "  /* --tag */ NULL, NULL, 0, 0, \"";
+  const std::string name_row = "  /* --name */ NULL, NULL, \"";
+  const std::string init_body =
+      "{\n  *args_info = initial_args_info;\n"
+      "  args_info->name_arg = argloom_strdup (\"anon\");\n}\n";
+  const std::vector<text_case> cases{
+      {{},
+       {clear_head +
+            "  memset (&args_info->help_given, 0, offsetof (struct argloom_args_info, "
+            "z_mode_counter)\n"
+            "          + sizeof (args_info->z_mode_counter) - offsetof (struct "
+            "argloom_args_info, help_given));\n}\n",
+        rows, name_row, "  /* counts */\n  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n};\n", init_body}},
+      {{"--unamed-opts"},
+       {clear_head +
+            "  memset (&args_info->help_given, 0, offsetof (struct argloom_args_info, "
+            "name_given)\n"
+            "          + sizeof (args_info->name_given) - offsetof (struct "
+            "argloom_args_info, help_given));\n"
+            "  memset (&args_info->a_grp_group_counter, 0, offsetof (struct "
+            "argloom_args_info, z_mode_counter)\n"
+            "          + sizeof (args_info->z_mode_counter) - offsetof (struct "
+            "argloom_args_info, a_grp_group_counter));\n}\n",
+        rows, name_row,
+        "  /* counts */\n  0, 0, 0, 0, 0, 0, 0, NULL, 0, 0, 0, 0, 0,\n};\n", init_body}},
+  };
+  for (const text_case &c : cases) {
+    const std::string dir = harness::fresh_dir("init_clear_text");
+    harness::run_result generated =
+        harness::generate(dir, "fixtures/init/counters.loom", c.argloom_args);
+    ASSERT_EQ(0, generated.status) << generated.err;
+    const std::string source = harness::read_file(dir + "/cmdline.c");
+    for (const std::string &piece : c.pieces)
+      EXPECT_NE(std::string::npos, source.find(piece)) << "no\n" << piece << "\nin\n" << source;
+  }
+}
+
+// A struct full of stray bytes: init clears every counter and release
+// clears them again, with the unnamed options' fields between them or not.
+TEST(InitRelease, CountersAreClearedAroundTheInputs) {
+  const std::string counters_driver = "fixtures/init/counters.c";
+  const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0\n";
+  const std::string fields = "tag (null) (null) min 0 max 0, name anon (null)\n";
+  harness::check_program("init_counters", "fixtures/init/counters.loom", {}, counters_driver,
+                         {{"counters", {}, "init: " + zeros + fields + "released: " + zeros,
+                           "", 0}});
+  harness::program_setup with_inputs;
+  with_inputs.compile_flags = {"-DWITH_INPUTS"};
+  harness::check_program("init_counters_inputs", "fixtures/init/counters.loom",
+                         {"--unamed-opts"}, counters_driver,
+                         {{"counters", {},
+                           "init: " + zeros + fields + "inputs (null) 0\n" + "released: " +
+                               zeros + "inputs (null) 3\n",
+                           "", 0}},
+                         with_inputs);
 }
 
 }  // namespace

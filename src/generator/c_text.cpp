@@ -285,10 +285,14 @@ std::string c_floating_text(const std::string &text, int arg_type) {
 
 }  // namespace
 
+// Infinities and NaNs, which strtod reads, have no C constant.
+bool c_number_is_constant(const std::string &text) {
+  return text.find_first_of("iInN") == std::string::npos;
+}
+
 std::string c_number_text(const std::string &text, int arg_type) {
   if (text.empty()) return "0";
-  // Infinities and NaNs, which strtod reads, have no C constant.
-  if (text.find_first_of("iInN") != std::string::npos)
+  if (!c_number_is_constant(text))
     return "strtod (" + c_string_literal(text) + ", 0)";
   return arg_type_is_integral(arg_type) ? c_integer_text(text, arg_type)
                                         : c_floating_text(text, arg_type);

@@ -26,6 +26,9 @@ std::string c_comment_text(const std::string &text);
 // are read at run time, and every other text becomes a constant that gcc and
 // clang read as C99, C11 and C++11 without a warning.
 std::string c_number_text(const std::string &text, int arg_type);
+// Whether c_number_text writes the number as a constant expression (an
+// infinity or NaN is a call).
+bool c_number_is_constant(const std::string &text);
 
 // An identifier: every character that is not a letter, a digit or _
 // becomes _, and a leading digit gets a _ in front.

@@ -221,6 +221,8 @@ void CmdlineParserCreator::set_model_switches() {
   multiple_options_string = has_multiple_options_string();
   multiple_options_with_default = has_multiple_options_with_default();
   multiple_token_functions = has_multiple_options_with_type();
+  owns_arrays = multiple_token_functions;
+  owns_texts = has_single_options_with_type();
   c_source_gen_class::has_environment = has_environment_options();
   header_gen_class::has_environment = c_source_gen_class::has_environment;
   has_environment_switches = ::has_environment_switches();

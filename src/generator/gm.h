@@ -73,7 +73,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // Source callbacks, in slot order; the file that holds each is noted.
   void generate_check_modes(std::ostream &stream, unsigned int indent) override;       // gm_checks
-  void generate_clear_arg(std::ostream &stream, unsigned int indent) override;         // gm_init
+  void generate_runtime_defaults(std::ostream &stream, unsigned int indent) override;   // gm_init
   void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;     // gm_getopt
   void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;  // gm_help_output
   void generate_environment_options(std::ostream &stream, unsigned int indent) override;  // gm_environment
@@ -86,7 +86,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_handle_option(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_handle_required(std::ostream &stream, unsigned int indent) override;   // gm_checks
   void generate_help_option_print(std::ostream &stream, unsigned int indent) override; // gm_help_output
-  void generate_init_args_info(std::ostream &stream, unsigned int indent) override;    // gm_init
+  void generate_initial_values(std::ostream &stream, unsigned int indent) override;    // gm_init
+  void generate_owned_arrays(std::ostream &stream, unsigned int indent) override;      // gm_init
   void generate_list_def(std::ostream &stream, unsigned int indent) override;          // gm_multiple
   void generate_list_free(std::ostream &stream, unsigned int indent) override;         // gm_multiple
   void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;  // gm_options
@@ -182,6 +183,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // gm_init.cpp: the statements that free one option's stored values, shared
   // by the release function and the group reset functions.
+  void write_owned_rows(std::ostream &stream, unsigned int indent, bool arrays);
   void free_option_fields(const argloom_option &option, std::ostream &stream,
                           unsigned int indent);
 

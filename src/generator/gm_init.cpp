@@ -1,17 +1,19 @@
 // Callbacks of the functions that initialise and release an args-info
-// struct: clear_given, clear_args, init_args_info and the release function.
+// struct: clear_given, the initial struct, the init and release functions.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/globals.h"
 #include "generator/c_text.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
-#include "skels/clear_arg.h"
+#include "skels/runtime_default.h"
 #include "skels/clear_given.h"
 #include "skels/free_multiple.h"
 #include "skels/free_string.h"
-#include "skels/init_args_info.h"
+#include "skels/initial_row.h"
+#include "skels/owned_fields.h"
 
 namespace {
 
@@ -75,122 +77,168 @@ class help_line_counter {
   opt_string last_mode;
 };
 
-// One reset line per group or mode, in name order; `kind` is the counter's
-// infix, _group or _mode.
+// The names of a run of consecutive counter fields: each group's or mode's
+// counter, in name order; `kind` is the counter's infix, _group or _mode.
 template <typename NamedMap>
-void write_counter_resets(const NamedMap &counters, const char *kind,
-                          std::ostream &lines) {
-  for (const auto &entry : counters) {
-    clear_given_gen_class counter;
-    counter.counter = true;
-    counter.counter_name = canonize_name(entry.first) + kind;
-    counter.generate_clear_given(lines, 0);
-    lines << '\n';
-  }
+void add_counters(const NamedMap &counters, const char *kind,
+                  std::vector<std::string> &fields) {
+  for (const auto &entry : counters)
+    fields.push_back(canonize_name(entry.first) + kind + "_counter");
+}
+
+void write_zeroing(const std::vector<std::string> &fields,
+                   const std::string &args_info, std::ostream &lines) {
+  if (fields.empty()) return;
+  clear_given_gen_class run;
+  run.args_info = args_info;
+  run.first = fields.front();
+  run.last = fields.back();
+  run.generate_clear_given(lines, 0);
+  lines << '\n';
 }
 
 }  // namespace
 
+// The counters are consecutive fields of the struct, so one memset clears
+// them, where a statement per field made a function the compilers take long
+// over; the unnamed options' fields split them in two runs.
 void CmdlineParserCreator::generate_given_init(std::ostream &stream,
                                                unsigned int indent) {
-  std::ostringstream lines;
+  std::vector<std::string> given, counters;
   for (const auto &option : argloom_options) {
-    clear_given_gen_class given;
-    given.var_arg = var_of(*option);
-    given.group = option->multiple && option->group;
-    given.generate_clear_given(lines, 0);
-    lines << '\n';
+    given.push_back(var_of(*option) + "_given");
+    if (option->multiple && option->group) given.push_back(var_of(*option) + "_group");
   }
-  write_counter_resets(argloom_groups, "_group", lines);
-  write_counter_resets(argloom_modes, "_mode", lines);
+  add_counters(argloom_groups, "_group", counters);
+  add_counters(argloom_modes, "_mode", counters);
+  if (!unamed_options) {
+    given.insert(given.end(), counters.begin(), counters.end());
+    counters.clear();
+  }
+  std::ostringstream lines;
+  write_zeroing(given, c_source_gen_class::args_info, lines);
+  write_zeroing(counters, c_source_gen_class::args_info, lines);
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
 namespace {
 
-// Fills the value line of clear_args; false when the option keeps no
-// initial value (a number without default).
-bool set_initial_value(const argloom_option &option, clear_arg_gen_class &arg) {
-  const std::string &var = var_of(option);
-  arg.suffix = "arg";
-  if (option.multiple) {
-    arg.value = "NULL";
-  } else if (option.arg_type == ARG_STRING) {
-    arg.strdup_value = option.default_value.has_value();
-    arg.value = option.default_value ? c_string_text(*option.default_value) : "NULL";
-  } else if (option.arg_type == ARG_FLAG) {
-    arg.suffix = "flag";
-    arg.value = option.flag_state == 1 ? "1" : "0";
-  } else if (option.arg_type == ARG_ENUM) {
-    arg.value = option.default_value
-                    ? from_value_to_enum(var, *option.default_value)
-                    : var + "__NULL";
-  } else if (option.default_value) {
-    arg.value = c_number_text(*option.default_value, option.arg_type);
-  } else {
-    return false;
-  }
-  return true;
+// The default of a single option that the init function sets after the
+// copy: each struct owns its strings, and an infinity or NaN has no
+// constant. Empty when the initial struct holds the initial value.
+std::string runtime_default(const argloom_option &option) {
+  if (option.multiple || !option.default_value) return "";
+  if (option.arg_type == ARG_STRING)
+    return "argloom_strdup (\"" + c_string_text(*option.default_value) + "\")";
+  if (arg_type_has_value(option.arg_type) && option.arg_type != ARG_ENUM &&
+      !c_number_is_constant(*option.default_value))
+    return c_number_text(*option.default_value, option.arg_type);
+  return "";
+}
+
+// The initial value of an option's value or flag field; 0 for a number
+// without default, and for one set at run time.
+std::string initial_value(const argloom_option &option) {
+  if (option.multiple || option.arg_type == ARG_STRING) return "NULL";
+  if (option.arg_type == ARG_FLAG) return option.flag_state == 1 ? "1" : "0";
+  if (option.arg_type == ARG_ENUM)
+    return option.default_value
+               ? from_value_to_enum(var_of(option), *option.default_value)
+               : var_of(option) + "__NULL";
+  if (!option.default_value || !runtime_default(option).empty()) return "0";
+  return c_number_text(*option.default_value, option.arg_type);
 }
 
 }  // namespace
 
-void CmdlineParserCreator::generate_clear_arg(std::ostream &stream,
-                                              unsigned int indent) {
+void CmdlineParserCreator::generate_runtime_defaults(std::ostream &stream,
+                                                    unsigned int indent) {
   std::ostringstream lines;
   for (const auto &option : argloom_options) {
-    if (option->arg_type == ARG_NO) continue;
-    clear_arg_gen_class arg;
-    arg.name = var_of(*option);
-    arg.has_value = set_initial_value(*option, arg);
-    arg.has_orig = option->arg_type != ARG_FLAG;
-    if (!arg.has_value && !arg.has_orig) continue;
-    arg.generate_clear_arg(lines, 0);
+    runtime_default_gen_class statement;
+    statement.name = var_of(*option);
+    statement.value = runtime_default(*option);
+    if (statement.value.empty()) continue;
+    statement.generate_runtime_default(lines, 0);
     lines << '\n';
   }
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
-// The help pointers go into the most complete help array. Under strict
-// hiding that array may lack hidden options' lines (and their details);
-// the indexes then count only the lines it holds and those options get a
-// null pointer, so that no pointer reaches past the array.
-void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
+// One row per option with its fields in the header's order, then the
+// counters. The help pointers go into the most complete help array, as
+// the same literal text. Under strict hiding that array may lack hidden
+// options' lines; those options get a null pointer.
+void CmdlineParserCreator::generate_initial_values(std::ostream &stream,
                                                    unsigned int indent) {
-  const bool details = c_source_gen_class::has_details;
-  const bool hidden = c_source_gen_class::has_hidden;
-  const std::string &array_base = c_source_gen_class::args_info;
   help_array_contents contents;
-  std::string array = array_base + "_help";
-  if (details) {
-    array = array_base + "_detailed_help";
+  if (c_source_gen_class::has_details)
     contents = {!strict_hidden, true};
-  } else if (hidden) {
-    array = array_base + "_full_help";
+  else if (c_source_gen_class::has_hidden)
     contents = {true, false};
-  }
+  const std::vector<std::string> help_lines =
+      generate_help_option_list(contents.full, contents.detailed);
   help_line_counter counter(contents);
   std::ostringstream lines;
+  unsigned int counters = 0;
   for (const auto &option : argloom_options) {
-    init_args_info_gen_class init;
+    initial_row_gen_class row;
+    row.name = c_comment_text(option->long_name.value_or(""));
+    const bool has_value = arg_type_has_value(option->arg_type);
+    if (has_value || option->arg_type == ARG_FLAG) row.values.push_back(initial_value(*option));
+    if (has_value) row.values.push_back("NULL");
+    if (option->multiple) {
+      row.values.push_back(option->multiple_min.value_or("0"));
+      row.values.push_back(option->multiple_max.value_or("0"));
+    }
     unsigned int index = 0;
-    init.no_help_line = !counter.next(*option, index);
-    init.var_arg = var_of(*option);
-    init.help_strings = array;
-    init.num = std::to_string(index);
-    init.multiple = option->multiple;
-    init.min = option->multiple_min.value_or("0");
-    init.max = option->multiple_max.value_or("0");
-    init.generate_init_args_info(lines, 0);
+    const bool shown = counter.next(*option, index);
+    row.values.push_back(shown && index < help_lines.size()
+                             ? '"' + help_lines[index] + '"'
+                             : std::string("0"));
+    row.generate_initial_row(lines, 0);
     lines << '\n';
+    counters += option->multiple && option->group ? 2 : 1;
   }
+  std::vector<std::string> zeros(counters, "0");
+  if (unamed_options) zeros.insert(zeros.end(), {"NULL", "0"});
+  zeros.insert(zeros.end(), argloom_groups.size() + argloom_modes.size(), "0");
+  initial_row_gen_class counter_row;
+  counter_row.values = zeros;
+  counter_row.generate_counter_row(lines, 0);
+  lines << '\n';
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
 void CmdlineParserCreator::generate_free(std::ostream &stream,
                                          unsigned int indent) {
-  for (const auto &option : argloom_options)
-    free_option_fields(*option, stream, indent);
+  write_owned_rows(stream, indent, false);
+}
+
+void CmdlineParserCreator::generate_owned_arrays(std::ostream &stream,
+                                                 unsigned int indent) {
+  write_owned_rows(stream, indent, true);
+}
+
+// The rows of the single options' strings, or of the multiple options'
+// arrays; options that store no strings have none.
+void CmdlineParserCreator::write_owned_rows(std::ostream &stream,
+                                            unsigned int indent, bool arrays) {
+  std::ostringstream lines;
+  for (const auto &option : argloom_options) {
+    if (!arg_type_has_value(option->arg_type) || option->multiple != arrays) continue;
+    owned_fields_gen_class row;
+    row.args_info = c_source_gen_class::args_info;
+    row.long_name = c_comment_text(option->long_name.value_or(""));
+    row.var = var_of(*option);
+    row.string_value = option->arg_type == ARG_STRING;
+    if (arrays)
+      row.generate_arrays_row(lines, 0);
+    else
+      row.generate_texts_row(lines, 0);
+    lines << '\n';
+  }
+  gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
 // Writes complete lines: each starts at column `indent` and ends with a line

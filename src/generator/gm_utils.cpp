@@ -153,6 +153,12 @@ bool has_single_options() {
   return any_option([](const argloom_option &o) { return !o.multiple; });
 }
 
+bool has_single_options_with_type() {
+  return any_option([](const argloom_option &o) {
+    return !o.multiple && arg_type_has_value(o.arg_type);
+  });
+}
+
 bool has_multiple_options_with_type() {
   return any_option([](const argloom_option &o) {
     return o.multiple && o.arg_type != ARG_NO;

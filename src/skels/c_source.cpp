@@ -76,7 +76,7 @@ void c_source_gen_class::write_includes(std::ostream &stream,
 #include <sys/types.h>
 #include <sys/stat.h>
 )", indent);
-  if (uses_rows) write_fixed(stream, "#include <stddef.h>\n", indent);
+  write_fixed(stream, "#include <stddef.h>\n", indent);
   // The range checks of the numeric conversions.
   if (has_numeric_types())
     write_fixed(stream, "#include <errno.h>\n#include <limits.h>\n#include <math.h>\n",
@@ -116,8 +116,6 @@ void c_source_gen_class::write_arg_type_enum(std::ostream &stream,
 void c_source_gen_class::write_static_prototypes(std::ostream &stream,
                                                  unsigned int indent) {
   write_fixed(stream, "static\nvoid clear_given (struct ", indent);
-  generate_string(args_info, stream, indent);
-  write_fixed(stream, " *args_info);\nstatic\nvoid clear_args (struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, " *args_info);\n\nstatic int\n", indent);
   generate_string(parser_name, stream, indent);

@@ -18,7 +18,7 @@ class c_source_gen_class : public gen_class {
   std::string check_modes;  // callback
   bool check_possible_values = false;
   bool check_required_options = false;
-  std::string clear_arg;  // callback
+  std::string runtime_defaults;  // callback
   bool cmd_list = false;
   std::string command_line;
   bool conf_parser = false;
@@ -57,6 +57,8 @@ class c_source_gen_class : public gen_class {
   bool has_hidden = false;
   bool has_modes = false;
   bool has_typed_options = false;
+  bool owns_texts = false;   // a single option keeps a string or an original text
+  bool owns_arrays = false;  // a multiple option keeps arrays of values
   bool help_or_version_handled = false;  // the parser prints them and exits
   // Messages that name the option, say what a value should be and suggest
   // long options; a failed command line ends with a line naming --help.
@@ -66,7 +68,8 @@ class c_source_gen_class : public gen_class {
   std::string help_option_print;  // callback
   std::string help_string_num;
   bool include_getopt = false;
-  std::string init_args_info;       // callback
+  std::string initial_values;       // callback
+  std::string owned_arrays;         // callback
   std::string list_def;             // callback
   std::string list_free;            // callback
   std::string long_option_struct;   // callback
@@ -105,7 +108,7 @@ class c_source_gen_class : public gen_class {
   std::string versiontext;
 
   virtual void generate_check_modes(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_clear_arg(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_runtime_defaults(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_custom_getopt(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_environment_options(std::ostream &stream, unsigned int indent) = 0;
@@ -118,7 +121,8 @@ class c_source_gen_class : public gen_class {
   virtual void generate_handle_option(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_handle_required(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_init_args_info(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_initial_values(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_owned_arrays(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_list_def(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_list_free(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;

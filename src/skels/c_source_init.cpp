@@ -11,39 +11,19 @@ void clear_given (struct )", indent);
 )", indent);
   field_or_callback(given_init, &c_source_gen_class::generate_given_init,
                     stream, indent + 2);
+  // Copying one constant struct is cheaper to run and far cheaper to
+  // compile than a statement per field.
   write_fixed(stream, R"(}
 
-static
-void clear_args (struct )", indent);
+/* A struct that no parse has touched: the initial values, no original
+   texts, the help texts and occurrence bounds, and no counts. */
+static const struct )", indent);
   generate_string(args_info, stream, indent);
-  write_fixed(stream, R"( *args_info)
-{
-  FIX_UNUSED (args_info);
+  write_fixed(stream, R"( initial_args_info = {
 )", indent);
-  field_or_callback(clear_arg, &c_source_gen_class::generate_clear_arg,
+  field_or_callback(initial_values, &c_source_gen_class::generate_initial_values,
                     stream, indent + 2);
-  write_fixed(stream, R"(}
-
-static
-void init_args_info(struct )", indent);
-  generate_string(args_info, stream, indent);
-  write_fixed(stream, R"( *args_info)
-{
-)", indent);
-  // An empty line stands in for each init call that is not needed.
-  if (has_details && has_hidden)
-    write_fixed(stream, R"(  init_full_help_array(); 
-)", indent);
-  else
-    write_fixed(stream, "\n", indent);
-  if (has_details || has_hidden)
-    write_fixed(stream, R"(  init_help_array(); 
-)", indent);
-  else
-    write_fixed(stream, "\n", indent);
-  field_or_callback(init_args_info, &c_source_gen_class::generate_init_args_info,
-                    stream, indent + 2);
-  write_fixed(stream, R"(}
+  write_fixed(stream, R"(};
 
 )", indent);
 }
@@ -57,14 +37,15 @@ void c_source_gen_class::write_init_function(std::ostream &stream,
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
-  clear_given (args_info);
-  clear_args (args_info);
-  init_args_info (args_info);
+  *args_info = initial_args_info;
 )", indent);
-  if (handle_unamed)
-    write_fixed(stream, R"(
-  args_info->inputs = 0;
-  args_info->inputs_num = 0;
+  field_or_callback(runtime_defaults, &c_source_gen_class::generate_runtime_defaults,
+                    stream, indent + 2);
+  if (has_details && has_hidden)
+    write_fixed(stream, R"(  init_full_help_array ();
+)", indent);
+  if (has_details || has_hidden)
+    write_fixed(stream, R"(  init_help_array ();
 )", indent);
   write_fixed(stream, R"(}
 
@@ -87,8 +68,35 @@ free_string_field (char **s)
 )", indent);
 }
 
+// The fields a struct owns are freed through tables, since a statement per
+// field made a function the compilers take long over.
 void c_source_gen_class::write_release(std::ostream &stream,
                                        unsigned int indent) {
+  if (owns_texts) {
+    write_fixed(stream, R"(/* The string values and original texts of the single options. */
+static const size_t owned_texts[] = {
+)", indent);
+    field_or_callback(free, &c_source_gen_class::generate_free, stream, indent + 2);
+    write_fixed(stream, R"(};
+
+)", indent);
+  }
+  if (owns_arrays) {
+    write_fixed(stream, R"(/* The arrays of the multiple options, with their lengths. */
+struct owned_array
+{
+  size_t given, arg, orig;
+  int strings;
+};
+
+static const struct owned_array owned_arrays[] = {
+)", indent);
+    field_or_callback(owned_arrays, &c_source_gen_class::generate_owned_arrays, stream,
+                      indent + 2);
+    write_fixed(stream, R"(};
+
+)", indent);
+  }
   write_fixed(stream, R"(static void
 )", indent);
   generate_string(parser_name, stream, indent);
@@ -97,19 +105,61 @@ void c_source_gen_class::write_release(std::ostream &stream,
   write_fixed(stream, R"( *args_info)
 {
 )", indent);
-  if (handle_unamed)
-    write_fixed(stream, R"(  unsigned int i;
+  if (owns_texts || owns_arrays)
+    write_fixed(stream, R"(  char *base = (char *) args_info;
+  size_t i;
 )", indent);
-  field_or_callback(free, &c_source_gen_class::generate_free, stream,
-                    indent + 2);
+  if (owns_arrays)
+    write_fixed(stream, R"(  void *values;
+)", indent);
+  if (handle_unamed)
+    write_fixed(stream, R"(  unsigned int k;
+)", indent);
+  if (owns_texts)
+    write_fixed(stream, R"(
+  for (i = 0; i < sizeof owned_texts / sizeof *owned_texts; ++i)
+    free_string_field ((char **) (base + owned_texts[i]));
+)", indent);
+  // The values' pointer type differs from option to option: memcpy reads
+  // and resets it whatever it is.
+  if (owns_arrays) {
+    write_fixed(stream, R"(
+  for (i = 0; i < sizeof owned_arrays / sizeof *owned_arrays; ++i)
+    {
+      const struct owned_array *array = &owned_arrays[i];
+      unsigned int given = *(unsigned int *) (base + array->given);
+      memcpy (&values, base + array->arg, sizeof values);
+      if (!values)
+        continue;
+)", indent);
+    if (multiple_options_string && !multiple_options_all_string)
+      write_fixed(stream, R"(      if (array->strings)
+        {
+          free_multiple_string_field (given, (char ***) (base + array->arg),
+                                      (char ***) (base + array->orig));
+          continue;
+        }
+)", indent);
+    if (multiple_options_all_string)
+      write_fixed(stream, R"(      free_multiple_string_field (given, (char ***) (base + array->arg),
+                                  (char ***) (base + array->orig));
+)", indent);
+    else
+      write_fixed(stream, R"(      free_multiple_field (given, values, (char ***) (base + array->orig));
+      values = 0;
+      memcpy (base + array->arg, &values, sizeof values);
+)", indent);
+    write_fixed(stream, R"(    }
+)", indent);
+  }
   // The inputs array is reset like every other freed pointer, so that a
   // second release frees nothing twice; inputs_num keeps its value.
   if (handle_unamed)
     write_fixed(stream, R"(
   if (args_info->inputs)
     {
-      for (i = 0; i < args_info->inputs_num; ++i)
-        free (args_info->inputs [i]);
+      for (k = 0; k < args_info->inputs_num; ++k)
+        free (args_info->inputs [k]);
 
       free (args_info->inputs);
       args_info->inputs = 0;

@@ -1,6 +1,5 @@
-// Template of one statement of clear_given: an option's occurrence counter
-// (with its group mark for a multiple option of a group), or the counter of
-// a group or mode.
+// Template of one statement of clear_given: the zeroing of a run of
+// consecutive counter fields, from `first` to `last` included.
 #ifndef ARGLOOM_SKELS_CLEAR_GIVEN_H
 #define ARGLOOM_SKELS_CLEAR_GIVEN_H
 
@@ -8,10 +7,9 @@
 
 class clear_given_gen_class : public gen_class {
  public:
-  std::string var_arg;       // {var}
-  std::string counter_name;  // {group}_group or {mode}_mode
-  bool group = false;        // also reset {var}_group
-  bool counter = false;      // reset {counter_name}_counter instead
+  std::string args_info;  // the struct's name
+  std::string first;      // the run's first field
+  std::string last;       // the run's last field
 
   // Writes the statement without a final line break.
   void generate_clear_given(std::ostream &stream, unsigned int indent);
