@@ -225,6 +225,7 @@ TEST(InitRelease, ClearAndInitText) {
   const std::string rows =
       "  /* --tag */ NULL, NULL, 0, 0, \"";
   const std::string name_row = "  /* --name */ NULL, NULL, \"";
+  const std::string level_row = "  /* --level */ 0, NULL, \"";
   const std::string init_body =
       "{\n  *args_info = initial_args_info;\n"
       "  args_info->name_arg = argloom_strdup (\"anon\");\n}\n";
@@ -235,24 +236,25 @@ TEST(InitRelease, ClearAndInitText) {
             "z_mode_counter)\n"
             "          + sizeof (args_info->z_mode_counter) - offsetof (struct "
             "argloom_args_info, help_given));\n}\n",
-        rows, name_row, "  /* counts */\n  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n};\n", init_body}},
+        rows, name_row, level_row,
+        "  /* counts */\n  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n};\n", init_body}},
       {{"--unamed-opts"},
        {clear_head +
             "  memset (&args_info->help_given, 0, offsetof (struct argloom_args_info, "
-            "name_given)\n"
-            "          + sizeof (args_info->name_given) - offsetof (struct "
+            "level_given)\n"
+            "          + sizeof (args_info->level_given) - offsetof (struct "
             "argloom_args_info, help_given));\n"
             "  memset (&args_info->a_grp_group_counter, 0, offsetof (struct "
             "argloom_args_info, z_mode_counter)\n"
             "          + sizeof (args_info->z_mode_counter) - offsetof (struct "
             "argloom_args_info, a_grp_group_counter));\n}\n",
-        rows, name_row,
-        "  /* counts */\n  0, 0, 0, 0, 0, 0, 0, NULL, 0, 0, 0, 0, 0,\n};\n", init_body}},
+        rows, name_row, level_row,
+        "  /* counts */\n  0, 0, 0, 0, 0, 0, 0, 0, NULL, 0, 0, 0, 0, 0,\n};\n", init_body}},
   };
   for (const text_case &c : cases) {
     const std::string dir = harness::fresh_dir("init_clear_text");
     harness::run_result generated =
-        harness::generate(dir, "fixtures/init/counters.loom", c.argloom_args);
+        harness::generate(dir, "fixtures/init/stray_bytes.loom", c.argloom_args);
     ASSERT_EQ(0, generated.status) << generated.err;
     const std::string source = harness::read_file(dir + "/cmdline.c");
     for (const std::string &piece : c.pieces)
@@ -263,15 +265,16 @@ TEST(InitRelease, ClearAndInitText) {
 // A struct full of stray bytes: init clears every counter and release
 // clears them again, with the unnamed options' fields between them or not.
 TEST(InitRelease, CountersAreClearedAroundTheInputs) {
-  const std::string counters_driver = "fixtures/init/counters.c";
-  const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0\n";
-  const std::string fields = "tag (null) (null) min 0 max 0, name anon (null)\n";
-  harness::check_program("init_counters", "fixtures/init/counters.loom", {}, counters_driver,
+  const std::string counters_driver = "fixtures/init/stray_bytes.c";
+  const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0\n";
+  // A number without default starts at 0.
+  const std::string fields = "tag (null) (null) min 0 max 0, name anon (null), level 0\n";
+  harness::check_program("init_counters", "fixtures/init/stray_bytes.loom", {}, counters_driver,
                          {{"counters", {}, "init: " + zeros + fields + "released: " + zeros,
                            "", 0}});
   harness::program_setup with_inputs;
   with_inputs.compile_flags = {"-DWITH_INPUTS"};
-  harness::check_program("init_counters_inputs", "fixtures/init/counters.loom",
+  harness::check_program("init_counters_inputs", "fixtures/init/stray_bytes.loom",
                          {"--unamed-opts"}, counters_driver,
                          {{"counters", {},
                            "init: " + zeros + fields + "inputs (null) 0\n" + "released: " +
