@@ -406,80 +406,123 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
   return write_option(outfile, opt, arg, values, 0);
 }
 
+/* How a save writes each option, in description order: the offsets of its
+   counter and of its original text (the texts of a multiple option, the
+   field of a flag written only out of its initial state), its accepted
+   values, its name and its kind of line. */
+enum save_kind
+{
+  SAVE_NAME,     /* the name alone, when given */
+  SAVE_CHANGED,  /* the name alone, when given and not in its initial state */
+  SAVE_TEXT,     /* the name and the text, when given */
+  SAVE_NAMES,    /* the name alone, as many times as given */
+  SAVE_TEXTS     /* the name and each text */
+};
+
+struct save_row
+{
+  size_t given, orig;
+  const char **values;
+  const char *long_name;
+  char kind;
+  char initial;  /* the initial state of a flag saved when changed */
+};
+
+static const struct save_row save_rows[] = {
+  /* --help */
+  { offsetof (struct argloom_args_info, help_given), 0, 0, "help", SAVE_NAME, 0 },
+  /* --detailed-help */
+  { offsetof (struct argloom_args_info, detailed_help_given), 0, 0, "detailed-help", SAVE_NAME, 0 },
+  /* --version */
+  { offsetof (struct argloom_args_info, version_given), 0, 0, "version", SAVE_NAME, 0 },
+  /* --input */
+  { offsetof (struct argloom_args_info, input_given), offsetof (struct argloom_args_info, input_orig), 0, "input", SAVE_TEXT, 0 },
+  /* --func-name */
+  { offsetof (struct argloom_args_info, func_name_given), offsetof (struct argloom_args_info, func_name_orig), 0, "func-name", SAVE_TEXT, 0 },
+  /* --arg-struct-name */
+  { offsetof (struct argloom_args_info, arg_struct_name_given), offsetof (struct argloom_args_info, arg_struct_name_orig), 0, "arg-struct-name", SAVE_TEXT, 0 },
+  /* --file-name */
+  { offsetof (struct argloom_args_info, file_name_given), offsetof (struct argloom_args_info, file_name_orig), 0, "file-name", SAVE_TEXT, 0 },
+  /* --output-dir */
+  { offsetof (struct argloom_args_info, output_dir_given), offsetof (struct argloom_args_info, output_dir_orig), 0, "output-dir", SAVE_TEXT, 0 },
+  /* --header-output-dir */
+  { offsetof (struct argloom_args_info, header_output_dir_given), offsetof (struct argloom_args_info, header_output_dir_orig), 0, "header-output-dir", SAVE_TEXT, 0 },
+  /* --src-output-dir */
+  { offsetof (struct argloom_args_info, src_output_dir_given), offsetof (struct argloom_args_info, src_output_dir_orig), 0, "src-output-dir", SAVE_TEXT, 0 },
+  /* --c-extension */
+  { offsetof (struct argloom_args_info, c_extension_given), offsetof (struct argloom_args_info, c_extension_orig), 0, "c-extension", SAVE_TEXT, 0 },
+  /* --header-extension */
+  { offsetof (struct argloom_args_info, header_extension_given), offsetof (struct argloom_args_info, header_extension_orig), 0, "header-extension", SAVE_TEXT, 0 },
+  /* --long-help */
+  { offsetof (struct argloom_args_info, long_help_given), 0, 0, "long-help", SAVE_NAME, 0 },
+  /* --default-optional */
+  { offsetof (struct argloom_args_info, default_optional_given), 0, 0, "default-optional", SAVE_NAME, 0 },
+  /* --unamed-opts */
+  { offsetof (struct argloom_args_info, unamed_opts_given), offsetof (struct argloom_args_info, unamed_opts_orig), 0, "unamed-opts", SAVE_TEXT, 0 },
+  /* --conf-parser */
+  { offsetof (struct argloom_args_info, conf_parser_given), 0, 0, "conf-parser", SAVE_NAME, 0 },
+  /* --string-parser */
+  { offsetof (struct argloom_args_info, string_parser_given), 0, 0, "string-parser", SAVE_NAME, 0 },
+  /* --include-getopt */
+  { offsetof (struct argloom_args_info, include_getopt_given), 0, 0, "include-getopt", SAVE_NAME, 0 },
+  /* --no-handle-help */
+  { offsetof (struct argloom_args_info, no_handle_help_given), 0, 0, "no-handle-help", SAVE_NAME, 0 },
+  /* --no-help */
+  { offsetof (struct argloom_args_info, no_help_given), 0, 0, "no-help", SAVE_NAME, 0 },
+  /* --no-handle-version */
+  { offsetof (struct argloom_args_info, no_handle_version_given), 0, 0, "no-handle-version", SAVE_NAME, 0 },
+  /* --no-version */
+  { offsetof (struct argloom_args_info, no_version_given), 0, 0, "no-version", SAVE_NAME, 0 },
+  /* --no-handle-error */
+  { offsetof (struct argloom_args_info, no_handle_error_given), 0, 0, "no-handle-error", SAVE_NAME, 0 },
+  /* --helpful-errors */
+  { offsetof (struct argloom_args_info, helpful_errors_given), offsetof (struct argloom_args_info, helpful_errors_orig), 0, "helpful-errors", SAVE_TEXT, 0 },
+  /* --show-required */
+  { offsetof (struct argloom_args_info, show_required_given), offsetof (struct argloom_args_info, show_required_orig), 0, "show-required", SAVE_TEXT, 0 },
+  /* --strict-hidden */
+  { offsetof (struct argloom_args_info, strict_hidden_given), 0, 0, "strict-hidden", SAVE_NAME, 0 },
+  /* --gen-version */
+  { offsetof (struct argloom_args_info, gen_version_given), 0, 0, "gen-version", SAVE_NAME, 0 },
+  /* --set-package */
+  { offsetof (struct argloom_args_info, set_package_given), offsetof (struct argloom_args_info, set_package_orig), 0, "set-package", SAVE_TEXT, 0 },
+  /* --set-version */
+  { offsetof (struct argloom_args_info, set_version_given), offsetof (struct argloom_args_info, set_version_orig), 0, "set-version", SAVE_TEXT, 0 },
+  /* --show-help */
+  { offsetof (struct argloom_args_info, show_help_given), 0, 0, "show-help", SAVE_NAME, 0 },
+  /* --show-full-help */
+  { offsetof (struct argloom_args_info, show_full_help_given), 0, 0, "show-full-help", SAVE_NAME, 0 },
+  /* --show-detailed-help */
+  { offsetof (struct argloom_args_info, show_detailed_help_given), 0, 0, "show-detailed-help", SAVE_NAME, 0 },
+  /* --show-version */
+  { offsetof (struct argloom_args_info, show_version_given), 0, 0, "show-version", SAVE_NAME, 0 },
+};
+
 /* Writes every given option, or with no stream only checks that each
    one can be written; counts those that cannot. */
 static int
 save_options(FILE *outfile, struct argloom_args_info *args_info)
 {
+  char *base = (char *) args_info;
+  const struct save_row *row;
   int i = 0;
 
-  if (args_info->help_given)
-    i += write_into_file(outfile, "help", 0, 0 );
-  if (args_info->detailed_help_given)
-    i += write_into_file(outfile, "detailed-help", 0, 0 );
-  if (args_info->version_given)
-    i += write_into_file(outfile, "version", 0, 0 );
-  if (args_info->input_given)
-    i += write_into_file(outfile, "input", args_info->input_orig, 0);
-  if (args_info->func_name_given)
-    i += write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
-  if (args_info->arg_struct_name_given)
-    i += write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
-  if (args_info->file_name_given)
-    i += write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
-  if (args_info->output_dir_given)
-    i += write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
-  if (args_info->header_output_dir_given)
-    i += write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
-  if (args_info->src_output_dir_given)
-    i += write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
-  if (args_info->c_extension_given)
-    i += write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
-  if (args_info->header_extension_given)
-    i += write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
-  if (args_info->long_help_given)
-    i += write_into_file(outfile, "long-help", 0, 0 );
-  if (args_info->default_optional_given)
-    i += write_into_file(outfile, "default-optional", 0, 0 );
-  if (args_info->unamed_opts_given)
-    i += write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
-  if (args_info->conf_parser_given)
-    i += write_into_file(outfile, "conf-parser", 0, 0 );
-  if (args_info->string_parser_given)
-    i += write_into_file(outfile, "string-parser", 0, 0 );
-  if (args_info->include_getopt_given)
-    i += write_into_file(outfile, "include-getopt", 0, 0 );
-  if (args_info->no_handle_help_given)
-    i += write_into_file(outfile, "no-handle-help", 0, 0 );
-  if (args_info->no_help_given)
-    i += write_into_file(outfile, "no-help", 0, 0 );
-  if (args_info->no_handle_version_given)
-    i += write_into_file(outfile, "no-handle-version", 0, 0 );
-  if (args_info->no_version_given)
-    i += write_into_file(outfile, "no-version", 0, 0 );
-  if (args_info->no_handle_error_given)
-    i += write_into_file(outfile, "no-handle-error", 0, 0 );
-  if (args_info->helpful_errors_given)
-    i += write_into_file(outfile, "helpful-errors", args_info->helpful_errors_orig, 0);
-  if (args_info->show_required_given)
-    i += write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
-  if (args_info->strict_hidden_given)
-    i += write_into_file(outfile, "strict-hidden", 0, 0 );
-  if (args_info->gen_version_given)
-    i += write_into_file(outfile, "gen-version", 0, 0 );
-  if (args_info->set_package_given)
-    i += write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
-  if (args_info->set_version_given)
-    i += write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
-  if (args_info->show_help_given)
-    i += write_into_file(outfile, "show-help", 0, 0 );
-  if (args_info->show_full_help_given)
-    i += write_into_file(outfile, "show-full-help", 0, 0 );
-  if (args_info->show_detailed_help_given)
-    i += write_into_file(outfile, "show-detailed-help", 0, 0 );
-  if (args_info->show_version_given)
-    i += write_into_file(outfile, "show-version", 0, 0 );
-  
+  for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
+    {
+      unsigned int given = *(unsigned int *) (base + row->given);
+
+      switch (row->kind)
+        {
+        case SAVE_NAME:
+          if (given)
+            i += write_into_file(outfile, row->long_name, 0, 0);
+          break;
+        case SAVE_TEXT:
+          if (given)
+            i += write_into_file(outfile, row->long_name, *(char **) (base + row->orig),
+                                 row->values);
+          break;
+        }
+    }
   return i;
 }
 

@@ -94,31 +94,44 @@ TEST(FileSave, ConfigurationFileParserReadsTheSavedOptionsBack) {
         "", 0}});
 }
 
-// The blank before the closing parenthesis of options without argument and
-// the per-kind arguments are fixed text that running the dump cannot show.
-TEST(Dump, StatementsOfTheDumpFunction) {
-  std::string dir = harness::fresh_dir("save_text_statements");
+// A reader of the generated source finds each option's save on a row named
+// after it, and the rows keep the description order that the save writes in;
+// the rows are written by hand from the kinds of line.
+TEST(Dump, OneRowPerOptionInDescriptionOrder) {
+  std::string dir = harness::fresh_dir("save_text_rows");
   harness::run_result generated = harness::generate(dir, save_loom, {});
   ASSERT_EQ(0, generated.status) << generated.err;
   const std::string source = harness::read_file(dir + "/cmdline.c");
-  const char *const expected[] = {
-      "  if (args_info->name_given)\n"
-      "    i += write_into_file(outfile, \"name\", args_info->name_orig, 0);\n",
-      "  if (args_info->answer_given)\n"
-      "    i += write_into_file(outfile, \"answer\", args_info->answer_orig, "
-      "cmdline_parser_answer_values);\n",
-      "  if (args_info->flag_given)\n"
-      "    i += write_into_file(outfile, \"flag\", 0, 0 );\n",
-      "  if (args_info->quiet_given)\n"
-      "    i += write_into_file(outfile, \"quiet\", 0, 0 );\n",
-      "  i += write_multiple_into_file(outfile, args_info->item_given, \"item\", "
-      "args_info->item_orig, 0);\n",
-      "  i += write_multiple_into_file(outfile, args_info->tick_given, \"tick\", 0, 0);\n",
-      "  i += write_multiple_into_file(outfile, args_info->pick_given, \"pick\", "
-      "args_info->pick_orig, cmdline_parser_pick_values);\n",
+  const std::string of = "offsetof (struct argloom_args_info, ";
+  const std::string expected[] = {
+      "  /* --help */\n  { " + of + "help_given), 0, 0, \"help\", SAVE_NAME, 0 },\n",
+      "  /* --version */\n  { " + of + "version_given), 0, 0, \"version\", SAVE_NAME, 0 },\n",
+      "  /* --name */\n  { " + of + "name_given), " + of +
+          "name_orig), 0, \"name\", SAVE_TEXT, 0 },\n",
+      "  /* --count */\n  { " + of + "count_given), " + of +
+          "count_orig), 0, \"count\", SAVE_TEXT, 0 },\n",
+      "  /* --answer */\n  { " + of + "answer_given), " + of +
+          "answer_orig), cmdline_parser_answer_values, \"answer\", SAVE_TEXT, 0 },\n",
+      "  /* --colour */\n  { " + of + "colour_given), " + of +
+          "colour_orig), cmdline_parser_colour_values, \"colour\", SAVE_TEXT, 0 },\n",
+      "  /* --flag */\n  { " + of + "flag_given), 0, 0, \"flag\", SAVE_NAME, 0 },\n",
+      "  /* --quiet */\n  { " + of + "quiet_given), 0, 0, \"quiet\", SAVE_NAME, 0 },\n",
+      "  /* --level */\n  { " + of + "level_given), " + of +
+          "level_orig), 0, \"level\", SAVE_TEXT, 0 },\n",
+      "  /* --item */\n  { " + of + "item_given), " + of +
+          "item_orig), 0, \"item\", SAVE_TEXTS, 0 },\n",
+      "  /* --tick */\n  { " + of + "tick_given), 0, 0, \"tick\", SAVE_NAMES, 0 },\n",
+      "  /* --pick */\n  { " + of + "pick_given), " + of +
+          "pick_orig), cmdline_parser_pick_values, \"pick\", SAVE_TEXTS, 0 },\n",
+      "  /* --size */\n  { " + of + "size_given), " + of +
+          "size_orig), 0, \"size\", SAVE_TEXTS, 0 },\n",
   };
-  for (const char *text : expected)
-    EXPECT_NE(std::string::npos, source.find(text)) << "missing:\n" << text;
+  std::size_t start = source.find("static const struct save_row save_rows[] = {\n");
+  ASSERT_NE(std::string::npos, start) << source;
+  std::string rows = source.substr(start, source.find("};\n", start) - start);
+  std::string all = "static const struct save_row save_rows[] = {\n";
+  for (const std::string &row : expected) all += row;
+  EXPECT_EQ(all, rows);
 }
 
 }  // namespace

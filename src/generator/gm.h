@@ -77,14 +77,12 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_custom_getopt(std::ostream &stream, unsigned int indent) override;     // gm_getopt
   void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) override;  // gm_help_output
   void generate_environment_options(std::ostream &stream, unsigned int indent) override;  // gm_environment
-  void generate_file_save_loop(std::ostream &stream, unsigned int indent) override;    // gm_save
   void generate_free(std::ostream &stream, unsigned int indent) override;              // gm_init
   void generate_full_help_option_print(std::ostream &stream, unsigned int indent) override;  // gm_help_output
   void generate_given_init(std::ostream &stream, unsigned int indent) override;        // gm_init
-  void generate_handle_dependencies(std::ostream &stream, unsigned int indent) override;  // gm_checks
   void generate_handle_group(std::ostream &stream, unsigned int indent) override;      // gm_checks
   void generate_handle_option(std::ostream &stream, unsigned int indent) override;     // gm_options
-  void generate_handle_required(std::ostream &stream, unsigned int indent) override;   // gm_checks
+  void generate_required_checks(std::ostream &stream, unsigned int indent) override;   // gm_checks
   void generate_help_option_print(std::ostream &stream, unsigned int indent) override; // gm_help_output
   void generate_initial_values(std::ostream &stream, unsigned int indent) override;    // gm_init
   void generate_owned_arrays(std::ostream &stream, unsigned int indent) override;      // gm_init
@@ -95,6 +93,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) override; // gm_multiple
   void generate_option_values(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_reset_groups(std::ostream &stream, unsigned int indent) override;      // gm_checks
+  void generate_save_rows(std::ostream &stream, unsigned int indent) override;         // gm_save
   void generate_update_multiple_given(std::ostream &stream, unsigned int indent) override;  // gm_multiple
 
  private:

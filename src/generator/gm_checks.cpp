@@ -8,9 +8,8 @@
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "skels/check_modes.h"
-#include "skels/dependant_option.h"
+#include "skels/check_rows.h"
 #include "skels/group_option.h"
-#include "skels/required_option.h"
 #include "skels/reset_group.h"
 
 namespace {
@@ -21,11 +20,6 @@ std::string option_designation(const argloom_option &option) {
   std::string text = "'--" + option.long_name.value_or("") + "'";
   if (option.short_name) text += std::string(" ('-") + option.short_name + "')";
   return text;
-}
-
-std::string mode_condition(const argloom_option &option) {
-  if (!option.mode) return "";
-  return "args_info->" + canonize_name(*option.mode) + "_mode_counter && ";
 }
 
 // Only the case of a single option calls the reset of its group, so a group
@@ -95,41 +89,57 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
     write_fixed(stream, "FIX_UNUSED (check_modes);\n", indent);
 }
 
-void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
+// The rows come in the order of the messages: each option's presence and
+// then its occurrence bounds, in description order; the required groups in
+// the order of their names; then the dependences.
+void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
                                                     unsigned int indent) {
+  check_rows_gen_class table;
+  table.parser_name = parser_function_name;
+  table.args_info = args_info_name;
+  const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  std::string rows;
+  const auto add_row = [&](const std::string &comment, const std::string &fields) {
+    rows += "/* " + c_comment_text(comment) + " */\n{ " + fields + " },\n";
+  };
   for (const auto &option : argloom_options) {
-    required_option_gen_class check;
-    check.mode_condition = mode_condition(*option);
-    check.option_var_name = option->var_name.value_or("");
-    check.option_descr = c_string_text(option_designation(*option));
-    if (option->required) check.generate_required_option(stream, indent);
+    if (!option->required && !option->multiple) continue;
+    const std::string var = option->var_name.value_or("");
+    const std::string given = offset + var + "_given), ";
+    const std::string mode =
+        option->mode ? "1, " + offset + canonize_name(*option->mode) + "_mode_counter), "
+                     : std::string("0, 0, ");
+    if (option->mode) table.modes = true;
+    const std::string name = "\"" + c_string_text(option_designation(*option)) + "\"";
+    const std::string comment = "--" + option->long_name.value_or("");
+    if (option->required) {
+      table.required = true;
+      add_row(comment, "CHECK_REQUIRED, " + given + mode + "0, 0, 0, " + name + ", 0");
+    }
     if (option->multiple) {
-      check.checkrange = true;
-      check.generate_required_option(stream, indent);
+      table.occurrences = true;
+      add_row(comment, "CHECK_OCCURRENCES, " + given + mode + offset + var + "_min), " +
+                           offset + var + "_max), 0, " + name + ", 0");
     }
   }
   for (const auto &[name, group] : argloom_groups) {
     if (!group.required) continue;
-    group_option_gen_class check;
-    check.check_missing = true;
-    check.group_name = c_string_text(name);
-    check.group_var_name = canonize_name(name);
-    check.required = true;
-    check.generate_group_option(stream, indent);
+    table.groups = true;
+    add_row("group " + name, "CHECK_GROUP, " + offset + canonize_name(name) +
+                                 "_group_counter), 0, 0, 0, 0, 0, \"" + c_string_text(name) +
+                                 "\", 0");
   }
-}
-
-void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
-                                                        unsigned int indent) {
   for (const auto &option : argloom_options) {
     if (!option->dependon) continue;
-    dependant_option_gen_class check;
-    check.dep_option = c_string_text(*option->dependon);
-    check.dep_var_name = canonize_name(*option->dependon);
-    check.option_descr = c_string_text(option_designation(*option));
-    check.option_var_name = option->var_name.value_or("");
-    check.generate_dependant_option(stream, indent);
+    table.dependencies = true;
+    add_row("--" + option->long_name.value_or(""),
+            "CHECK_DEPENDENCY, " + offset + option->var_name.value_or("") +
+                "_given), 0, 0, 0, 0, " + offset + canonize_name(*option->dependon) +
+                "_given), \"" + c_string_text(option_designation(*option)) + "\", \"" +
+                c_string_text(*option->dependon) + "\"");
   }
+  table.rows = rows;
+  table.generate_check_rows(stream, indent);
 }
 
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,

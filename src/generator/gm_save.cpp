@@ -1,34 +1,42 @@
-// Generator callback for the dump function: one statement per option that
-// writes what the user gave for it.
+// Generator callback for the dump function: the table of what a save writes
+// of each option, one row per option in description order.
 #include "model/globals.h"
 #include "generator/c_text.h"
 #include "generator/gm.h"
-#include "skels/file_save.h"
-#include "skels/file_save_multiple.h"
+#include "skels/save_rows.h"
 
-void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream,
-                                                   unsigned int indent) {
+void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
+                                              unsigned int indent) {
+  save_rows_gen_class table;
+  table.args_info = args_info_name;
+  const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  std::string rows;
   for (const auto &option : argloom_options) {
-    const std::string values =
-        option->values ? parser_function_name + "_" + *option->var_name + "_values"
-                       : "0";
-    if (option->multiple) {
-      file_save_multiple_gen_class save_multiple;
-      save_multiple.opt_var = *option->var_name;
-      save_multiple.opt_name = c_string_text(*option->long_name);
-      save_multiple.has_arg = option->arg_type != ARG_NO;
-      save_multiple.values = values;
-      save_multiple.generate_file_save_multiple(stream, indent);
+    const argloom_option &o = *option;
+    const std::string var = *o.var_name;
+    const bool has_text = o.arg_type != ARG_NO && (o.multiple || arg_type_has_value(o.arg_type));
+    const std::string orig = has_text ? offset + var + "_orig)" : std::string("0");
+    std::string kind = has_text ? "SAVE_TEXT" : "SAVE_NAME", field = orig, initial = "0";
+    if (o.multiple) {
+      table.multiple = true;
+      kind = has_text ? "SAVE_TEXTS" : "SAVE_NAMES";
     } else {
-      file_save_gen_class save;
-      save.opt_var = *option->var_name;
-      save.opt_name = c_string_text(*option->long_name);
-      save.arg = arg_type_has_value(option->arg_type);
-      save.values = values;
-      // A flag from its variable may be given in its initial state.
-      if (option->arg_type == ARG_FLAG && option->env_variable)
-        save.flag_default = option->flag_state ? "1" : "0";
-      save.generate_file_save(stream, indent);
+      table.single = true;
+      // A flag from its variable may be given in its initial state; reading
+      // its name back would toggle it.
+      if (o.arg_type == ARG_FLAG && o.env_variable) {
+        table.changed_flags = true;
+        kind = "SAVE_CHANGED";
+        field = offset + var + "_flag)";
+        initial = o.flag_state ? "1" : "0";
+      }
     }
+    const std::string values =
+        o.values && has_text ? parser_function_name + "_" + var + "_values" : std::string("0");
+    rows += "/* --" + c_comment_text(*o.long_name) + " */\n{ " + offset + var + "_given), " +
+            field + ", " + values + ", \"" + c_string_text(*o.long_name) + "\", " + kind + ", " +
+            initial + " },\n";
   }
+  table.rows = rows;
+  table.generate_save_rows(stream, indent);
 }

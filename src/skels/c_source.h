@@ -27,7 +27,6 @@ class c_source_gen_class : public gen_class {
   std::string detailed_help_option_print;  // callback
   std::string environment_options;         // callback
   bool do_strdup = false;
-  std::string file_save_loop;  // callback
   std::string final_exit;
   std::string free;                    // callback
   std::string full_help_option_print;  // callback
@@ -35,11 +34,11 @@ class c_source_gen_class : public gen_class {
   std::string generator_version;
   std::string getopt_string;
   std::string given_init;             // callback
-  std::string handle_dependencies;    // callback
   std::string handle_group;           // callback
   std::string handle_option;          // callback
   bool handle_question_mark = false;
-  std::string handle_required;  // callback
+  std::string required_checks;  // callback
+  std::string save_rows;        // callback
   bool handle_unamed = false;
   bool has_arg_double = false;
   bool has_arg_enum = false;
@@ -112,14 +111,13 @@ class c_source_gen_class : public gen_class {
   virtual void generate_custom_getopt(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_environment_options(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_file_save_loop(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_free(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_full_help_option_print(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_given_init(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_handle_dependencies(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_handle_group(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_handle_option(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_handle_required(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_required_checks(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_save_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_initial_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_owned_arrays(std::ostream &stream, unsigned int indent) = 0;

@@ -52,33 +52,9 @@ void c_source_gen_class::write_required_functions(std::ostream &stream,
   write_fixed(stream, R"(
 }
 
-int
 )", indent);
-  generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_required2 (struct ", indent);
-  generate_string(args_info, stream, indent);
-  // Each callback leaves the position at the body's column on a fresh line;
-  // every required check already ends with an empty line.
-  write_fixed(stream, R"( *args_info, const char *prog_name, const char *additional_error)
-{
-  int error_occurred = 0;
-  FIX_UNUSED (additional_error);
-
-  /* checks for required options */
-  )", indent);
-  field_or_callback(handle_required,
-                    &c_source_gen_class::generate_handle_required, stream,
-                    indent + 2);
-  write_fixed(stream, R"(/* checks for dependences among options */
-  )", indent);
-  field_or_callback(handle_dependencies,
-                    &c_source_gen_class::generate_handle_dependencies, stream,
-                    indent + 2);
-  write_fixed(stream, R"(
-  return error_occurred;
-}
-
-)", indent);
+  field_or_callback(required_checks, &c_source_gen_class::generate_required_checks,
+                    stream, indent);
 }
 
 void c_source_gen_class::write_check_modes_function(std::ostream &stream,

@@ -124,24 +124,9 @@ write_option(FILE *outfile, const char *opt, const char *arg, const char *values
 // flushes it. The same statements with no stream check every option first,
 // so that a save that cannot write them all writes nothing.
 void c_source_gen_class::write_dump(std::ostream &stream, unsigned int indent) {
-  write_fixed(stream, R"(/* Writes every given option, or with no stream only checks that each
-   one can be written; counts those that cannot. */
-static int
-save_options(FILE *outfile, struct )", indent);
-  generate_string(args_info, stream, indent);
-  write_fixed(stream, R"( *args_info)
-{
-  int i = 0;
-
-  )", indent);
-  field_or_callback(file_save_loop,
-                    &c_source_gen_class::generate_file_save_loop, stream,
-                    indent + 2);
-  write_fixed(stream, R"(
-  return i;
-}
-
-int
+  field_or_callback(save_rows, &c_source_gen_class::generate_save_rows, stream,
+                    indent);
+  write_fixed(stream, R"(int
 )", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, "_dump(FILE *outfile, struct ", indent);

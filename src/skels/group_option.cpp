@@ -4,11 +4,7 @@ void group_option_gen_class::generate_group_option(std::ostream &stream,
                                                    unsigned int indent) {
   write_fixed(stream, "if (args_info->", indent);
   generate_string(group_var_name, stream, indent);
-  if (check_missing)
-    write_fixed(stream, R"(_group_counter == 0)
-  {
-    fprintf (stderr, "%s: %d options of group %s were given. One is required%s.\n", prog_name)", indent);
-  else if (required)
+  if (required)
     write_fixed(stream, R"(_group_counter > 1)
   {
     fprintf (stderr, "%s: %d options of group %s were given. One is required%s.\n", argv[0])", indent);

@@ -1,0 +1,108 @@
+#include "check_rows.h"
+
+// A case is written only when some row needs it, so that nothing unused is
+// left (the occurrence check exists only with multiple options).
+void check_rows_gen_class::generate_check_rows(std::ostream &stream,
+                                               unsigned int indent) {
+  write_fixed(stream, R"(/* The checks of required options, occurrence bounds, required groups and
+   dependences, in the order of their messages: the offsets of the option's
+   or group's counter, of the counter of the option's mode (checked only
+   when its mode was given), of a multiple option's bounds and of the
+   counter of the option depended on, and how messages name them. */
+enum check_kind
+{
+  CHECK_REQUIRED,     /* the option must be given */
+  CHECK_OCCURRENCES,  /* a multiple option is given within its bounds */
+  CHECK_GROUP,        /* some option of a required group is given */
+  CHECK_DEPENDENCY    /* a given option has the one it depends on */
+};
+
+struct check_row
+{
+  char kind;
+  size_t given;
+  char in_mode;
+  size_t mode_counter;
+  size_t min, max;
+  size_t other_given;
+  const char *name, *other_name;
+};
+
+static const struct check_row check_rows[] = {
+)", indent);
+  write_body_lines(rows, stream, indent + 2);
+  write_fixed(stream, R"(};
+
+int
+)", indent);
+  generate_string(parser_name, stream, indent);
+  write_fixed(stream, "_required2 (struct ", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"( *args_info, const char *prog_name, const char *additional_error)
+{
+  char *base = (char *) args_info;
+  const struct check_row *row;
+  int error_occurred = 0;
+  FIX_UNUSED (additional_error);
+
+  for (row = check_rows; row != check_rows + sizeof check_rows / sizeof check_rows[0]; ++row)
+    {
+)", indent);
+  // A group's row has an int counter, which its case reads.
+  if (required || occurrences || dependencies)
+    write_fixed(stream, R"(      unsigned int given = *(unsigned int *) (base + row->given);
+
+)", indent);
+  if (modes)
+    write_fixed(stream, R"(      if (row->in_mode && !*(int *) (base + row->mode_counter))
+        continue;
+)", indent);
+  write_fixed(stream, "      switch (row->kind)\n        {\n", indent);
+  if (required)
+    write_fixed(stream, R"(        case CHECK_REQUIRED:
+          if (!given)
+            {
+              fprintf (stderr, "%s: %s option required%s\n", prog_name, row->name,
+                       (additional_error ? additional_error : ""));
+              error_occurred = 1;
+            }
+          break;
+)", indent);
+  if (occurrences)
+    write_fixed(stream, R"(        case CHECK_OCCURRENCES:
+          if (check_multiple_option_occurrences(prog_name, given,
+                                                *(unsigned int *) (base + row->min),
+                                                *(unsigned int *) (base + row->max),
+                                                row->name, additional_error))
+            error_occurred = 1;
+          break;
+)", indent);
+  if (groups)
+    write_fixed(stream, R"(        case CHECK_GROUP:
+          if (*(int *) (base + row->given) == 0)
+            {
+              fprintf (stderr, "%s: %d options of group %s were given. One is required%s.\n",
+                       prog_name, *(int *) (base + row->given), row->name,
+                       (additional_error ? additional_error : ""));
+              error_occurred = 1;
+            }
+          break;
+)", indent);
+  if (dependencies)
+    write_fixed(stream, R"(        case CHECK_DEPENDENCY:
+          if (given && !*(unsigned int *) (base + row->other_given))
+            {
+              fprintf (stderr, "%s: %s option depends on option '%s'%s\n", prog_name,
+                       row->name, row->other_name,
+                       (additional_error ? additional_error : ""));
+              error_occurred = 1;
+            }
+          break;
+)", indent);
+  write_fixed(stream, R"(        }
+    }
+  return error_occurred;
+}
+
+)", indent);
+}

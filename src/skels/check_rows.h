@@ -1,0 +1,22 @@
+// Template of the constant table of the checks that {func}_required2 runs,
+// one row per check in the order of its messages, and of the function.
+#ifndef ARGLOOM_SKELS_CHECK_ROWS_H
+#define ARGLOOM_SKELS_CHECK_ROWS_H
+
+#include "gen_class.h"
+
+class check_rows_gen_class : public gen_class {
+ public:
+  std::string parser_name;  // {func}
+  std::string args_info;    // {struct}
+  std::string rows;         // the initialisers, one line per check
+  bool required = false;    // some option is required
+  bool occurrences = false; // some option is multiple
+  bool groups = false;      // some group is required
+  bool dependencies = false;  // some option depends on another
+  bool modes = false;       // some checked option belongs to a mode
+
+  void generate_check_rows(std::ostream &stream, unsigned int indent);
+};
+
+#endif

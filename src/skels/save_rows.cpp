@@ -1,0 +1,84 @@
+#include "save_rows.h"
+
+// A case is written only when some row needs it: the writers it calls exist
+// only for the kinds of options that the description has.
+void save_rows_gen_class::generate_save_rows(std::ostream &stream,
+                                             unsigned int indent) {
+  write_fixed(stream, R"(/* How a save writes each option, in description order: the offsets of its
+   counter and of its original text (the texts of a multiple option, the
+   field of a flag written only out of its initial state), its accepted
+   values, its name and its kind of line. */
+enum save_kind
+{
+  SAVE_NAME,     /* the name alone, when given */
+  SAVE_CHANGED,  /* the name alone, when given and not in its initial state */
+  SAVE_TEXT,     /* the name and the text, when given */
+  SAVE_NAMES,    /* the name alone, as many times as given */
+  SAVE_TEXTS     /* the name and each text */
+};
+
+struct save_row
+{
+  size_t given, orig;
+  const char **values;
+  const char *long_name;
+  char kind;
+  char initial;  /* the initial state of a flag saved when changed */
+};
+
+static const struct save_row save_rows[] = {
+)", indent);
+  write_body_lines(rows, stream, indent + 2);
+  write_fixed(stream, R"(};
+
+/* Writes every given option, or with no stream only checks that each
+   one can be written; counts those that cannot. */
+static int
+save_options(FILE *outfile, struct )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"( *args_info)
+{
+  char *base = (char *) args_info;
+  const struct save_row *row;
+  int i = 0;
+
+  for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
+    {
+      unsigned int given = *(unsigned int *) (base + row->given);
+
+      switch (row->kind)
+        {
+)", indent);
+  if (single)
+    write_fixed(stream, R"(        case SAVE_NAME:
+          if (given)
+            i += write_into_file(outfile, row->long_name, 0, 0);
+          break;
+        case SAVE_TEXT:
+          if (given)
+            i += write_into_file(outfile, row->long_name, *(char **) (base + row->orig),
+                                 row->values);
+          break;
+)", indent);
+  if (changed_flags)
+    write_fixed(stream, R"(        case SAVE_CHANGED:
+          if (given && *(int *) (base + row->orig) != row->initial)
+            i += write_into_file(outfile, row->long_name, 0, 0);
+          break;
+)", indent);
+  if (multiple)
+    write_fixed(stream, R"(        case SAVE_NAMES:
+          i += write_multiple_into_file(outfile, given, row->long_name, 0, 0);
+          break;
+        case SAVE_TEXTS:
+          i += write_multiple_into_file(outfile, given, row->long_name,
+                                        *(char ***) (base + row->orig), row->values);
+          break;
+)", indent);
+  write_fixed(stream, R"(        }
+    }
+  return i;
+}
+
+)", indent);
+}

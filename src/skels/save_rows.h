@@ -1,0 +1,20 @@
+// Template of the save's constant table, one row per option in description
+// order, and of the function that writes (or only checks) every given option
+// as its row says.
+#ifndef ARGLOOM_SKELS_SAVE_ROWS_H
+#define ARGLOOM_SKELS_SAVE_ROWS_H
+
+#include "gen_class.h"
+
+class save_rows_gen_class : public gen_class {
+ public:
+  std::string args_info;  // {struct}
+  std::string rows;       // the initialisers, one line per option
+  bool single = false;    // some option is not multiple
+  bool multiple = false;  // some option is multiple
+  bool changed_flags = false;  // some flag is written only out of its initial state
+
+  void generate_save_rows(std::ostream &stream, unsigned int indent);
+};
+
+#endif
