@@ -165,6 +165,45 @@ TEST(Checks, RequiredWithoutErrorHandlingReturns) {
       });
 }
 
+// The messages of several failed checks come in one fixed order, each
+// check of a mode's option only once its mode was given; the expected
+// messages are written by hand from the check rules.
+TEST(Checks, EveryRequiredCheckInItsOrder) {
+  const std::string first = "prog: '--first' ('-f') option required\n";
+  const std::string both = "prog: '--both' ('-b') option required\n";
+  const std::string alpha = "prog: 0 options of group alpha were given. One is required.\n";
+  const std::string zeta = "prog: 0 options of group zeta were given. One is required.\n";
+  const std::string needs = "prog: '--needs' option depends on option 'first'\n";
+  const std::string after = "prog: '--after' option depends on option 'list'\n";
+  harness::check_program(
+      "checks_every_check", fixtures + "every_check.loom", {}, fixtures + "required.c",
+      {
+          {"nothing given", {"strict"}, "", first + both + alpha + zeta, 1},
+          {"every kind fails",
+           {"strict", "--after", "--mode-list", "--needs", "--mode-list", "-b", "1", "--a1",
+            "-l", "a"},
+           "",
+           first +
+               "prog: '--list' ('-l') option occurrences must be between 2 and 3\n"
+               "prog: '--both' ('-b') option occurrences must be 2\n"
+               "prog: '--in-mode' option required\n"
+               "prog: '--mode-list' option occurrences must be at most 1\n" +
+               zeta + needs,
+           1},
+          {"all satisfied, the mode not given",
+           {"strict", "-f", "x", "-l", "a", "-l", "b", "-b", "1", "-b", "2", "--z1", "--a1",
+            "--needs", "--after"},
+           "result 0\n", "", 0},
+          {"all satisfied in the mode",
+           {"strict", "-f", "x", "-b", "1", "-b", "2", "--z1", "--a1", "--mode-list",
+            "--in-mode=v"},
+           "result 0\n", "", 0},
+          {"the required function, dependences last", {"later", "-b", "1", "-b", "2", "--z1",
+            "--needs", "--after"},
+           "result 0\n", first + alpha + needs + after, 1},
+      });
+}
+
 // A configuration file read after the command line: its messages name the
 // file, and the group counter sees the options of both sources.
 TEST(Checks, ConfigurationFileMessagesNameTheFile) {

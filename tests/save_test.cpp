@@ -48,6 +48,30 @@ TEST(Dump, LineFormatOfEachOptionKind) {
       });
 }
 
+// Hidden options are written like the others, and every option in its place
+// in the description, whatever the order it was given in.
+TEST(Dump, DescriptionOrderWhateverTheCommandLineOrder) {
+  harness::check_program(
+      "save_dump_order", "fixtures/save/mixed.loom", {}, save_driver,
+      {{"given in reverse order",
+        {"dump", "--last=2.5", "-n", "-c", "ri", "--count", "--count", "-b", "-o", "--on",
+         "-m", "t,one", "-m", "two", "-z", "a b"},
+        "zulu=\"a b\"\n"
+        "multi=\"t\" # two\n"
+        "multi=\"one\" # one\n"
+        "multi=\"two\" # two\n"
+        "on\n"
+        "off\n"
+        "bare\n"
+        "choice=\"ri\" # right\n"
+        "count\n"
+        "count\n"
+        "num\n"
+        "last=\"2.5\"\n"
+        "result=0\n",
+        "", 0}});
+}
+
 TEST(Dump, WithoutAcceptedValuesTheCommentIsNeverWritten) {
   harness::check_program("save_dump_no_values", "fixtures/multiple/bounds.loom",
                          {}, save_driver,
