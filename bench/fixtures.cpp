@@ -3,10 +3,12 @@
 // that makes the conversions a generated parser makes (strings copied,
 // numbers converted and checked, enum values matched, multiple occurrences
 // collected) and frees what it stored.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "description.h"
 
@@ -14,9 +16,29 @@ namespace {
 
 std::string field(int index) { return "o" + std::to_string(index); }
 
+// What the help text shows of each kind: the argument's name and the note
+// after the description.
+const char *const argument_names[bench::kind_count] = {"",     "=STRING", "=INT",  "=DOUBLE",
+                                                       "=LONG", "=ENUM",  "=INT",  "=STRING"};
+const char *const help_notes[bench::kind_count] = {
+    "  (default=off)", "", "  (default=`3')", "", "",
+    "  (possible values=\\\"always\\\", \\\"never\\\", \\\"auto\\\" default=`auto')", "", ""};
+
+std::string help_line(const std::string &left, std::size_t width, const std::string &text) {
+  return "  \"  " + left + std::string(width - left.size() + 2, ' ') + text + "\",\n";
+}
+
+// The loop fills a caller's struct through a pointer and frees it in a
+// function of its own, as a program's parse_options() usually does. With
+// the struct local to the function that loops, as this loop first had it,
+// the compiler turns every field into a value carried around the loop and
+// merged after the switch: clang -O2 then took over 6 minutes at 1,000
+// options (nearly all in its SLP vectorizer) against 0.56 s at 100.
 std::string baseline_source(int count) {
-  const std::string run = "baseline_" + std::to_string(count) + "_run";
-  std::string fields, table, shorts, cases, frees;
+  const std::string name = "baseline_" + std::to_string(count);
+  std::string fields, defaults, table, shorts = "hV", cases, frees;
+  std::vector<std::string> help_left{"-h, --help", "-V, --version"};
+  std::vector<std::string> help_text{"Print help and exit", "Print version and exit"};
   for (int i = 0; i < count; ++i) {
     const std::string f = field(i);
     const char letter = bench::short_letter(i);
@@ -24,46 +46,58 @@ std::string baseline_source(int count) {
     const bool has_arg = kind != 0;
     const std::string value = letter != '-' ? std::string("'") + letter + "'"
                                             : std::to_string(256 + i);
-    table += "    {\"" + f + "\", " + (has_arg ? "required_argument" : "no_argument") +
-             ", 0, " + value + "},\n";
+    table += "  {\"" + f + "\", " + (has_arg ? "required_argument" : "no_argument") + ", 0, " +
+             value + "},\n";
     if (letter != '-') shorts += std::string(1, letter) + (has_arg ? ":" : "");
-    cases += "      case " + value + ":\n";
+    help_left.push_back((letter != '-' ? std::string("-") + letter + ", " : "    ") + "--" + f +
+                        argument_names[kind]);
+    help_text.push_back("option " + std::to_string(i) + " of the benchmark" + help_notes[kind]);
+    cases += "    case " + value + ":\n";
     switch (kind) {
       case 0:
         fields += "  int " + f + ";\n";
-        cases += "        v." + f + " = !v." + f + ";\n";
+        cases += "      v->" + f + " = !v->" + f + ";\n";
         break;
       case 1:
         fields += "  char *" + f + ";\n";
-        cases += "        free(v." + f + ");\n        v." + f + " = copy(optarg);\n";
-        frees += "  free(v." + f + ");\n";
+        cases += "      free(v->" + f + ");\n      v->" + f + " = copy(optarg);\n";
+        frees += "  free(v->" + f + ");\n";
         break;
       case 2: case 4:
         fields += "  long " + f + ";\n";
-        cases += "        if (to_long(optarg, &v." + f + ")) goto failure;\n";
+        if (kind == 2) defaults += "  ." + f + " = 3,\n";
+        cases += "      if (to_long(optarg, &v->" + f + ")) return 1;\n";
         break;
       case 3:
         fields += "  double " + f + ";\n";
-        cases += "        if (to_double(optarg, &v." + f + ")) goto failure;\n";
+        cases += "      if (to_double(optarg, &v->" + f + ")) return 1;\n";
         break;
       case 5:
         fields += "  int " + f + ";\n";
-        cases += "        if ((v." + f + " = enum_index(optarg)) < 0) goto failure;\n";
+        defaults += "  ." + f + " = 2,\n";
+        cases += "      if ((v->" + f + " = enum_index(optarg)) < 0) return 1;\n";
         break;
       case 6:
         fields += "  struct longs " + f + ";\n";
-        cases += "        if (push_long(&v." + f + ", optarg)) goto failure;\n";
-        frees += "  free(v." + f + ".items);\n";
+        cases += "      if (push_long(&v->" + f + ", optarg)) return 1;\n";
+        frees += "  free(v->" + f + ".items);\n";
         break;
       default:
         fields += "  struct strings " + f + ";\n";
-        cases += "        if (push_string(&v." + f + ", optarg)) goto failure;\n";
-        frees += "  free_strings(&v." + f + ");\n";
+        cases += "      if (push_string(&v->" + f + ", optarg)) return 1;\n";
+        frees += "  free_strings(&v->" + f + ");\n";
         break;
     }
-    cases += "        break;\n";
+    cases += "      break;\n";
   }
+  std::size_t width = 0;
+  for (const std::string &left : help_left) width = std::max(width, left.size());
+  if (defaults.empty()) defaults = "  0\n";
+  std::string help;
+  for (std::size_t i = 0; i < help_left.size(); ++i)
+    help += help_line(help_left[i], width, help_text[i]);
   return R"c(#include <getopt.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -128,26 +162,55 @@ static void free_strings(struct strings *list) {
 struct values {
 )c" + fields + R"c(};
 
-static const struct option long_options[] = {
-)c" + table + R"c(    {0, 0, 0, 0}
+static const struct values defaults = {
+)c" + defaults + R"c(};
+
+static const char *const help[] = {
+  "bench 1.0",
+  "",
+  "Usage: bench [OPTIONS]...",
+  "",
+)c" + help + R"c(  0
 };
 
-int )c" + run + R"c((int argc, char **argv) {
-  struct values v;
-  int status = 0, c;
-  memset(&v, 0, sizeof v);
+static const struct option long_options[] = {
+  {"help", no_argument, 0, 'h'},
+  {"version", no_argument, 0, 'V'},
+)c" + table + R"c(  {0, 0, 0, 0}
+};
+
+int )c" + name + R"c(_parse(int argc, char **argv, struct values *v);
+void )c" + name + R"c(_free(struct values *v);
+int )c" + name + R"c(_run(int argc, char **argv);
+
+/* Stops at the first refused option; the caller frees what was stored. */
+int )c" + name + R"c(_parse(int argc, char **argv, struct values *v) {
+  int c, i;
+  *v = defaults;
   optind = 0;
   while ((c = getopt_long(argc, argv, ")c" + shorts + R"c(", long_options, 0)) != -1) {
     switch (c) {
-)c" + cases + R"c(      default:
-        goto failure;
+    case 'h':
+      for (i = 0; help[i]; ++i) puts(help[i]);
+      exit(EXIT_SUCCESS);
+    case 'V':
+      puts("bench 1.0");
+      exit(EXIT_SUCCESS);
+)c" + cases + R"c(    default:
+      return 1;
     }
   }
-  goto done;
-failure:
-  status = 1;
-done:
-)c" + frees + R"c(  return status;
+  return 0;
+}
+
+void )c" + name + R"c(_free(struct values *v) {
+)c" + frees + R"c(}
+
+int )c" + name + R"c(_run(int argc, char **argv) {
+  struct values v;
+  int status = )c" + name + R"c(_parse(argc, argv, &v);
+  )c" + name + R"c(_free(&v);
+  return status;
 }
 )c";
 }
