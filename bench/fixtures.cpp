@@ -1,8 +1,9 @@
 // Writes, for each option count given, the description `options_N.loom` and
-// `baseline_N.c`: a hand-written style getopt_long loop over the same options
-// that makes the conversions a generated parser makes (strings copied,
-// numbers converted and checked, enum values matched, multiple occurrences
-// collected) and frees what it stored.
+// `baseline_N.c`: a hand-written style getopt_long loop over the same options,
+// --help and --version first as a generated parser has them, that makes the
+// conversions a generated parser makes (defaults set, strings copied, numbers
+// converted and checked, enum values matched, multiple occurrences collected)
+// and frees what it stored.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,13 @@ std::string help_line(const std::string &left, std::size_t width, const std::str
 }
 
 // The loop fills a caller's struct through a pointer and frees it in a
-// function of its own, as a program's parse_options() usually does. With
-// the struct local to the function that loops, as this loop first had it,
-// the compiler turns every field into a value carried around the loop and
-// merged after the switch: clang -O2 then took over 6 minutes at 1,000
-// options (nearly all in its SLP vectorizer) against 0.56 s at 100.
+// function of its own, as a program's parse_options() usually does, and a
+// refused value ends it through one flag in the loop's condition. Both keep
+// compile time in proportion to the options. With the struct local to the
+// looping function, every field became a value carried around the loop and
+// merged after the switch: clang -O2 took over 6 minutes at 1,000 options
+// (nearly all in its SLP vectorizer) against 0.56 s at 100. With a return
+// in each case, clang's loop rotation took 10 of the 15 s at 3,000.
 std::string baseline_source(int count) {
   const std::string name = "baseline_" + std::to_string(count);
   std::string fields, defaults, table, shorts = "hV", cases, frees;
@@ -66,25 +69,25 @@ std::string baseline_source(int count) {
       case 2: case 4:
         fields += "  long " + f + ";\n";
         if (kind == 2) defaults += "  ." + f + " = 3,\n";
-        cases += "      if (to_long(optarg, &v->" + f + ")) return 1;\n";
+        cases += "      failed = to_long(optarg, &v->" + f + ");\n";
         break;
       case 3:
         fields += "  double " + f + ";\n";
-        cases += "      if (to_double(optarg, &v->" + f + ")) return 1;\n";
+        cases += "      failed = to_double(optarg, &v->" + f + ");\n";
         break;
       case 5:
         fields += "  int " + f + ";\n";
         defaults += "  ." + f + " = 2,\n";
-        cases += "      if ((v->" + f + " = enum_index(optarg)) < 0) return 1;\n";
+        cases += "      failed = (v->" + f + " = enum_index(optarg)) < 0;\n";
         break;
       case 6:
         fields += "  struct longs " + f + ";\n";
-        cases += "      if (push_long(&v->" + f + ", optarg)) return 1;\n";
+        cases += "      failed = push_long(&v->" + f + ", optarg);\n";
         frees += "  free(v->" + f + ".items);\n";
         break;
       default:
         fields += "  struct strings " + f + ";\n";
-        cases += "      if (push_string(&v->" + f + ", optarg)) return 1;\n";
+        cases += "      failed = push_string(&v->" + f + ", optarg);\n";
         frees += "  free_strings(&v->" + f + ");\n";
         break;
     }
@@ -185,10 +188,10 @@ int )c" + name + R"c(_run(int argc, char **argv);
 
 /* Stops at the first refused option; the caller frees what was stored. */
 int )c" + name + R"c(_parse(int argc, char **argv, struct values *v) {
-  int c, i;
+  int c, i, failed = 0;
   *v = defaults;
   optind = 0;
-  while ((c = getopt_long(argc, argv, ")c" + shorts + R"c(", long_options, 0)) != -1) {
+  while (!failed && (c = getopt_long(argc, argv, ")c" + shorts + R"c(", long_options, 0)) != -1) {
     switch (c) {
     case 'h':
       for (i = 0; help[i]; ++i) puts(help[i]);
@@ -197,10 +200,10 @@ int )c" + name + R"c(_parse(int argc, char **argv, struct values *v) {
       puts("bench 1.0");
       exit(EXIT_SUCCESS);
 )c" + cases + R"c(    default:
-      return 1;
+      failed = 1;
     }
   }
-  return 0;
+  return failed;
 }
 
 void )c" + name + R"c(_free(struct values *v) {
