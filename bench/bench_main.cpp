@@ -92,9 +92,8 @@ const char last_of_1000[] = "--o999=x";
 // kilobytes.
 std::map<std::string, long> peak_kilobytes;
 
-// CPU time (user and system) of one run of the program, and the largest
-// resident set of it and the processes it waited for.
-double child_cpu_seconds(const std::vector<std::string> &command, long *peak = nullptr) {
+// CPU time (user and system) of one run of the program.
+double child_cpu_seconds(const std::vector<std::string> &command) {
   arguments args(command);
   pid_t pid;
   if (posix_spawnp(&pid, args.words[0].c_str(), nullptr, nullptr, args.vector(), environ) != 0)
@@ -104,19 +103,26 @@ double child_cpu_seconds(const std::vector<std::string> &command, long *peak = n
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     fail(args.words[0] + " failed");
   auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
-  if (peak) *peak = usage.ru_maxrss;
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // One compilation of a generated parser or of the loop written from the same
-// options, with optimisation, as a build would make it.
+// options, with optimisation, as a build would make it; CPU time and peak
+// memory as child_usage measures them.
 void compilation(benchmark::State &state, const std::string &compiler,
                  const std::string &source, const std::string &name) {
-  const std::string gen = BENCH_GEN_DIR;
-  const std::vector<std::string> command{compiler, "-O2", "-c", "-I", gen, gen + "/" + source,
-                                         "-o", work_dir + "/compiled.o"};
+  const std::string gen = BENCH_GEN_DIR, usage = work_dir + "/usage.txt";
+  const std::vector<std::string> command{CHILD_USAGE_BIN, usage, compiler, "-O2", "-c", "-I",
+                                         gen, gen + "/" + source, "-o",
+                                         work_dir + "/compiled.o"};
   long peak = 0;
-  for (auto _ : state) state.SetIterationTime(child_cpu_seconds(command, &peak));
+  for (auto _ : state) {
+    child_cpu_seconds(command);
+    std::ifstream in(usage);
+    double seconds = 0;
+    if (!(in >> seconds >> peak)) fail("cannot read " + usage);
+    state.SetIterationTime(seconds);
+  }
   peak_kilobytes[name] = std::max(peak_kilobytes[name], peak);
 }
 
@@ -182,6 +188,11 @@ const int option_counts[] = {10, 100, 1000, bench::max_options / 3, bench::max_o
 const int repeat_counts[] = {1000, 10000, 100000, 1000000};
 const int string_counts[] = {1000, 10000, 100000};
 const int compile_counts[] = {100, 1000, 3000};
+
+// The most a generated parser may take against the loop: parse time on the
+// typical command line and on the last option repeated, compile time and the
+// compiler's peak memory.
+const double typical_goal = 1.3, last_goal = 1.1, compile_goal = 1.0, memory_goal = 1.2;
 
 void register_all() {
   for (int n : option_counts) {
@@ -282,65 +293,81 @@ class table {
  public:
   explicit table(const std::map<std::string, double> &seconds) : seconds_(seconds) {}
 
+  // A section whose benchmarks a filter left out is not printed.
   void print() const {
     std::printf("\nargloom benchmarks: median CPU time of interleaved repetitions\n");
-    std::printf("\nGeneration: argloom run against a process that reads the description and"
-                " writes the same bytes\n");
-    std::printf("%10s %14s %10s %12s %12s\n", "options", "argloom/floor", "exponent",
-                "argloom ms", "floor ms");
-    print_generation();
-    std::printf("\nReading and releasing descriptions in-process\n");
-    std::printf("%-16s %8s %12s %10s %12s\n", "description", "size", "vs third", "exponent",
-                "ms");
-    print_reading("pending texts", "read/pending-texts/", bench::max_pending_texts / 3,
-                  bench::max_pending_texts);
-    print_reading("texts after", "read/texts-after/", bench::max_pending_texts / 3,
-                  bench::max_texts_after_option);
-    print_reading("options", "read/options/", bench::max_options / 3, bench::max_options);
-    print_reading("accepted values", "read/values/", 33333, 100000);
-    std::printf("\nTypical command line (10 options of mixed kinds) parsed and freed\n");
-    std::printf("%10s %16s %14s %10s\n", "options", "generated/loop", "generated us",
-                "loop us");
-    for (int n : {16, 100, 1000}) {
-      const std::string s = std::to_string(n);
-      const double generated = get("typical/generated/" + s), loop = get("typical/loop/" + s);
-      std::printf("%10d %16.2f %14.2f %10.2f\n", n, generated / loop, generated * 1e6,
-                  loop * 1e6);
+    if (has("generate/")) {
+      std::printf("\nGeneration: argloom run against a process that reads the description and"
+                  " writes the same bytes\n");
+      std::printf("%10s %14s %10s %12s %12s\n", "options", "argloom/floor", "exponent",
+                  "argloom ms", "floor ms");
+      print_generation();
     }
-    {
-      const double generated = get("last/generated/1000"), loop = get("last/loop/1000");
-      std::printf("%10s %16.2f %14.2f %10.2f  (last of 1000 given 10^5 times, ms)\n", "last",
-                  generated / loop, generated * 1e3, loop * 1e3);
+    if (has("read/")) {
+      std::printf("\nReading and releasing descriptions in-process\n");
+      std::printf("%-16s %8s %12s %10s %12s\n", "description", "size", "vs third", "exponent",
+                  "ms");
+      print_reading("pending texts", "read/pending-texts/", bench::max_pending_texts / 3,
+                    bench::max_pending_texts);
+      print_reading("texts after", "read/texts-after/", bench::max_pending_texts / 3,
+                    bench::max_texts_after_option);
+      print_reading("options", "read/options/", bench::max_options / 3, bench::max_options);
+      print_reading("accepted values", "read/values/", 33333, 100000);
     }
-    std::printf("\nCompilation with -O2: generated parser against the loop (CPU time, and the"
-                " compiler's peak memory)\n");
-    std::printf("%-8s %8s %12s %12s %12s %12s %12s\n", "compiler", "options", "time ratio",
-                "memory ratio", "generated s", "loop s", "generated MB");
-    for (const char *compiler : {"gcc", "clang"})
-      for (int n : compile_counts) {
-        const std::string key = std::string("compile/") + compiler + "/";
+    if (has("typical/") || has("last/")) {
+      std::printf("\nTypical command line (10 options of mixed kinds) parsed and freed\n");
+      std::printf("%10s %16s %6s %14s %10s\n", "options", "generated/loop", "goal",
+                  "generated us", "loop us");
+      for (int n : {16, 100, 1000}) {
         const std::string s = std::to_string(n);
-        const double generated = get(key + "generated/" + s), loop = get(key + "loop/" + s);
-        const double generated_kb = peak(key + "generated/" + s), loop_kb = peak(key + "loop/" + s);
-        std::printf("%-8s %8d %12.2f %12.2f %12.2f %12.2f %12.0f\n", compiler, n,
-                    generated / loop, generated_kb / loop_kb, generated, loop,
-                    generated_kb / 1024);
+        const double generated = get("typical/generated/" + s), loop = get("typical/loop/" + s);
+        std::printf("%10d %16.2f %6.2f %14.2f %10.2f\n", n, generated / loop, typical_goal,
+                    generated * 1e6, loop * 1e6);
       }
-    std::printf("\nMany items through a generated parser\n");
-    std::printf("%-26s %9s %12s %10s\n", "input", "items", "ns per item", "exponent");
-    print_items("option given N times", "repeat/argv/", repeat_counts);
-    print_items("configuration file lines", "repeat/config/", repeat_counts);
-    print_items("string tokens", "repeat/string/", string_counts);
-    std::printf("\nEmbedded getopt_long against the C library's (100 options)\n");
-    std::printf("%-26s %16s %12s %10s\n", "argument vector", "embedded/libc", "embedded us",
-                "libc us");
-    print_getopt("typical command line", "typical");
-    print_getopt("option given 10^4 times", "10000");
-    std::printf("\nA successful parse with --helpful-errors against one without (100 options)\n");
-    std::printf("%-26s %16s %12s %10s\n", "argument vector", "with/without", "with us",
-                "without us");
-    print_helpful("typical command line", "typical");
-    print_helpful("option given 10^4 times", "10000");
+      const double generated = get("last/generated/1000"), loop = get("last/loop/1000");
+      std::printf("%10s %16.2f %6.2f %14.2f %10.2f  (last of 1000 given 10^5 times, ms)\n",
+                  "last", generated / loop, last_goal, generated * 1e3, loop * 1e3);
+    }
+    if (has("compile/")) {
+      std::printf("\nCompilation with -O2: generated parser against the loop (CPU time, and the"
+                  " compiler's peak memory)\n");
+      std::printf("%-8s %8s %12s %6s %12s %6s %12s %12s %12s\n", "compiler", "options",
+                  "time ratio", "goal", "memory ratio", "goal", "generated s", "loop s",
+                  "generated MB");
+      for (const char *compiler : {"gcc", "clang"})
+        for (int n : compile_counts) {
+          const std::string key = std::string("compile/") + compiler + "/";
+          const std::string s = std::to_string(n);
+          const double generated = get(key + "generated/" + s), loop = get(key + "loop/" + s);
+          const double generated_kb = peak(key + "generated/" + s);
+          const double loop_kb = peak(key + "loop/" + s);
+          std::printf("%-8s %8d %12.2f %6.2f %12.2f %6.2f %12.2f %12.2f %12.0f\n", compiler, n,
+                      generated / loop, compile_goal, generated_kb / loop_kb, memory_goal,
+                      generated, loop, generated_kb / 1024);
+        }
+    }
+    if (has("repeat/")) {
+      std::printf("\nMany items through a generated parser\n");
+      std::printf("%-26s %9s %12s %10s\n", "input", "items", "ns per item", "exponent");
+      print_items("option given N times", "repeat/argv/", repeat_counts);
+      print_items("configuration file lines", "repeat/config/", repeat_counts);
+      print_items("string tokens", "repeat/string/", string_counts);
+    }
+    if (has("getopt/")) {
+      std::printf("\nEmbedded getopt_long against the C library's (100 options)\n");
+      std::printf("%-26s %16s %12s %10s\n", "argument vector", "embedded/libc", "embedded us",
+                  "libc us");
+      print_getopt("typical command line", "typical");
+      print_getopt("option given 10^4 times", "10000");
+    }
+    if (has("helpful/")) {
+      std::printf("\nA successful parse with --helpful-errors against one without (100"
+                  " options)\n");
+      std::printf("%-26s %16s %12s %10s\n", "argument vector", "with/without", "with us",
+                  "without us");
+      print_helpful("typical command line", "typical");
+      print_helpful("option given 10^4 times", "10000");
+    }
   }
 
  private:
@@ -349,6 +376,11 @@ class table {
   static double peak(const std::string &name) {
     auto found = peak_kilobytes.find(name);
     return found == peak_kilobytes.end() ? NAN : static_cast<double>(found->second);
+  }
+
+  bool has(const std::string &prefix) const {
+    auto found = seconds_.lower_bound(prefix);
+    return found != seconds_.end() && found->first.compare(0, prefix.size(), prefix) == 0;
   }
 
   double get(const std::string &name) const {
