@@ -70,10 +70,11 @@ int
 )", indent);
   if (occurrences)
     write_fixed(stream, R"(        case CHECK_OCCURRENCES:
-          if (check_multiple_option_occurrences(prog_name, given,
-                                                *(unsigned int *) (base + row->min),
-                                                *(unsigned int *) (base + row->max),
-                                                row->name, additional_error))
+          /* an option not given meets any bounds */
+          if (given && check_multiple_option_occurrences(prog_name, given,
+                                                         *(unsigned int *) (base + row->min),
+                                                         *(unsigned int *) (base + row->max),
+                                                         row->name, additional_error))
             error_occurred = 1;
           break;
 )", indent);
