@@ -286,27 +286,34 @@ TEST(MultipleText, StatementsOfTheParseFunction) {
   ASSERT_EQ(0, generated.status) << generated.err;
   const std::string source = harness::read_file(dir + "/cmdline.c");
   const char *const expected[] = {
-      "  struct generic_list * temp_lists[6] = { 0 };\n",
-      "update_multiple_arg((void *)&(args_info->str_arg),\n",
-      "&(args_info->str_orig), args_info->str_given,\n",
-      "local_args_info.str_given, 0,\n",
-      "ARG_STRING, temp_lists[0]);\n",
-      "  multiple_default_value.int_arg = 4;\n"
-      "  update_multiple_arg((void *)&(args_info->num_arg),\n",
-      "local_args_info.num_given, &multiple_default_value,\n",
-      "  multiple_default_value.short_arg = 0;\n",
-      "  multiple_default_value.int_arg = col_arg_green;\n",
-      "ARG_ENUM, temp_lists[3]);\n",
-      "  multiple_default_value.default_string_arg = \"dflt\";\n",
-      "  args_info->verbose_given += local_args_info.verbose_given;\n"
-      "  local_args_info.verbose_given = 0;\n",
+      "  struct multiple_collection collected;\n",
+      "  clear_given (&local_args_info);\n  collected.used = 0;\n",
+      "  /* --str */\n"
+      "  { offsetof (struct argloom_args_info, str_arg), "
+      "offsetof (struct argloom_args_info, str_orig), "
+      "offsetof (struct argloom_args_info, str_given), sizeof (char *), ARG_STRING },\n"
+      "  /* --num */\n",
+      "offsetof (struct argloom_args_info, zero_given), sizeof (short), ARG_SHORT },\n",
+      "offsetof (struct argloom_args_info, col_given), sizeof (int), ARG_ENUM },\n",
+      "  /* --verbose */\n"
+      "  { 0, 0, offsetof (struct argloom_args_info, verbose_given), 0, ARG_NO },\n",
+      "static const unsigned int multiple_default_rows[] = { 1, 2, 3, 4 };\n",
+      "    case 1:\t/* --num */\n"
+      "      value->int_arg = 4;\n"
+      "      break;\n"
+      "    case 2:\t/* --zero */\n"
+      "      value->short_arg = 0;\n"
+      "      break;\n"
+      "    case 3:\t/* --col */\n"
+      "      value->int_arg = col_arg_green;\n"
+      "      break;\n"
+      "    case 4:\t/* --name */\n"
+      "      value->default_string_arg = \"dflt\";\n"
+      "      break;\n"
+      "    }\n",
+      "  update_multiple_options (args_info, &local_args_info, &collected);\n",
       "failure:\n"
-      "  free_nodes (temp_lists[0], 1 );\n"
-      "  free_nodes (temp_lists[1], 0 );\n"
-      "  free_nodes (temp_lists[2], 0 );\n"
-      "  free_nodes (temp_lists[3], 0 );\n"
-      "  free_nodes (temp_lists[4], 1 );\n"
-      "  free_nodes (temp_lists[5], 1 );\n",
+      "  free_multiple_slots (&collected);\n",
       "union generic_value {\n"
       "  int int_arg;\n"
       "  short short_arg;\n"
@@ -332,21 +339,26 @@ TEST(MultipleText, HelpersPresentAsTheOptionKindsRequire) {
       {"strings_only", "option \"s\" s \"strings\" string multiple optional\n",
        {"union generic_value", "free_multiple_string_field(", "get_multiple_token(",
         "update_multiple_temp(", "check_multiple_option_occurrences(",
-        "write_multiple_into_file("},
-       {"free_multiple_field("}},
+        "write_multiple_into_file(", "free_multiple_slots ("},
+       {"free_multiple_field(", "multiple_default"}},
       {"numbers_only", "option \"n\" n \"numbers\" double multiple optional\n",
-       {"  double double_arg;\n", "free_multiple_field(", "update_multiple_arg("},
-       {"free_multiple_string_field(", "  int int_arg;\n"}},
+       {"  double double_arg;\n", "free_multiple_field(", "update_multiple_options ("},
+       {"free_multiple_string_field(", "  int int_arg;\n", "ARG_STRING"}},
+      {"default_only", "option \"n\" n \"numbers\" long default=\"-2\" multiple optional\n",
+       {"multiple_default_rows[] = { 0 };", "      value->long_arg = -2;\n"},
+       {"ARG_STRING"}},
       {"counted_only",
        "option \"v\" v \"counted\" multiple(2) optional\n"
        "option \"q\" q \"single\" optional\n",
-       {"check_multiple_option_occurrences(", "write_multiple_into_file("},
-       {"union generic_value", "get_multiple_token", "update_multiple_arg",
-        "free_nodes", "free_multiple"}},
+       {"check_multiple_option_occurrences(", "write_multiple_into_file(",
+        "update_multiple_options (", "  struct multiple_collection collected;\n"},
+       {"union generic_value", "get_multiple_token", "update_multiple_temp",
+        "free_multiple", "multiple_slot", "multiple_default"}},
       {"no_multiple", "option \"n\" n \"a number\" int optional\n",
        {},
-       {"generic_value", "get_multiple_token", "update_multiple_arg",
-        "check_multiple_option_occurrences", "write_multiple_into_file"}},
+       {"generic_value", "get_multiple_token", "update_multiple",
+        "check_multiple_option_occurrences", "write_multiple_into_file", "multiple_rows",
+        "collected"}},
   };
   for (const variant &v : variants) {
     SCOPED_TRACE(v.name);

@@ -86,15 +86,12 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_help_option_print(std::ostream &stream, unsigned int indent) override; // gm_help_output
   void generate_initial_values(std::ostream &stream, unsigned int indent) override;    // gm_init
   void generate_owned_arrays(std::ostream &stream, unsigned int indent) override;      // gm_init
-  void generate_list_def(std::ostream &stream, unsigned int indent) override;          // gm_multiple
-  void generate_list_free(std::ostream &stream, unsigned int indent) override;         // gm_multiple
   void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_option_rows(std::ostream &stream, unsigned int indent) override;  // gm_options
-  void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) override; // gm_multiple
+  void generate_multiple_rows(std::ostream &stream, unsigned int indent) override;   // gm_multiple
   void generate_option_values(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_reset_groups(std::ostream &stream, unsigned int indent) override;      // gm_checks
   void generate_save_rows(std::ostream &stream, unsigned int indent) override;         // gm_save
-  void generate_update_multiple_given(std::ostream &stream, unsigned int indent) override;  // gm_multiple
 
  private:
   std::string parser_function_name;  // {func}
@@ -169,14 +166,12 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // gm_options.cpp: the automatic options, recognised by their long names,
   // and whether the parse function prints and exits for them itself; the
-  // option dispatch, one case per option; the statements that end the parse at an
-  // unhandled help or version option.
+  // option dispatch, one case per option.
   special_option special_kind(const argloom_option &option) const;
   bool handled_by_parser(const argloom_option &option) const;
   void write_help_or_version_option(const argloom_option &option,
                                     const std::string &label,
                                     std::ostream &stream, unsigned int indent);
-  std::string early_return_statements();
   // The option's row in the table of options: its place in the description.
   static unsigned int option_row(const argloom_option &option);
 

@@ -84,7 +84,7 @@ void CmdlineParserCreator::generate_environment_options(std::ostream &stream, un
     store.row = std::to_string(option_row(*option));
     store.value = "value";
     store.error_text = error_text;
-    store.temp_lists = c_source_gen_class::multiple_options_with_values;
+    store.multiple = c_source_gen_class::multiple_options;
     std::ostringstream store_text;
     store_text << "  ";
     store.generate_store_call(store_text, 2);

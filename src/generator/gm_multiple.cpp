@@ -1,14 +1,11 @@
-// Generator callbacks for multiple-occurrence options: the temporary lists of
-// the parse function, their release on failure, and the statements that move
-// collected values and counts into the caller's struct after the loop.
+// Generator callback for multiple-occurrence options: the table that says
+// where each option's collected values and counts go after the option loop,
+// and the code that stores each default.
 #include "model/globals.h"
 #include "generator/c_text.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
-#include "skels/free_list.h"
-#include "skels/multiple_fill_array.h"
-#include "skels/multiple_opt_list.h"
-#include "skels/update_given.h"
+#include "skels/multiple_rows.h"
 
 namespace {
 
@@ -31,57 +28,51 @@ std::string default_expression(const argloom_option &option) {
   return c_number_text(value, option.arg_type);
 }
 
+// The size of one value as update_arg writes it: an enumeration as an int, a
+// long long as the value union's member, whose type the configuration picks.
+std::string value_size(const argloom_option &option) {
+  switch (option.arg_type) {
+    case ARG_NO: return "0";
+    case ARG_STRING: return "sizeof (char *)";
+    case ARG_ENUM: return "sizeof (int)";
+    case ARG_LONGLONG: return "sizeof (((union generic_value *) 0)->longlong_arg)";
+    default: return std::string("sizeof (") + arg_types[option.arg_type] + ")";
+  }
+}
+
 }  // namespace
 
-void CmdlineParserCreator::generate_list_def(std::ostream &stream,
-                                             unsigned int indent) {
-  unsigned int count = 0;
-  for (const auto &option : argloom_options)
-    if (is_multiple_with_arg(*option)) ++count;
-  if (count == 0) return;
-  multiple_opt_list_gen_class list_def;
-  list_def.count = std::to_string(count);
-  list_def.generate_multiple_opt_list(stream, indent);
-}
-
-void CmdlineParserCreator::generate_list_free(std::ostream &stream,
-                                              unsigned int indent) {
-  free_list_gen_class list_free;
-  unsigned int slot = 0;
-  for (const auto &option : argloom_options) {
-    if (!is_multiple_with_arg(*option)) continue;
-    list_free.slot = std::to_string(slot++);
-    list_free.string_list = option->arg_type == ARG_STRING;
-    list_free.generate_free_list(stream, indent);
-  }
-}
-
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
-                                                        unsigned int indent) {
-  multiple_fill_array_gen_class fill_array;
-  unsigned int slot = 0;
-  for (const auto &option : argloom_options) {
-    if (!is_multiple_with_arg(*option)) continue;
-    fill_array.option_var_name = *option->var_name;
-    fill_array.slot = std::to_string(slot++);
-    fill_array.arg_type = arg_type_constants[option->arg_type];
-    fill_array.has_default = option->default_value.has_value();
-    if (fill_array.has_default) {
-      fill_array.type = default_member(*option);
-      fill_array.default_value = default_expression(*option);
-    }
-    fill_array.generate_multiple_fill_array(stream, indent);
-  }
-}
-
-void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
-                                                          unsigned int indent) {
-  if (!has_multiple_options()) return;
-  c_source_gen_class::write_fixed(stream, "\n", indent);
-  update_given_gen_class update_given;
+// One row per multiple option, in declaration order: the list column of the
+// option's row in option_rows is its place here.
+void CmdlineParserCreator::generate_multiple_rows(std::ostream &stream,
+                                                  unsigned int indent) {
+  multiple_rows_gen_class table;
+  table.args_info = args_info_name;
+  const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  std::string rows, defaults;
+  unsigned int row = 0;
   for (const auto &option : argloom_options) {
     if (!option->multiple) continue;
-    update_given.option_var_name = *option->var_name;
-    update_given.generate_update_given(stream, indent);
+    const std::string var = *option->var_name;
+    const std::string comment = "/* --" + c_comment_text(option->long_name.value_or("")) + " */";
+    if (is_multiple_with_arg(*option)) {
+      table.values = true;
+      if (option->arg_type == ARG_STRING) table.strings = true;
+      rows += comment + "\n{ " + offset + var + "_arg), " + offset + var + "_orig), " +
+              offset + var + "_given), " + value_size(*option) + ", " +
+              arg_type_constants[option->arg_type] + " },\n";
+    } else {
+      rows += comment + "\n{ 0, 0, " + offset + var + "_given), 0, ARG_NO },\n";
+    }
+    if (is_multiple_with_arg(*option) && option->default_value) {
+      const std::string number = std::to_string(row);
+      table.default_rows += (table.default_rows.empty() ? "" : ", ") + number;
+      defaults += "case " + number + ":\t" + comment + "\n  value->" + default_member(*option) +
+                  "_arg = " + default_expression(*option) + ";\n  break;\n";
+    }
+    ++row;
   }
+  table.rows = rows;
+  table.defaults = defaults;
+  table.generate_multiple_rows(stream, indent);
 }

@@ -1,7 +1,6 @@
 // Callbacks for the option loop of the generated parser: the short-option
 // string, the long-option table, the accepted-value arrays and the dispatch
 // of every option to the code that stores it.
-#include <sstream>
 
 #include "generator/c_text.h"
 #include "model/globals.h"
@@ -141,16 +140,6 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream,
   if (written) c_source_gen_class::write_fixed(stream, "\n", indent);
 }
 
-// An unhandled help or version option ends the parse at once. The values of
-// multiple options collected so far are dropped with their lists, as on the
-// failure path, so that returning early leaks nothing.
-std::string CmdlineParserCreator::early_return_statements() {
-  std::ostringstream statements;
-  generate_list_free(statements, 0);
-  statements << "return 0;";
-  return statements.str();
-}
-
 void CmdlineParserCreator::write_help_or_version_option(
     const argloom_option &option, const std::string &label, std::ostream &stream,
     unsigned int indent) {
@@ -188,7 +177,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   std::string rows;
-  int slot = 0;
+  int multiple_row = 0;
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
     const std::string var = o.var_name.value_or("");
@@ -227,7 +216,8 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
             orig + ", " + offset + var + "_given), " + arg_type_constants[o.arg_type] + ", " +
             values + ", " + default_value + ", \"" + c_string_text(o.long_name.value_or("")) +
             "\", '" + short_option_text(o) + "', " + (o.multiple ? "1" : "0") + ", " +
-            (ends_parse ? "1" : "0") + ", " + std::to_string(collects ? slot++ : 0) + ", " +
+            (ends_parse ? "1" : "0") + ", " + std::to_string(o.multiple ? multiple_row++ : 0) +
+            ", " +
             group + ", " + mode + " },\n";
   }
   table.rows = rows;

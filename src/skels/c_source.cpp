@@ -668,12 +668,8 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
 {
   int c;	/* Character of the parsed option.  */
 )", indent);
-  if (multiple_options_with_default)
-    write_fixed(stream, "  union generic_value multiple_default_value;\n", indent);
-  write_fixed(stream, "  ", indent);
-  field_or_callback(list_def, &c_source_gen_class::generate_list_def, stream,
-                    indent + 2);
-  write_fixed(stream, "int error_occurred = 0;\n", indent);
+  if (multiple_options) write_fixed(stream, "  struct multiple_collection collected;\n", indent);
+  write_fixed(stream, "  int error_occurred = 0;\n", indent);
   // Where the element an option came from tells -? from a bad long option.
   if (!handle_question_mark) write_fixed(stream, "  int scan_start;\n", indent);
   write_fixed(stream, R"(  struct )", indent);
@@ -715,7 +711,9 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   write_fixed(stream, R"(_init (args_info);
 
   clear_given (&local_args_info);
-
+)", indent);
+  if (multiple_options) write_fixed(stream, "  collected.used = 0;\n", indent);
+  write_fixed(stream, R"(
   optarg = 0;
   optind = 0;
 )", indent);
@@ -820,15 +818,15 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
   store.row = "row";
   store.value = "optarg";
   store.error_text = "additional_error";
-  store.temp_lists = multiple_options_with_values;
+  store.multiple = multiple_options;
   store.generate_store_call(stream, indent + 6);
   // An automatic option left to the program ends the parse at once. The
-  // values of multiple options collected so far are dropped with their
-  // lists, as on the failure path, so that returning early leaks nothing.
+  // values of multiple options collected so far are dropped, as on the
+  // failure path, so that returning early leaks nothing.
   if (ends_parse_rows) {
     write_fixed(stream, "\nif (option_rows[row].ends_parse)\n  {\n    ", indent + 6);
-    field_or_callback(list_free, &c_source_gen_class::generate_list_free, stream,
-                      indent + 10);
+    if (multiple_options_with_values)
+      write_fixed(stream, "free_multiple_slots (&collected);\n    ", indent + 6);
     write_fixed(stream, "return 0;\n  }", indent + 6);
   }
   write_fixed(stream, "\n    } /* while */\n\n", indent);
@@ -842,12 +840,9 @@ void c_source_gen_class::write_internal_end(std::ostream &stream,
   write_fixed(stream, "  ", indent);
   field_or_callback(handle_group, &c_source_gen_class::generate_handle_group,
                     stream, indent + 2);
-  field_or_callback(multiple_fill_array,
-                    &c_source_gen_class::generate_multiple_fill_array, stream,
-                    indent + 2);
-  field_or_callback(update_multiple_given,
-                    &c_source_gen_class::generate_update_multiple_given,
-                    stream, indent + 2);
+  if (multiple_options)
+    write_fixed(stream, "update_multiple_options (args_info, &local_args_info, &collected);\n\n",
+                indent + 2);
   field_or_callback(check_modes, &c_source_gen_class::generate_check_modes,
                     stream, indent + 2);
   if (check_required_options) {
@@ -865,8 +860,8 @@ if ( error_occurred )
   if (handle_unamed) write_unamed_inputs(stream, indent + 2);
   write_fixed(stream, "return 0;\n", indent);
   write_fixed(stream, "\nfailure:\n  ", indent);
-  field_or_callback(list_free, &c_source_gen_class::generate_list_free, stream,
-                    indent + 2);
+  if (multiple_options_with_values)
+    write_fixed(stream, "free_multiple_slots (&collected);\n  ", indent);
   write_fixed(stream, R"(
   return (EXIT_FAILURE);
 }

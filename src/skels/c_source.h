@@ -69,14 +69,13 @@ class c_source_gen_class : public gen_class {
   bool include_getopt = false;
   std::string initial_values;       // callback
   std::string owned_arrays;         // callback
-  std::string list_def;             // callback
-  std::string list_free;            // callback
   std::string long_option_struct;   // callback
   std::string option_rows;          // callback
   bool uses_rows = false;            // some option is stored through its row
   bool ends_parse_rows = false;      // a stored option ends the parse
-  bool multiple_options_with_values = false;  // temporary lists exist
-  std::string multiple_fill_array;  // callback
+  bool multiple_options_with_values = false;  // temporary slots exist
+  std::string multiple_rows;        // callback
+  std::string multiple_slot_count;  // the number of multiple options
   bool multiple_options = false;
   bool multiple_options_all_string = false;
   bool multiple_options_string = false;
@@ -93,7 +92,6 @@ class c_source_gen_class : public gen_class {
   std::string purpose;
   std::string reset_groups;  // callback
   std::string source_name;
-  std::string update_multiple_given;  // callback
   std::string usage_string;
   // Without a package name the usage line wraps where the name's length,
   // known only to the compiler, puts it: each text with the largest
@@ -121,14 +119,11 @@ class c_source_gen_class : public gen_class {
   virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_initial_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_owned_arrays(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_list_def(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_list_free(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_multiple_fill_array(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_multiple_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_update_multiple_given(std::ostream &stream, unsigned int indent) = 0;
 
   void generate_c_source(std::ostream &stream, unsigned int indent);
 

@@ -1,6 +1,7 @@
-// Multiple-occurrence options: the value union and temporary list, the
+// Multiple-occurrence options: the value union and temporary slot, the
 // functions that free their arrays, split comma-separated lists, check the
-// occurrence bounds and move collected values into the struct.
+// occurrence bounds and collect values into the slots; the table of
+// multiple_rows moves them into the struct.
 #include "c_source.h"
 
 namespace {
@@ -9,8 +10,6 @@ struct member_line {
   bool c_source_gen_class::*in_use;
   const char *text;
 };
-
-enum class type_case { grow, move, store_default };
 
 // The pieces of the multiple-option section; they read only the switches of
 // the source template they are written for.
@@ -21,18 +20,15 @@ class multiple_text : public gen_class {
       : source(source), stream(stream), indent(indent) {}
 
   void generic_value();
-  void list_and_node();
+  void slot_declaration();
   void free_multiple_field();
   void free_multiple_string_field();
   void token_functions();
   void check_occurrences();
   void update_multiple_temp();
-  void free_list();
-  void update_multiple_arg();
 
  private:
   void fixed(const char *text) { write_fixed(stream, text, indent); }
-  void type_cases(type_case which);
 
   const c_source_gen_class &source;
   std::ostream &stream;
@@ -46,35 +42,20 @@ void c_source_gen_class::write_multiple_declarations(std::ostream &stream,
   if (!multiple_token_functions) return;
   multiple_text text(*this, stream, indent);
   text.generic_value();
-  text.list_and_node();
+  text.slot_declaration();
   if (!multiple_options_all_string) text.free_multiple_field();
   if (multiple_options_string) text.free_multiple_string_field();
 }
 
-void multiple_text::list_and_node() {
-  fixed(R"(/** @brief holds temporary values for multiple options */
-struct generic_list
+void multiple_text::slot_declaration() {
+  fixed(R"(/** @brief the values of a multiple option that a parse collects, in the
+    order given, with their original texts */
+struct multiple_slot
 {
-  union generic_value arg;
-  char *orig;
-  struct generic_list *next;
+  void *values;
+  char **origs;
+  unsigned int count, room;
 };
-
-/**
- * @brief add a node at the head of the list
- */
-static void
-add_node(struct generic_list **list)
-{
-  struct generic_list *new_node = (struct generic_list *) malloc (sizeof (struct generic_list));
-  new_node->next = *list;
-  *list = new_node;
-  /* an occurrence without argument stores nothing: its value must read as 0
-     also for types wider than a pointer */
-  memset (&(new_node->arg), 0, sizeof (union generic_value));
-  new_node->arg.string_arg = 0;
-  new_node->orig = 0;
-}
 
 )");
 }
@@ -277,20 +258,24 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
 
 void c_source_gen_class::write_multiple_update_functions(std::ostream &stream,
                                                          unsigned int indent) {
-  if (!multiple_token_functions) return;
-  multiple_text text(*this, stream, indent);
-  text.update_multiple_temp();
-  text.free_list();
-  text.update_multiple_arg();
+  if (multiple_token_functions) {
+    multiple_text text(*this, stream, indent);
+    text.update_multiple_temp();
+  }
+  if (multiple_options)
+    field_or_callback(multiple_rows, &c_source_gen_class::generate_multiple_rows, stream,
+                      indent);
 }
 
 void multiple_text::update_multiple_temp() {
   fixed(R"(/**
- * @brief store information about a multiple option in a temporary list
- * @param list where to (temporarily) store multiple options
+ * @brief store the values of an occurrence of a multiple option after those
+ * its slot holds
+ * @param slot where the values of this parse are collected
+ * @param size the size of one value
  */
 static
-int update_multiple_temp(struct generic_list **list,
+int update_multiple_temp(struct multiple_slot *slot, size_t size,
                unsigned int *prev_given, const char *val,
                const char *possible_values[], const char *default_value,
                arg_kind arg_type,
@@ -299,6 +284,7 @@ int update_multiple_temp(struct generic_list **list,
 {
   char *multi_token;
   const char *multi_next;
+  char *value;
 
   if (arg_type == ARG_NO) {
     (*prev_given)++;
@@ -310,14 +296,25 @@ int update_multiple_temp(struct generic_list **list,
 
   while (1)
     {
-      add_node (list);
-      if (update_arg ((void *)&((*list)->arg), &((*list)->orig), 0,
+      if (slot->count == slot->room)
+        {
+          slot->room = slot->room ? 2 * slot->room : 4;
+          slot->values = realloc (slot->values, slot->room * size);
+          slot->origs = (char **) realloc (slot->origs, slot->room * sizeof (char *));
+        }
+      value = (char *) slot->values + slot->count * size;
+      /* an occurrence without argument stores nothing: its value must read as 0
+         also for types wider than a pointer */
+      memset (value, 0, size);
+      slot->origs[slot->count] = 0;
+      if (update_arg ((void *) value, &slot->origs[slot->count], 0,
           prev_given, multi_token, possible_values, default_value,
           arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error)) {
-        /* a rejected value is not owned by its node */
+        /* a rejected value is not counted, so its text is not owned */
         if (multi_token) free (multi_token);
         return 1;
       }
+      slot->count++;
 
       if (!multi_next)
         break;
@@ -329,255 +326,4 @@ int update_multiple_temp(struct generic_list **list,
 }
 
 )");
-}
-
-void multiple_text::free_list() {
-  fixed(R"(/**
- * @brief free the passed list (including possible string argument)
- */
-static
-void free_nodes(struct generic_list *list, short string_arg)
-{
-  struct generic_list *tmp;
-  while (list)
-    {
-      tmp = list;
-      if (string_arg && list->arg.string_arg)
-        free (list->arg.string_arg);
-      if (list->orig)
-        free (list->orig);
-      list = list->next;
-      free (tmp);
-    }
-}
-
-)");
-}
-
-void multiple_text::update_multiple_arg() {
-  fixed(R"(/**
- * @brief updates a multiple option starting from the passed list
- */
-static
-void update_multiple_arg(void *field, char ***orig_field,
-               unsigned int field_given, unsigned int prev_given, union generic_value *default_value,
-               arg_kind arg_type,
-               struct generic_list *list)
-{
-  unsigned int i;
-  struct generic_list *tmp;
-
-  if (prev_given && list) {
-)");
-  if (source.multiple_options_string)
-    fixed(R"(    /* new values take the place of a default string */
-    if (!field_given && arg_type == ARG_STRING && *((char ***)field))
-      free_string_field (&((*((char ***)field))[0]));
-)");
-  fixed(R"(    *orig_field = (char **) realloc (*orig_field, (field_given + prev_given) * sizeof (char *));
-
-    switch (arg_type) {
-)");
-  type_cases(type_case::grow);
-  fixed(R"(    default:
-      break;
-    }
-
-    for (i = prev_given; i > 0; --i)
-      {
-        tmp = list;
-
-        switch (arg_type) {
-)");
-  type_cases(type_case::move);
-  fixed(R"(        default:
-          break;
-        }
-        (*orig_field) [i - 1 + field_given] = list->orig;
-        list = list->next;
-        free (tmp);
-      }
-  } else if (default_value && !field_given) {
-    switch (arg_type) {
-)");
-  type_cases(type_case::store_default);
-  fixed(R"(    default:
-      break;
-    }
-    if (!(*orig_field)) {
-      *orig_field = (char **) malloc (sizeof (char *));
-      (*orig_field)[0] = 0;
-    }
-  }
-}
-
-)");
-}
-
-namespace {
-
-// Per argument type in use: the case that grows the value array, the case
-// that moves one node's value into it, and the case that stores the default.
-struct type_case_text {
-  bool c_source_gen_class::*in_use;
-  const char *grow;
-  const char *move;
-  const char *store_default;
-};
-
-const type_case_text type_case_table[] = {
-    {&c_source_gen_class::has_arg_int,
-     R"(    case ARG_INT:
-      *((int **)field) = (int *)realloc (*((int **)field), (field_given + prev_given) * sizeof (int)); break;
-)",
-     R"(        case ARG_INT:
-          (*((int **)field))[i - 1 + field_given] = tmp->arg.int_arg; break;
-)",
-     R"(    case ARG_INT:
-      if (! *((int **)field)) {
-        *((int **)field) = (int *)malloc (sizeof (int));
-        (*((int **)field))[0] = default_value->int_arg;
-      }
-      break;
-)"},
-    {&c_source_gen_class::has_arg_short,
-     R"(    case ARG_SHORT:
-      *((short **)field) = (short *)realloc (*((short **)field), (field_given + prev_given) * sizeof (short)); break;
-)",
-     R"(        case ARG_SHORT:
-          (*((short **)field))[i - 1 + field_given] = tmp->arg.short_arg; break;
-)",
-     R"(    case ARG_SHORT:
-      if (! *((short **)field)) {
-        *((short **)field) = (short *)malloc (sizeof (short));
-        (*((short **)field))[0] = default_value->short_arg;
-      }
-      break;
-)"},
-    {&c_source_gen_class::has_arg_long,
-     R"(    case ARG_LONG:
-      *((long **)field) = (long *)realloc (*((long **)field), (field_given + prev_given) * sizeof (long)); break;
-)",
-     R"(        case ARG_LONG:
-          (*((long **)field))[i - 1 + field_given] = tmp->arg.long_arg; break;
-)",
-     R"(    case ARG_LONG:
-      if (! *((long **)field)) {
-        *((long **)field) = (long *)malloc (sizeof (long));
-        (*((long **)field))[0] = default_value->long_arg;
-      }
-      break;
-)"},
-    {&c_source_gen_class::has_arg_float,
-     R"(    case ARG_FLOAT:
-      *((float **)field) = (float *)realloc (*((float **)field), (field_given + prev_given) * sizeof (float)); break;
-)",
-     R"(        case ARG_FLOAT:
-          (*((float **)field))[i - 1 + field_given] = tmp->arg.float_arg; break;
-)",
-     R"(    case ARG_FLOAT:
-      if (! *((float **)field)) {
-        *((float **)field) = (float *)malloc (sizeof (float));
-        (*((float **)field))[0] = default_value->float_arg;
-      }
-      break;
-)"},
-    {&c_source_gen_class::has_arg_double,
-     R"(    case ARG_DOUBLE:
-      *((double **)field) = (double *)realloc (*((double **)field), (field_given + prev_given) * sizeof (double)); break;
-)",
-     R"(        case ARG_DOUBLE:
-          (*((double **)field))[i - 1 + field_given] = tmp->arg.double_arg; break;
-)",
-     R"(    case ARG_DOUBLE:
-      if (! *((double **)field)) {
-        *((double **)field) = (double *)malloc (sizeof (double));
-        (*((double **)field))[0] = default_value->double_arg;
-      }
-      break;
-)"},
-    {&c_source_gen_class::has_arg_longdouble,
-     R"(    case ARG_LONGDOUBLE:
-      *((long double **)field) = (long double *)realloc (*((long double **)field), (field_given + prev_given) * sizeof (long double)); break;
-)",
-     R"(        case ARG_LONGDOUBLE:
-          (*((long double **)field))[i - 1 + field_given] = tmp->arg.longdouble_arg; break;
-)",
-     R"(    case ARG_LONGDOUBLE:
-      if (! *((long double **)field)) {
-        *((long double **)field) = (long double *)malloc (sizeof (long double));
-        (*((long double **)field))[0] = default_value->longdouble_arg;
-      }
-      break;
-)"},
-    {&c_source_gen_class::has_arg_longlong,
-     R"(    case ARG_LONGLONG:
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-      *((long long int **)field) = (long long int *)realloc (*((long long int **)field), (field_given + prev_given) * sizeof (long long int)); break;
-#else
-      *((long **)field) = (long *)realloc (*((long **)field), (field_given + prev_given) * sizeof (long)); break;
-#endif
-)",
-     R"(        case ARG_LONGLONG:
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-          (*((long long int **)field))[i - 1 + field_given] = tmp->arg.longlong_arg; break;
-#else
-          (*((long **)field))[i - 1 + field_given] = tmp->arg.longlong_arg; break;
-#endif
-)",
-     R"(    case ARG_LONGLONG:
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-      if (! *((long long int **)field)) {
-        *((long long int **)field) = (long long int *)malloc (sizeof (long long int));
-        (*((long long int **)field))[0] = default_value->longlong_arg;
-      }
-#else
-      if (! *((long **)field)) {
-        *((long **)field) = (long *)malloc (sizeof (long));
-        (*((long **)field))[0] = default_value->longlong_arg;
-      }
-#endif
-      break;
-)"},
-    {&c_source_gen_class::has_arg_enum,
-     R"(    case ARG_ENUM:
-      *((int **)field) = (int *)realloc (*((int **)field), (field_given + prev_given) * sizeof (int)); break;
-)",
-     R"(        case ARG_ENUM:
-          (*((int **)field))[i - 1 + field_given] = tmp->arg.int_arg; break;
-)",
-     R"(    case ARG_ENUM:
-      if (! *((int **)field)) {
-        *((int **)field) = (int *)malloc (sizeof (int));
-        (*((int **)field))[0] = default_value->int_arg;
-      }
-      break;
-)"},
-    {&c_source_gen_class::has_arg_string,
-     R"(    case ARG_STRING:
-      *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *)); break;
-)",
-     R"(        case ARG_STRING:
-          (*((char ***)field))[i - 1 + field_given] = tmp->arg.string_arg; break;
-)",
-     R"(    case ARG_STRING:
-      if (! *((char ***)field)) {
-        *((char ***)field) = (char **)malloc (sizeof (char *));
-        (*((char ***)field))[0] = argloom_strdup (default_value->default_string_arg);
-      }
-      break;
-)"},
-};
-
-}  // namespace
-
-void multiple_text::type_cases(type_case which) {
-  for (const type_case_text &row : type_case_table) {
-    if (!(source.*row.in_use)) continue;
-    switch (which) {
-      case type_case::grow: fixed(row.grow); break;
-      case type_case::move: fixed(row.move); break;
-      case type_case::store_default: fixed(row.store_default); break;
-    }
-  }
 }

@@ -14,7 +14,7 @@ struct option_row
   const char *default_value;
   const char *long_name;
   char short_name;
-  char multiple;     /* collected into temp_lists[list] */
+  char multiple;     /* list: its row among the multiple options */
   char ends_parse;   /* an automatic option left to the program */
   int list;
   char group;        /* 1: a single option of a group, 2: a multiple one */
@@ -43,8 +43,8 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
   write_fixed(stream, " *args_info,\n              struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, " *local_args_info,\n", indent);
-  if (multiple_values)
-    write_fixed(stream, "              struct generic_list **temp_lists,\n", indent);
+  if (multiple_values || multiple_counted)
+    write_fixed(stream, "              struct multiple_collection *collected,\n", indent);
   write_fixed(stream, R"(              char *value, int check_ambiguity, int override,
               const char *additional_error)
 {
@@ -66,17 +66,30 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
     *(int *) (base + row->mode_counter) += 1;
 )", indent);
   if (multiple_values || multiple_counted) {
-    write_fixed(stream, "\n  if (row->multiple)\n    {\n", indent);
+    write_fixed(stream, R"(
+  if (row->multiple)
+    {
+      if (!*local_given)
+        {
+          /* the option's first occurrence in this parse */
+          collected->used_rows[collected->used++] = row->list;
+)", indent);
+    if (multiple_values)
+      write_fixed(stream, R"(          memset (&collected->slots[row->list], 0, sizeof (struct multiple_slot));
+)", indent);
+    write_fixed(stream, "        }\n", indent);
     if (multiple_values && multiple_counted)
       write_fixed(stream, R"(      if (row->type == ARG_NO)
         (*local_given)++;
-      else if (update_multiple_temp (&temp_lists[row->list], local_given, value,
+      else if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
+                                     local_given, value,
                                      row->values, row->default_value, row->type,
                                      row->long_name, row->short_name, additional_error))
         return 1;
 )", indent);
     else if (multiple_values)
-      write_fixed(stream, R"(      if (update_multiple_temp (&temp_lists[row->list], local_given, value,
+      write_fixed(stream, R"(      if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
+                                local_given, value,
                                 row->values, row->default_value, row->type,
                                 row->long_name, row->short_name, additional_error))
         return 1;
@@ -133,7 +146,7 @@ void store_call_gen_class::generate_store_call(std::ostream &stream,
   write_fixed(stream, "if (store_option (&option_rows[", indent);
   generate_string(row, stream, indent);
   write_fixed(stream, "], args_info, &local_args_info, ", indent);
-  if (temp_lists) write_fixed(stream, "temp_lists, ", indent);
+  if (multiple) write_fixed(stream, "&collected, ", indent);
   generate_string(value, stream, indent);
   write_fixed(stream, ",\n                  check_ambiguity, override, ", indent);
   generate_string(error_text, stream, indent);

@@ -32,7 +32,7 @@ class store_call_gen_class : public gen_class {
   std::string row;          // the row's index, or the variable that holds it
   std::string value;        // the argument text
   std::string error_text;   // the text appended to messages
-  bool temp_lists = false;  // the parse function has temporary lists
+  bool multiple = false;    // the parse function collects multiple options
 
   // Ends right after the last statement, without a line break.
   void generate_store_call(std::ostream &stream, unsigned int indent);

@@ -1,0 +1,176 @@
+#include "multiple_rows.h"
+
+void multiple_rows_gen_class::generate_multiple_rows(std::ostream &stream,
+                                                     unsigned int indent) {
+  write_fixed(stream, R"(/* Where the values of each multiple option go once the parse is over: the
+   offsets of its array, original texts and counter in the struct, and the
+   size and type of one value. */
+struct multiple_row
+{
+  size_t arg, orig, given;
+  size_t size;
+  arg_kind type;
+};
+
+static const struct multiple_row multiple_rows[] = {
+)", indent);
+  write_body_lines(rows, stream, indent + 2);
+  write_fixed(stream, "};\n\n", indent);
+  if (!default_rows.empty()) write_defaults(stream, indent);
+  // Only the rows given in a parse cost it anything after the option loop.
+  write_fixed(stream, R"(/* What a parse collects for the multiple options: the rows given so far,
+   in the order first given, and the values of each in its slot. */
+struct multiple_collection
+{
+)", indent);
+  if (values)
+    write_fixed(stream, R"(  struct multiple_slot slots[sizeof (multiple_rows) / sizeof (multiple_rows[0])];
+)", indent);
+  write_fixed(stream, R"(  unsigned int used_rows[sizeof (multiple_rows) / sizeof (multiple_rows[0])];
+  unsigned int used;
+};
+
+)", indent);
+  write_update(stream, indent);
+  if (values) write_free(stream, indent);
+}
+
+// The defaults are C expressions of the options' types, not all of them
+// constant (an infinity is read at run time), so code stores them.
+void multiple_rows_gen_class::write_defaults(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(/* The rows of the multiple options that have a default. */
+static const unsigned int multiple_default_rows[] = { )", indent);
+  generate_string(default_rows, stream, indent);
+  write_fixed(stream, R"( };
+
+/* The default of the multiple option of a row. */
+static void
+multiple_default (unsigned int row, union generic_value *value)
+{
+  switch (row)
+    {
+)", indent);
+  write_body_lines(defaults, stream, indent + 4);
+  write_fixed(stream, "    }\n}\n\n", indent);
+}
+
+void multiple_rows_gen_class::write_update(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(/**
+ * @brief after the option loop, moves the values the parse collected into
+ * the struct, after those of earlier parses, and adds the parse's counts to
+ * the struct's; a default stands for no value at all
+ */
+static void
+update_multiple_options (struct )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, " *args_info, const struct ", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"( *local_args_info,
+                         struct multiple_collection *collected)
+{
+  char *base = (char *) args_info;
+  unsigned int k;
+
+  for (k = 0; k < collected->used; ++k)
+    {
+      const struct multiple_row *row = &multiple_rows[collected->used_rows[k]];
+      unsigned int *given = (unsigned int *) (base + row->given);
+)", indent);
+  if (values) {
+    write_fixed(stream, R"(      struct multiple_slot *slot = &collected->slots[collected->used_rows[k]];
+      void **field = (void **) (base + row->arg);
+      char ***orig = (char ***) (base + row->orig);
+
+      if (slot->count && !*given)
+        {
+          /* the collected arrays themselves take the place of a default */
+)", indent);
+    if (strings)
+      write_fixed(stream, R"(          if (row->type == ARG_STRING && *field)
+            free (*(char **) *field);
+)", indent);
+    write_fixed(stream, R"(          free (*field);
+          free (*orig);
+          *field = slot->values;
+          *orig = slot->origs;
+        }
+      else if (slot->count)
+        {
+          *field = realloc (*field, (*given + slot->count) * row->size);
+          memcpy ((char *) *field + *given * row->size, slot->values,
+                  slot->count * row->size);
+          *orig = (char **) realloc (*orig, (*given + slot->count) * sizeof (char *));
+          memcpy (*orig + *given, slot->origs, slot->count * sizeof (char *));
+          free (slot->values);
+          free (slot->origs);
+        }
+)", indent);
+  }
+  write_fixed(stream, R"(      *given += *(const unsigned int *) ((const char *) local_args_info + row->given);
+    }
+)", indent);
+  if (!default_rows.empty()) {
+    // A row given in this parse has a count by now.
+    write_fixed(stream, R"(
+  for (k = 0; k < sizeof (multiple_default_rows) / sizeof (multiple_default_rows[0]); ++k)
+    {
+      const struct multiple_row *row = &multiple_rows[multiple_default_rows[k]];
+      void **field = (void **) (base + row->arg);
+      char ***orig = (char ***) (base + row->orig);
+
+      if (*(unsigned int *) (base + row->given))
+        continue;
+      if (!*field)
+        {
+          union generic_value value;
+          multiple_default (multiple_default_rows[k], &value);
+          *field = malloc (row->size);
+)", indent);
+    if (strings)
+      write_fixed(stream, R"(          if (row->type == ARG_STRING)
+            *(char **) *field = argloom_strdup (value.default_string_arg);
+          else
+            memcpy (*field, &value, row->size);
+)", indent);
+    else
+      write_fixed(stream, "          memcpy (*field, &value, row->size);\n", indent);
+    write_fixed(stream, R"(        }
+      if (!*orig)
+        {
+          *orig = (char **) malloc (sizeof (char *));
+          (*orig)[0] = 0;
+        }
+    }
+)", indent);
+  }
+  write_fixed(stream, "}\n\n", indent);
+}
+
+void multiple_rows_gen_class::write_free(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(/**
+ * @brief frees what a parse that fails or ends early collected
+ */
+static void
+free_multiple_slots (struct multiple_collection *collected)
+{
+  unsigned int k, i;
+
+  for (k = 0; k < collected->used; ++k)
+    {
+      struct multiple_slot *slot = &collected->slots[collected->used_rows[k]];
+      for (i = 0; i < slot->count; ++i)
+        {
+)", indent);
+  if (strings)
+    write_fixed(stream, R"(          if (multiple_rows[collected->used_rows[k]].type == ARG_STRING)
+            free (((char **) slot->values)[i]);
+)", indent);
+  write_fixed(stream, R"(          free (slot->origs[i]);
+        }
+      free (slot->values);
+      free (slot->origs);
+    }
+}
+
+)", indent);
+}

@@ -1,0 +1,26 @@
+// Template of the constant table with one row per multiple option and the
+// functions that, after the option loop, move what the parse collected into
+// the struct, or free it when the parse fails.
+#ifndef ARGLOOM_SKELS_MULTIPLE_ROWS_H
+#define ARGLOOM_SKELS_MULTIPLE_ROWS_H
+
+#include "gen_class.h"
+
+class multiple_rows_gen_class : public gen_class {
+ public:
+  std::string args_info;  // {struct}
+  std::string rows;       // the initialisers, one line per option
+  std::string default_rows;  // the rows with a default, separated by commas
+  std::string defaults;      // the cases that store each default
+  bool values = false;    // some multiple option collects values
+  bool strings = false;   // some multiple option collects strings
+
+  void generate_multiple_rows(std::ostream &stream, unsigned int indent);
+
+ private:
+  void write_defaults(std::ostream &stream, unsigned int indent);
+  void write_update(std::ostream &stream, unsigned int indent);
+  void write_free(std::ostream &stream, unsigned int indent);
+};
+
+#endif
