@@ -217,6 +217,48 @@ TEST(MultipleLists, LaterParsesAppendAndFailedParsesLeaveTheStruct) {
       });
 }
 
+// Values past the first few of a parse, later parses with and without
+// override, options first given out of their declared order, and a value
+// rejected once many were collected. Expected lines written by hand from the
+// rules: values in the order given, appended by later parses, a default
+// replaced by the first values, a failed parse leaving the struct as it was.
+TEST(MultipleLists, ManyValuesAcrossParsesKeepTheirOrder) {
+  lists_state six_numbers;
+  six_numbers.num = "num given=6 [1|1] [2|2] [3|3] [4|4] [5|5] [6|6]\n";
+  lists_state defaults_replaced;
+  defaults_replaced.num = "num given=2 [5|5] [6|6]\n";
+  defaults_replaced.name = "name given=2 [x|x] [y|y]\n";
+  lists_state out_of_order;
+  out_of_order.str = "str given=1 [a|a]\n";
+  out_of_order.col = "col given=2 [0|red] [2|blue]\n";
+  out_of_order.tag = "tag given=1 [x|x]\n";
+  out_of_order.grp = "grp counter=1\n";
+  harness::check_program(
+      "multiple_lists_many", lists_loom, {"--no-handle-error"}, lists_driver,
+      {
+          lists_case("nine values in five occurrences",
+                     {"-s", "a", "-s", "b", "-s", "c", "-s", "d", "-s", "e,f,g,h,i"},
+                     with_str("str given=9 [a|a] [b|b] [c|c] [d|d] [e|e] [f|f] [g|g] [h|h] "
+                              "[i|i]\n")),
+          lists_case("six numbers", {"-n", "1,2,3,4,5", "-n", "6"}, six_numbers.text()),
+          lists_case("second call appends to many values",
+                     {"-s", "a,b,c,d,e", "--next", "-s", "f,g,h,i,j"},
+                     with_str("str given=10 [a|a] [b|b] [c|c] [d|d] [e|e] [f|f] [g|g] [h|h] "
+                              "[i|i] [j|j]\n")),
+          lists_case("second call with override appends too",
+                     {"-s", "a,b", "--override-next", "-s", "c"},
+                     with_str("str given=3 [a|a] [b|b] [c|c]\n")),
+          lists_case("second call with override replaces stored defaults",
+                     {"--override-next", "-n", "5,6", "-m", "x,y"}, defaults_replaced.text()),
+          lists_case("options first given out of their declared order",
+                     {"-t", "x", "-c", "red", "-s", "a", "-c", "blue"}, out_of_order.text()),
+          lists_case("a value rejected after many leaves the struct as it was",
+                     {"-s", "a", "--next", "-s", "b,c,d,e,f", "-n", "1,2,3,4,5,x"},
+                     "second parse failed\n" + with_str("str given=1 [a|a]\n"),
+                     "prog: invalid numeric value: x\n"),
+      });
+}
+
 TEST(MultipleLists, ConfigurationFileValuesFollowTheCommandLineValues) {
   const std::string files = harness::fresh_dir("multiple_config_files");
   const std::string lists_conf = files + "/lists.conf";
@@ -397,6 +439,10 @@ class MultipleRelease : public ::testing::Test {
       {"-c", "blue", "-s", "q", "--next", "-s", "p", "-c", "red,purple"},
       {"-n", "1", "--next", "-n", "2,x,3"},
       {"-s", "a,b", "-n", "5,y"},
+      {"-s", "a,b,c,d,e", "-s", "f", "-n", "1,2,3,4,5", "-n", "6,x"},
+      {"-s", "a,b,c,d,e", "--next", "-s", "f,g,h,i,j", "-c", "red,blue,red,blue,purple"},
+      {"--next", "-m", "a,b,c,d,e,f,g,h,i"},
+      {"-m", "x", "--override-next", "-m", "a,b,c,d,e", "-t", "p,q,r,s,t"},
   };
 };
 

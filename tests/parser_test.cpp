@@ -273,6 +273,8 @@ TEST(ParserTest, UnhandledHelpAndVersionBesideOptionsUsingHAndV) {
           {"-V is the other option", {"-V"}, line({{"verb", "1"}}), "", 0},
           {"items collected before help are dropped",
            {"--item", "a,b", "--item=c", "--help"}, line({{"help", "1"}}), "", 0},
+          {"many items collected before help are dropped",
+           {"--item", "a,b,c,d,e", "--item=f", "--help"}, line({{"help", "1"}}), "", 0},
           {"items collected before version are dropped", {"--item=a", "--version"},
            line({{"version", "1"}}), "", 0},
           {"items are stored when the parse ends normally", {"--item", "a,b", "--item=c"},

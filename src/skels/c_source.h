@@ -75,7 +75,6 @@ class c_source_gen_class : public gen_class {
   bool ends_parse_rows = false;      // a stored option ends the parse
   bool multiple_options_with_values = false;  // temporary slots exist
   std::string multiple_rows;        // callback
-  std::string multiple_slot_count;  // the number of multiple options
   bool multiple_options = false;
   bool multiple_options_all_string = false;
   bool multiple_options_string = false;

@@ -83,7 +83,7 @@ update_multiple_options (struct )", indent);
 
       if (slot->count && !*given)
         {
-          /* the collected arrays themselves take the place of a default */
+          /* the struct takes the collected arrays, dropping a default it holds */
 )", indent);
     if (strings)
       write_fixed(stream, R"(          if (row->type == ARG_STRING && *field)
