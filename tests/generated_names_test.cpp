@@ -36,6 +36,15 @@ TEST(GeneratedNames, NamesOfTheGeneratedCodeCompile) {
            "option \"Arg2\" - \"x\" enum values=\"Type\",\"NULL\",\"list\" optional\n"
            "option \"type\" - \"x\" enum values=\"arg\",\"values\",\"NULL\" optional\n",
        {"--include-getopt", "--conf-parser"}},
+      {"multiple options named like the collecting code and its locals",
+       std::string(head) +
+           "option \"collected\" - \"x\" string default=\"a\" multiple optional\n"
+           "option \"slot\" - \"x\" int default=\"1\" multiple optional\n"
+           "option \"row\" - \"x\" enum values=\"value\",\"used\" default=\"used\" multiple optional\n"
+           "option \"multiple\" - \"x\" enum values=\"rows\",\"default\",\"slot\" optional\n"
+           "option \"used\" - \"x\" multiple optional\n"
+           "option \"base\" - \"x\" double multiple optional\n",
+       {"--conf-parser", "--include-getopt"}},
       {"groups whose reset would meet a constant or a list",
        std::string(head) +
            "defgroup \"x_arg_y\"\n"
