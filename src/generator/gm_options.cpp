@@ -217,8 +217,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
             values + ", " + default_value + ", \"" + c_string_text(o.long_name.value_or("")) +
             "\", '" + short_option_text(o) + "', " + (o.multiple ? "1" : "0") + ", " +
             (ends_parse ? "1" : "0") + ", " + std::to_string(o.multiple ? multiple_row++ : 0) +
-            ", " +
-            group + ", " + mode + " },\n";
+            ", " + group + ", " + mode + " },\n";
   }
   table.rows = rows;
   table.generate_option_rows(stream, indent);
