@@ -827,7 +827,7 @@ struct option_row
   const char *default_value;
   const char *long_name;
   char short_name;
-  char multiple;     /* collected into temp_lists[list] */
+  char multiple;     /* list: its row among the multiple options */
   char ends_parse;   /* an automatic option left to the program */
   int list;
   char group;        /* 1: a single option of a group, 2: a multiple one */
