@@ -77,32 +77,39 @@ update_multiple_options (struct )", indent);
       unsigned int *given = (unsigned int *) (base + row->given);
 )", indent);
   if (values) {
+    // The array's pointer has the option's type: it is read and written whole.
     write_fixed(stream, R"(      struct multiple_slot *slot = &collected->slots[collected->used_rows[k]];
-      void **field = (void **) (base + row->arg);
-      char ***orig = (char ***) (base + row->orig);
 
-      if (slot->count && !*given)
+      if (slot->count)
         {
-          /* the struct takes the collected arrays, dropping a default it holds */
+          char ***orig = (char ***) (base + row->orig);
+          void *values;
+
+          memcpy (&values, base + row->arg, sizeof values);
+          if (!*given)
+            {
+              /* the struct takes the collected arrays, dropping a default it holds */
 )", indent);
     if (strings)
-      write_fixed(stream, R"(          if (row->type == ARG_STRING && *field)
-            free (*(char **) *field);
+      write_fixed(stream, R"(              if (row->type == ARG_STRING && values)
+                free (*(char **) values);
 )", indent);
-    write_fixed(stream, R"(          free (*field);
-          free (*orig);
-          *field = slot->values;
-          *orig = slot->origs;
-        }
-      else if (slot->count)
-        {
-          *field = realloc (*field, (*given + slot->count) * row->size);
-          memcpy ((char *) *field + *given * row->size, slot->values,
-                  slot->count * row->size);
-          *orig = (char **) realloc (*orig, (*given + slot->count) * sizeof (char *));
-          memcpy (*orig + *given, slot->origs, slot->count * sizeof (char *));
-          free (slot->values);
-          free (slot->origs);
+    write_fixed(stream, R"(              free (values);
+              free (*orig);
+              values = slot->values;
+              *orig = slot->origs;
+            }
+          else
+            {
+              values = realloc (values, (*given + slot->count) * row->size);
+              memcpy ((char *) values + *given * row->size, slot->values,
+                      slot->count * row->size);
+              *orig = (char **) realloc (*orig, (*given + slot->count) * sizeof (char *));
+              memcpy (*orig + *given, slot->origs, slot->count * sizeof (char *));
+              free (slot->values);
+              free (slot->origs);
+            }
+          memcpy (base + row->arg, &values, sizeof values);
         }
 )", indent);
   }
@@ -115,26 +122,28 @@ update_multiple_options (struct )", indent);
   for (k = 0; k < sizeof (multiple_default_rows) / sizeof (multiple_default_rows[0]); ++k)
     {
       const struct multiple_row *row = &multiple_rows[multiple_default_rows[k]];
-      void **field = (void **) (base + row->arg);
       char ***orig = (char ***) (base + row->orig);
+      void *values;
 
       if (*(unsigned int *) (base + row->given))
         continue;
-      if (!*field)
+      memcpy (&values, base + row->arg, sizeof values);
+      if (!values)
         {
           union generic_value value;
           multiple_default (multiple_default_rows[k], &value);
-          *field = malloc (row->size);
+          values = malloc (row->size);
 )", indent);
     if (strings)
       write_fixed(stream, R"(          if (row->type == ARG_STRING)
-            *(char **) *field = argloom_strdup (value.default_string_arg);
+            *(char **) values = argloom_strdup (value.default_string_arg);
           else
-            memcpy (*field, &value, row->size);
+            memcpy (values, &value, row->size);
 )", indent);
     else
-      write_fixed(stream, "          memcpy (*field, &value, row->size);\n", indent);
-    write_fixed(stream, R"(        }
+      write_fixed(stream, "          memcpy (values, &value, row->size);\n", indent);
+    write_fixed(stream, R"(          memcpy (base + row->arg, &values, sizeof values);
+        }
       if (!*orig)
         {
           *orig = (char **) malloc (sizeof (char *));
