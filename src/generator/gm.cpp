@@ -222,6 +222,8 @@ void CmdlineParserCreator::set_model_switches() {
   multiple_options_with_default = has_multiple_options_with_default();
   multiple_token_functions = has_multiple_options_with_type();
   owns_arrays = multiple_token_functions;
+  for (const auto &option : argloom_options)
+    if (option->multiple && !arg_type_has_value(option->arg_type)) multiple_without_values = true;
   owns_texts = has_single_options_with_type();
   c_source_gen_class::has_environment = has_environment_options();
   header_gen_class::has_environment = c_source_gen_class::has_environment;

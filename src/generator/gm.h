@@ -14,6 +14,7 @@
 #include "model/argloom_option.h"
 #include "skels/c_source.h"
 #include "skels/header.h"
+#include "skels/multiple_rows.h"
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  public:
@@ -85,15 +86,16 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_required_checks(std::ostream &stream, unsigned int indent) override;   // gm_checks
   void generate_help_option_print(std::ostream &stream, unsigned int indent) override; // gm_help_output
   void generate_initial_values(std::ostream &stream, unsigned int indent) override;    // gm_init
-  void generate_owned_arrays(std::ostream &stream, unsigned int indent) override;      // gm_init
   void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_option_rows(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_multiple_rows(std::ostream &stream, unsigned int indent) override;   // gm_multiple
+  void generate_multiple_table(std::ostream &stream, unsigned int indent) override;  // gm_multiple
   void generate_option_values(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_reset_groups(std::ostream &stream, unsigned int indent) override;      // gm_checks
   void generate_save_rows(std::ostream &stream, unsigned int indent) override;         // gm_save
 
  private:
+  multiple_rows_gen_class multiple_rows_table();  // gm_multiple
   std::string parser_function_name;  // {func}
   std::string filename;              // --file-name as given
   std::string args_info_name;        // {struct}
@@ -177,7 +179,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
 
   // gm_init.cpp: the statements that free one option's stored values, shared
   // by the release function and the group reset functions.
-  void write_owned_rows(std::ostream &stream, unsigned int indent, bool arrays);
   void free_option_fields(const argloom_option &option, std::ostream &stream,
                           unsigned int indent);
 

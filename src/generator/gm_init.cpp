@@ -210,32 +210,19 @@ void CmdlineParserCreator::generate_initial_values(std::ostream &stream,
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
+// The single options' string values and original texts; options that store
+// no strings have no row.
 void CmdlineParserCreator::generate_free(std::ostream &stream,
                                          unsigned int indent) {
-  write_owned_rows(stream, indent, false);
-}
-
-void CmdlineParserCreator::generate_owned_arrays(std::ostream &stream,
-                                                 unsigned int indent) {
-  write_owned_rows(stream, indent, true);
-}
-
-// The rows of the single options' strings, or of the multiple options'
-// arrays; options that store no strings have none.
-void CmdlineParserCreator::write_owned_rows(std::ostream &stream,
-                                            unsigned int indent, bool arrays) {
   std::ostringstream lines;
   for (const auto &option : argloom_options) {
-    if (!arg_type_has_value(option->arg_type) || option->multiple != arrays) continue;
+    if (!arg_type_has_value(option->arg_type) || option->multiple) continue;
     owned_fields_gen_class row;
     row.args_info = c_source_gen_class::args_info;
     row.long_name = c_comment_text(option->long_name.value_or(""));
     row.var = var_of(*option);
     row.string_value = option->arg_type == ARG_STRING;
-    if (arrays)
-      row.generate_arrays_row(lines, 0);
-    else
-      row.generate_texts_row(lines, 0);
+    row.generate_texts_row(lines, 0);
     lines << '\n';
   }
   gen_class::write_body_lines(lines.str(), stream, indent);

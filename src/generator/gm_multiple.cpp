@@ -44,8 +44,7 @@ std::string value_size(const argloom_option &option) {
 
 // One row per multiple option, in declaration order: the list column of the
 // option's row in option_rows is its place here.
-void CmdlineParserCreator::generate_multiple_rows(std::ostream &stream,
-                                                  unsigned int indent) {
+multiple_rows_gen_class CmdlineParserCreator::multiple_rows_table() {
   multiple_rows_gen_class table;
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
@@ -74,5 +73,15 @@ void CmdlineParserCreator::generate_multiple_rows(std::ostream &stream,
   }
   table.rows = rows;
   table.defaults = defaults;
-  table.generate_multiple_rows(stream, indent);
+  return table;
+}
+
+void CmdlineParserCreator::generate_multiple_table(std::ostream &stream,
+                                                   unsigned int indent) {
+  multiple_rows_table().generate_multiple_table(stream, indent);
+}
+
+void CmdlineParserCreator::generate_multiple_rows(std::ostream &stream,
+                                                  unsigned int indent) {
+  multiple_rows_table().generate_multiple_rows(stream, indent);
 }

@@ -58,6 +58,7 @@ class c_source_gen_class : public gen_class {
   bool has_typed_options = false;
   bool owns_texts = false;   // a single option keeps a string or an original text
   bool owns_arrays = false;  // a multiple option keeps arrays of values
+  bool multiple_without_values = false;  // ... and one takes no argument
   bool help_or_version_handled = false;  // the parser prints them and exits
   // Messages that name the option, say what a value should be and suggest
   // long options; a failed command line ends with a line naming --help.
@@ -68,7 +69,7 @@ class c_source_gen_class : public gen_class {
   std::string help_string_num;
   bool include_getopt = false;
   std::string initial_values;       // callback
-  std::string owned_arrays;         // callback
+  std::string multiple_table;       // callback
   std::string long_option_struct;   // callback
   std::string option_rows;          // callback
   bool uses_rows = false;            // some option is stored through its row
@@ -117,7 +118,7 @@ class c_source_gen_class : public gen_class {
   virtual void generate_save_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_initial_values(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_owned_arrays(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_multiple_table(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_multiple_rows(std::ostream &stream, unsigned int indent) = 0;

@@ -81,22 +81,9 @@ static const size_t owned_texts[] = {
 
 )", indent);
   }
-  if (owns_arrays) {
-    write_fixed(stream, R"(/* The arrays of the multiple options, with their lengths. */
-struct owned_array
-{
-  size_t given, arg, orig;
-  int strings;
-};
-
-static const struct owned_array owned_arrays[] = {
-)", indent);
-    field_or_callback(owned_arrays, &c_source_gen_class::generate_owned_arrays, stream,
-                      indent + 2);
-    write_fixed(stream, R"(};
-
-)", indent);
-  }
+  if (multiple_options)
+    field_or_callback(multiple_table, &c_source_gen_class::generate_multiple_table, stream,
+                      indent);
   write_fixed(stream, R"(static void
 )", indent);
   generate_string(parser_name, stream, indent);
@@ -124,30 +111,35 @@ static const struct owned_array owned_arrays[] = {
   // and resets it whatever it is.
   if (owns_arrays) {
     write_fixed(stream, R"(
-  for (i = 0; i < sizeof owned_arrays / sizeof *owned_arrays; ++i)
+  for (i = 0; i < sizeof multiple_rows / sizeof *multiple_rows; ++i)
     {
-      const struct owned_array *array = &owned_arrays[i];
-      unsigned int given = *(unsigned int *) (base + array->given);
-      memcpy (&values, base + array->arg, sizeof values);
+      const struct multiple_row *row = &multiple_rows[i];
+      unsigned int given = *(unsigned int *) (base + row->given);
+)", indent);
+    if (multiple_without_values)
+      write_fixed(stream, R"(      if (row->type == ARG_NO)
+        continue;
+)", indent);
+    write_fixed(stream, R"(      memcpy (&values, base + row->arg, sizeof values);
       if (!values)
         continue;
 )", indent);
     if (multiple_options_string && !multiple_options_all_string)
-      write_fixed(stream, R"(      if (array->strings)
+      write_fixed(stream, R"(      if (row->type == ARG_STRING)
         {
-          free_multiple_string_field (given, (char ***) (base + array->arg),
-                                      (char ***) (base + array->orig));
+          free_multiple_string_field (given, (char ***) (base + row->arg),
+                                      (char ***) (base + row->orig));
           continue;
         }
 )", indent);
     if (multiple_options_all_string)
-      write_fixed(stream, R"(      free_multiple_string_field (given, (char ***) (base + array->arg),
-                                  (char ***) (base + array->orig));
+      write_fixed(stream, R"(      free_multiple_string_field (given, (char ***) (base + row->arg),
+                                  (char ***) (base + row->orig));
 )", indent);
     else
-      write_fixed(stream, R"(      free_multiple_field (given, values, (char ***) (base + array->orig));
+      write_fixed(stream, R"(      free_multiple_field (given, values, (char ***) (base + row->orig));
       values = 0;
-      memcpy (base + array->arg, &values, sizeof values);
+      memcpy (base + row->arg, &values, sizeof values);
 )", indent);
     write_fixed(stream, R"(    }
 )", indent);

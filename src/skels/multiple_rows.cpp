@@ -1,10 +1,10 @@
 #include "multiple_rows.h"
 
-void multiple_rows_gen_class::generate_multiple_rows(std::ostream &stream,
-                                                     unsigned int indent) {
-  write_fixed(stream, R"(/* Where the values of each multiple option go once the parse is over: the
-   offsets of its array, original texts and counter in the struct, and the
-   size and type of one value. */
+void multiple_rows_gen_class::generate_multiple_table(std::ostream &stream,
+                                                      unsigned int indent) {
+  write_fixed(stream, R"(/* Where the values of each multiple option go once the parse is over, and
+   what the release frees: the offsets of its array, original texts and
+   counter in the struct, and the size and type of one value. */
 struct multiple_row
 {
   size_t arg, orig, given;
@@ -16,6 +16,10 @@ static const struct multiple_row multiple_rows[] = {
 )", indent);
   write_body_lines(rows, stream, indent + 2);
   write_fixed(stream, "};\n\n", indent);
+}
+
+void multiple_rows_gen_class::generate_multiple_rows(std::ostream &stream,
+                                                     unsigned int indent) {
   if (!default_rows.empty()) write_defaults(stream, indent);
   // Only the rows given in a parse cost it anything after the option loop.
   write_fixed(stream, R"(/* What a parse collects for the multiple options: the rows given so far,

@@ -1,6 +1,6 @@
-// Template of the constant table with one row per multiple option and the
-// functions that, after the option loop, move what the parse collected into
-// the struct, or free it when the parse fails.
+// Template of the constant table with one row per multiple option, and of
+// the functions that, after the option loop, move what the parse collected
+// into the struct, or free it when the parse fails.
 #ifndef ARGLOOM_SKELS_MULTIPLE_ROWS_H
 #define ARGLOOM_SKELS_MULTIPLE_ROWS_H
 
@@ -15,6 +15,9 @@ class multiple_rows_gen_class : public gen_class {
   bool values = false;    // some multiple option collects values
   bool strings = false;   // some multiple option collects strings
 
+  // The table, which the release function reads too.
+  void generate_multiple_table(std::ostream &stream, unsigned int indent);
+  // What the parse functions use after the option loop.
   void generate_multiple_rows(std::ostream &stream, unsigned int indent);
 
  private:

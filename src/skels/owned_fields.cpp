@@ -13,19 +13,6 @@ void owned_fields_gen_class::generate_texts_row(std::ostream &stream,
   write_fixed(stream, ",", indent);
 }
 
-void owned_fields_gen_class::generate_arrays_row(std::ostream &stream,
-                                                 unsigned int indent) {
-  write_fixed(stream, "/* --", indent);
-  generate_string(long_name, stream, indent);
-  write_fixed(stream, " */ { ", indent);
-  write_offset(stream, "_given", indent);
-  write_fixed(stream, ", ", indent);
-  write_offset(stream, "_arg", indent);
-  write_fixed(stream, ", ", indent);
-  write_offset(stream, "_orig", indent);
-  write_fixed(stream, string_value ? ", 1 }," : ", 0 },", indent);
-}
-
 void owned_fields_gen_class::write_offset(std::ostream &stream, const char *suffix,
                                           unsigned int indent) {
   write_fixed(stream, "offsetof (struct ", indent);

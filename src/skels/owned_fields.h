@@ -1,6 +1,5 @@
-// Template of one option's row in the tables of what a struct owns: the
-// offsets of a single option's string value and original text, or of a
-// multiple option's counter and arrays.
+// Template of one option's row in the table of the strings a struct owns:
+// the offsets of a single option's string value and original text.
 #ifndef ARGLOOM_SKELS_OWNED_FIELDS_H
 #define ARGLOOM_SKELS_OWNED_FIELDS_H
 
@@ -13,9 +12,8 @@ class owned_fields_gen_class : public gen_class {
   std::string var;            // {var}
   bool string_value = false;  // the value itself is a string
 
-  // Each writes the row without a final line break.
+  // Writes the row without a final line break.
   void generate_texts_row(std::ostream &stream, unsigned int indent);
-  void generate_arrays_row(std::ostream &stream, unsigned int indent);
 
  private:
   void write_offset(std::ostream &stream, const char *suffix, unsigned int indent);
