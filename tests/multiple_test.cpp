@@ -169,6 +169,36 @@ TEST(MultipleLists, NumericTypesReadNoUnsetByteUnderValgrind) {
   }
 }
 
+// An occurrence without its optional argument takes the default, as a single
+// option keeps it; it has no original text, so a save writes the name alone,
+// which reads back as the same occurrence. Without default it stays null.
+TEST(MultipleLists, OccurrenceWithoutOptionalArgumentTakesTheDefault) {
+  const std::string none =
+      "str given=0\nnum given=0\nreal given=0\npick given=0\nbare given=0\n"
+      "one given=0 [dflt|(null)]\ndump:\n";
+  harness::check_program(
+      "multiple_optional_default", "fixtures/multiple/optional_default.loom", {},
+      "fixtures/multiple/optional_default_driver.c",
+      {
+          {"nothing given", {}, none, "", 0},
+          {"each without argument",
+           {"-s", "-n", "-r", "-p", "-b", "-o"},
+           "str given=1 [dflt|(null)]\nnum given=1 [4|(null)]\nreal given=1 [2.5|(null)]\n"
+           "pick given=1 [beta|(null)]\nbare given=1 [(null)|(null)]\n"
+           "one given=1 [dflt|(null)]\n"
+           "dump:\nstr\nnum\nreal\npick\nbare\none\n",
+           "", 0},
+          {"with and without argument mixed",
+           {"--str", "-sx", "--str=", "-n", "-n3", "--num", "-r0.5", "--real", "-pal", "-p"},
+           "str given=3 [dflt|(null)] [x|x] [|]\nnum given=3 [4|(null)] [3|3] [4|(null)]\n"
+           "real given=2 [0.5|0.5] [2.5|(null)]\npick given=2 [alpha|al] [beta|(null)]\n"
+           "bare given=0\none given=0 [dflt|(null)]\n"
+           "dump:\nstr\nstr=\"x\"\nstr=\"\"\nnum\nnum=\"3\"\nnum\nreal=\"0.5\"\nreal\n"
+           "pick=\"al\" # alpha\npick\n",
+           "", 0},
+      });
+}
+
 TEST(MultipleLists, GroupCountsAMultipleOptionOnce) {
   lists_state tags;
   tags.tag = "tag given=3 [a|a] [b|b] [c|c]\n";

@@ -66,6 +66,7 @@ multiple_rows_gen_class CmdlineParserCreator::multiple_rows_table() {
     if (is_multiple_with_arg(*option) && option->default_value) {
       const std::string number = std::to_string(row);
       table.default_rows += (table.default_rows.empty() ? "" : ", ") + number;
+      if (option->argoptional && !option->values) table.optional_defaults = true;
       defaults += "case " + number + ":\t" + comment + "\n  value->" + default_member(*option) +
                   "_arg = " + default_expression(*option) + ";\n  break;\n";
     }

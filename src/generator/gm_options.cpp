@@ -220,5 +220,6 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
             ", " + group + ", " + mode + " },\n";
   }
   table.rows = rows;
+  table.multiple_optional_defaults = multiple_rows_table().optional_defaults;
   table.generate_option_rows(stream, indent);
 }

@@ -56,6 +56,32 @@ multiple_default (unsigned int row, union generic_value *value)
 )", indent);
   write_body_lines(defaults, stream, indent + 4);
   write_fixed(stream, "    }\n}\n\n", indent);
+  if (optional_defaults) write_optional_default(stream, indent);
+}
+
+// update_arg stores nothing for a missing argument; an option with accepted
+// values has the value its default matches stored by update_arg already.
+void multiple_rows_gen_class::write_optional_default(std::ostream &stream,
+                                                     unsigned int indent) {
+  write_fixed(stream, R"(/* An occurrence without its optional argument takes the default, as the
+   value the slot collected last. */
+static void
+store_multiple_default (unsigned int row, struct multiple_slot *slot)
+{
+  union generic_value value;
+  char *last = (char *) slot->values + (slot->count - 1) * multiple_rows[row].size;
+
+  multiple_default (row, &value);
+)", indent);
+  if (strings)
+    write_fixed(stream, R"(  if (multiple_rows[row].type == ARG_STRING)
+    *(char **) last = argloom_strdup (value.default_string_arg);
+  else
+    memcpy (last, &value, multiple_rows[row].size);
+)", indent);
+  else
+    write_fixed(stream, "  memcpy (last, &value, multiple_rows[row].size);\n", indent);
+  write_fixed(stream, "}\n\n", indent);
 }
 
 void multiple_rows_gen_class::write_update(std::ostream &stream, unsigned int indent) {

@@ -14,6 +14,9 @@ class multiple_rows_gen_class : public gen_class {
   std::string defaults;      // the cases that store each default
   bool values = false;    // some multiple option collects values
   bool strings = false;   // some multiple option collects strings
+  // some multiple option with a default takes its argument optionally and
+  // has no accepted values to match the default for it
+  bool optional_defaults = false;
 
   // The table, which the release function reads too.
   void generate_multiple_table(std::ostream &stream, unsigned int indent);
@@ -22,6 +25,7 @@ class multiple_rows_gen_class : public gen_class {
 
  private:
   void write_defaults(std::ostream &stream, unsigned int indent);
+  void write_optional_default(std::ostream &stream, unsigned int indent);
   void write_update(std::ostream &stream, unsigned int indent);
   void write_free(std::ostream &stream, unsigned int indent);
 };

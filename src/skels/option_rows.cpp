@@ -96,6 +96,11 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
 )", indent);
     else
       write_fixed(stream, "      (*local_given)++;\n", indent);
+    if (multiple_optional_defaults)
+      write_fixed(stream, R"(      /* an occurrence without its optional argument takes the default */
+      if (!value && row->default_value && !row->values)
+        store_multiple_default (row->list, &collected->slots[row->list]);
+)", indent);
     if (group_multiple)
       write_fixed(stream, R"(      if (row->group && !*(int *) (base + row->group_flag))
         {

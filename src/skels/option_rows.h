@@ -14,6 +14,7 @@ class option_rows_gen_class : public gen_class {
   bool flags = false;             // some option is a flag
   bool multiple_values = false;   // some multiple option collects values
   bool multiple_counted = false;  // some multiple option only counts
+  bool multiple_optional_defaults = false;  // one stores its default without argument
   bool modes = false;             // some option counts for a mode
   bool group_single = false;      // some single option belongs to a group
   bool group_multiple = false;    // some multiple option belongs to a group
