@@ -2,6 +2,7 @@
 // in the syntax the configuration-file parser reads, and the two failures.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "harness.h"
@@ -152,7 +153,12 @@ TEST(Dump, OneRowPerOptionInDescriptionOrder) {
   };
   std::size_t start = source.find("static const struct save_row save_rows[] = {\n");
   ASSERT_NE(std::string::npos, start) << source;
-  std::string rows = source.substr(start, source.find("};\n", start) - start);
+  // Each value follows its column's name and long rows wrap; the rows are
+  // compared as values alone, one row per line.
+  std::string rows = std::regex_replace(
+      std::regex_replace(source.substr(start, source.find("};\n", start) - start),
+                         std::regex("/\\* [a-z_]+ \\*/ "), ""),
+      std::regex(",\n    "), ", ");
   std::string all = "static const struct save_row save_rows[] = {\n";
   for (const std::string &row : expected) all += row;
   EXPECT_EQ(all, rows);

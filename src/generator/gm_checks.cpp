@@ -98,47 +98,51 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
   table.parser_name = parser_function_name;
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
-  std::string rows;
-  const auto add_row = [&](const std::string &comment, const std::string &fields) {
-    rows += "/* " + c_comment_text(comment) + " */\n{ " + fields + " },\n";
+  c_table_gen_class &rows = table.rows;
+  // The option's counter, the counter of its mode and its name.
+  const auto add_option_row = [&](const argloom_option &option, const char *kind) {
+    rows.add_row(c_comment_text("--" + option.long_name.value_or("")));
+    rows.set("kind", kind);
+    rows.set("given", offset + option.var_name.value_or("") + "_given)");
+    if (option.mode) {
+      rows.set("in_mode", "1");
+      rows.set("mode_counter", offset + canonize_name(*option.mode) + "_mode_counter)");
+    }
+    rows.set("name", "\"" + c_string_text(option_designation(option)) + "\"");
   };
   for (const auto &option : argloom_options) {
     if (!option->required && !option->multiple) continue;
     const std::string var = option->var_name.value_or("");
-    const std::string given = offset + var + "_given), ";
-    const std::string mode =
-        option->mode ? "1, " + offset + canonize_name(*option->mode) + "_mode_counter), "
-                     : std::string("0, 0, ");
     if (option->mode) table.modes = true;
-    const std::string name = "\"" + c_string_text(option_designation(*option)) + "\"";
-    const std::string comment = "--" + option->long_name.value_or("");
     if (option->required) {
       table.required = true;
-      add_row(comment, "CHECK_REQUIRED, " + given + mode + "0, 0, 0, " + name + ", 0");
+      add_option_row(*option, "CHECK_REQUIRED");
     }
     if (option->multiple) {
       table.occurrences = true;
-      add_row(comment, "CHECK_OCCURRENCES, " + given + mode + offset + var + "_min), " +
-                           offset + var + "_max), 0, " + name + ", 0");
+      add_option_row(*option, "CHECK_OCCURRENCES");
+      rows.set("min", offset + var + "_min)");
+      rows.set("max", offset + var + "_max)");
     }
   }
   for (const auto &[name, group] : argloom_groups) {
     if (!group.required) continue;
     table.groups = true;
-    add_row("group " + name, "CHECK_GROUP, " + offset + canonize_name(name) +
-                                 "_group_counter), 0, 0, 0, 0, 0, \"" + c_string_text(name) +
-                                 "\", 0");
+    rows.add_row(c_comment_text("group " + name));
+    rows.set("kind", "CHECK_GROUP");
+    rows.set("given", offset + canonize_name(name) + "_group_counter)");
+    rows.set("name", "\"" + c_string_text(name) + "\"");
   }
   for (const auto &option : argloom_options) {
     if (!option->dependon) continue;
     table.dependencies = true;
-    add_row("--" + option->long_name.value_or(""),
-            "CHECK_DEPENDENCY, " + offset + option->var_name.value_or("") +
-                "_given), 0, 0, 0, 0, " + offset + canonize_name(*option->dependon) +
-                "_given), \"" + c_string_text(option_designation(*option)) + "\", \"" +
-                c_string_text(*option->dependon) + "\"");
+    rows.add_row(c_comment_text("--" + option->long_name.value_or("")));
+    rows.set("kind", "CHECK_DEPENDENCY");
+    rows.set("given", offset + option->var_name.value_or("") + "_given)");
+    rows.set("other_given", offset + canonize_name(*option->dependon) + "_given)");
+    rows.set("name", "\"" + c_string_text(option_designation(*option)) + "\"");
+    rows.set("other_name", "\"" + c_string_text(*option->dependon) + "\"");
   }
-  table.rows = rows;
   table.generate_check_rows(stream, indent);
 }
 

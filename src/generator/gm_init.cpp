@@ -183,19 +183,20 @@ void CmdlineParserCreator::generate_initial_values(std::ostream &stream,
   unsigned int counters = 0;
   for (const auto &option : argloom_options) {
     initial_row_gen_class row;
-    row.name = c_comment_text(option->long_name.value_or(""));
+    const std::string &var = var_of(*option);
     const bool has_value = arg_type_has_value(option->arg_type);
-    if (has_value || option->arg_type == ARG_FLAG) row.values.push_back(initial_value(*option));
-    if (has_value) row.values.push_back("NULL");
+    if (has_value) row.fields.push_back({var + "_arg", initial_value(*option)});
+    if (option->arg_type == ARG_FLAG) row.fields.push_back({var + "_flag", initial_value(*option)});
+    if (has_value) row.fields.push_back({var + "_orig", "NULL"});
     if (option->multiple) {
-      row.values.push_back(option->multiple_min.value_or("0"));
-      row.values.push_back(option->multiple_max.value_or("0"));
+      row.fields.push_back({var + "_min", option->multiple_min.value_or("0")});
+      row.fields.push_back({var + "_max", option->multiple_max.value_or("0")});
     }
     unsigned int index = 0;
     const bool shown = counter.next(*option, index);
-    row.values.push_back(shown && index < help_lines.size()
-                             ? '"' + help_lines[index] + '"'
-                             : std::string("0"));
+    row.fields.push_back({var + "_help", shown && index < help_lines.size()
+                                             ? '"' + help_lines[index] + '"'
+                                             : std::string("0")});
     row.generate_initial_row(lines, 0);
     lines << '\n';
     counters += option->multiple && option->group ? 2 : 1;

@@ -48,20 +48,22 @@ multiple_rows_gen_class CmdlineParserCreator::multiple_rows_table() {
   multiple_rows_gen_class table;
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
-  std::string rows, defaults;
+  std::string defaults;
   unsigned int row = 0;
   for (const auto &option : argloom_options) {
     if (!option->multiple) continue;
     const std::string var = *option->var_name;
-    const std::string comment = "/* --" + c_comment_text(option->long_name.value_or("")) + " */";
+    const std::string name = "--" + c_comment_text(option->long_name.value_or(""));
+    const std::string comment = "/* " + name + " */";
+    table.rows.add_row(name);
+    table.rows.set("given", offset + var + "_given)");
+    table.rows.set("type", arg_type_constants[option->arg_type]);
     if (is_multiple_with_arg(*option)) {
       table.values = true;
       if (option->arg_type == ARG_STRING) table.strings = true;
-      rows += comment + "\n{ " + offset + var + "_arg), " + offset + var + "_orig), " +
-              offset + var + "_given), " + value_size(*option) + ", " +
-              arg_type_constants[option->arg_type] + " },\n";
-    } else {
-      rows += comment + "\n{ 0, 0, " + offset + var + "_given), 0, ARG_NO },\n";
+      table.rows.set("arg", offset + var + "_arg)");
+      table.rows.set("orig", offset + var + "_orig)");
+      table.rows.set("size", value_size(*option));
     }
     if (is_multiple_with_arg(*option) && option->default_value) {
       const std::string number = std::to_string(row);
@@ -72,7 +74,6 @@ multiple_rows_gen_class CmdlineParserCreator::multiple_rows_table() {
     }
     ++row;
   }
-  table.rows = rows;
   table.defaults = defaults;
   return table;
 }

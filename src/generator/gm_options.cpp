@@ -173,10 +173,9 @@ unsigned int CmdlineParserCreator::option_row(const argloom_option &option) {
 // long-only option's value minus 256 is its row.
 void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
                                                 unsigned int indent) {
-  option_rows_gen_class table;
-  table.args_info = args_info_name;
+  option_rows_gen_class table(args_info_name);
+  c_table_gen_class &rows = table.rows;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
-  std::string rows;
   int multiple_row = 0;
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
@@ -192,34 +191,39 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
       if (o.group && o.multiple) table.group_multiple = true;
       if (o.group && !o.multiple) table.group_single = true;
     }
-    std::string arg = "0", orig = "0";
-    if (!o.multiple && o.arg_type == ARG_FLAG) arg = offset + var + "_flag)";
+    rows.add_row("--" + c_comment_text(o.long_name.value_or("")));
+    if (!o.multiple && o.arg_type == ARG_FLAG) rows.set("arg", offset + var + "_flag)");
     if (!o.multiple && arg_type_has_value(o.arg_type)) {
-      arg = offset + var + "_arg)";
-      orig = offset + var + "_orig)";
+      rows.set("arg", offset + var + "_arg)");
+      rows.set("orig", offset + var + "_orig)");
     }
-    const std::string values =
-        o.values ? parser_function_name + "_" + var + "_values" : std::string("0");
-    const std::string default_value =
-        o.arg_type == ARG_FLAG ? std::string("0") : quoted_or_zero(o.default_value);
-    std::string group = "0, 0, 0, 0";
+    rows.set("given", offset + var + "_given)");
+    rows.set("type", arg_type_constants[o.arg_type]);
+    if (o.values) rows.set("values", parser_function_name + "_" + var + "_values");
+    if (o.arg_type != ARG_FLAG) rows.set("default_value", quoted_or_zero(o.default_value));
+    rows.set("long_name", "\"" + c_string_text(o.long_name.value_or("")) + "\"");
+    rows.set("short_name", "'" + short_option_text(o) + "'");
+    if (o.multiple) {
+      rows.set("multiple", "1");
+      rows.set("list", std::to_string(multiple_row++));
+    }
+    if (ordinary && special_kind(o) != special_option::none) {
+      ends_parse_rows = true;
+      rows.set("ends_parse", "1");
+    }
     if (o.group) {
-      const std::string counter = offset + canonize_name(*o.group) + "_group_counter)";
-      group = o.multiple ? "2, " + counter + ", " + offset + var + "_group), 0"
-                         : "1, " + counter + ", 0, reset_group_" + group_number(*o.group);
+      rows.set("group", o.multiple ? "2" : "1");
+      rows.set("group_counter", offset + canonize_name(*o.group) + "_group_counter)");
+      if (o.multiple)
+        rows.set("group_flag", offset + var + "_group)");
+      else
+        rows.set("reset_group", "reset_group_" + group_number(*o.group));
     }
-    const std::string mode =
-        o.mode ? "1, " + offset + canonize_name(*o.mode) + "_mode_counter)" : "0, 0";
-    const bool ends_parse = ordinary && special_kind(o) != special_option::none;
-    if (ends_parse) ends_parse_rows = true;
-    rows += "/* --" + c_comment_text(o.long_name.value_or("")) + " */\n{ " + arg + ", " +
-            orig + ", " + offset + var + "_given), " + arg_type_constants[o.arg_type] + ", " +
-            values + ", " + default_value + ", \"" + c_string_text(o.long_name.value_or("")) +
-            "\", '" + short_option_text(o) + "', " + (o.multiple ? "1" : "0") + ", " +
-            (ends_parse ? "1" : "0") + ", " + std::to_string(o.multiple ? multiple_row++ : 0) +
-            ", " + group + ", " + mode + " },\n";
+    if (o.mode) {
+      rows.set("mode", "1");
+      rows.set("mode_counter", offset + canonize_name(*o.mode) + "_mode_counter)");
+    }
   }
-  table.rows = rows;
   table.multiple_optional_defaults = multiple_rows_table().optional_defaults;
   table.generate_option_rows(stream, indent);
 }

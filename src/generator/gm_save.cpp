@@ -10,7 +10,6 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
   save_rows_gen_class table;
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
-  std::string rows;
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
     const std::string var = *o.var_name;
@@ -33,10 +32,13 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
     }
     const std::string values =
         o.values && has_text ? parser_function_name + "_" + var + "_values" : std::string("0");
-    rows += "/* --" + c_comment_text(*o.long_name) + " */\n{ " + offset + var + "_given), " +
-            field + ", " + values + ", \"" + c_string_text(*o.long_name) + "\", " + kind + ", " +
-            initial + " },\n";
+    table.rows.add_row("--" + c_comment_text(*o.long_name));
+    table.rows.set("given", offset + var + "_given)");
+    table.rows.set("orig", field);
+    table.rows.set("values", values);
+    table.rows.set("long_name", "\"" + c_string_text(*o.long_name) + "\"");
+    table.rows.set("kind", kind);
+    table.rows.set("initial", initial);
   }
-  table.rows = rows;
   table.generate_save_rows(stream, indent);
 }

@@ -1,5 +1,17 @@
 #include "check_rows.h"
 
+check_rows_gen_class::check_rows_gen_class()
+    : rows("check_row", "check_rows",
+           {{"kind", "char", ""},
+            {"given", "size_t", ""},
+            {"in_mode", "char", ""},
+            {"mode_counter", "size_t", ""},
+            {"min", "size_t", ""},
+            {"max", "size_t", ""},
+            {"other_given", "size_t", ""},
+            {"name", "const char *", ""},
+            {"other_name", "const char *", ""}}) {}
+
 // A case is written only when some row needs it, so that nothing unused is
 // left (the occurrence check exists only with multiple options).
 void check_rows_gen_class::generate_check_rows(std::ostream &stream,
@@ -17,22 +29,11 @@ enum check_kind
   CHECK_DEPENDENCY    /* a given option has the one it depends on */
 };
 
-struct check_row
-{
-  char kind;
-  size_t given;
-  char in_mode;
-  size_t mode_counter;
-  size_t min, max;
-  size_t other_given;
-  const char *name, *other_name;
-};
-
-static const struct check_row check_rows[] = {
 )", indent);
-  write_body_lines(rows, stream, indent + 2);
-  write_fixed(stream, R"(};
-
+  rows.generate_struct(stream, indent);
+  write_fixed(stream, "\n", indent);
+  rows.generate_rows(stream, indent);
+  write_fixed(stream, R"(
 int
 )", indent);
   generate_string(parser_name, stream, indent);

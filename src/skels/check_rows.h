@@ -3,13 +3,16 @@
 #ifndef ARGLOOM_SKELS_CHECK_ROWS_H
 #define ARGLOOM_SKELS_CHECK_ROWS_H
 
+#include "c_table.h"
 #include "gen_class.h"
 
 class check_rows_gen_class : public gen_class {
  public:
+  check_rows_gen_class();
+
   std::string parser_name;  // {func}
   std::string args_info;    // {struct}
-  std::string rows;         // the initialisers, one line per check
+  c_table_gen_class rows;   // one row per check
   bool required = false;    // some option is required
   bool occurrences = false; // some option is multiple
   bool groups = false;      // some group is required

@@ -2,13 +2,15 @@
 
 void initial_row_gen_class::generate_initial_row(std::ostream &stream,
                                                  unsigned int indent) {
-  write_fixed(stream, "/* --", indent);
-  generate_string(name, stream, indent);
-  write_fixed(stream, " */", indent);
-  for (const std::string &value : values) {
-    write_fixed(stream, " ", indent);
-    generate_string(value, stream, indent);
+  const char *separator = "";
+  for (const field &entry : fields) {
+    write_fixed(stream, separator, indent);
+    write_fixed(stream, "/* ", indent);
+    generate_string(entry.name, stream, indent);
+    write_fixed(stream, " */ ", indent);
+    generate_string(entry.value, stream, indent);
     write_fixed(stream, ",", indent);
+    separator = " ";
   }
 }
 

@@ -1,5 +1,6 @@
 // Template of one row in the initializer of the initial struct: an option's
-// fields, or the counters, in the order the header declares them.
+// fields, each value after a comment naming its field, or the counters, in
+// the order the header declares them.
 #ifndef ARGLOOM_SKELS_INITIAL_ROW_H
 #define ARGLOOM_SKELS_INITIAL_ROW_H
 
@@ -10,12 +11,16 @@
 
 class initial_row_gen_class : public gen_class {
  public:
-  std::string name;                 // the option's long name, for the comment
-  std::vector<std::string> values;  // one C expression per field
+  struct field {
+    std::string name;   // the struct member
+    std::string value;  // a C expression
+  };
+  std::vector<field> fields;
+  std::vector<std::string> values;  // the counters
 
   // Writes the row without a final line break.
   void generate_initial_row(std::ostream &stream, unsigned int indent);
-  // Writes the counters' row, `values` only, over as many lines as needed.
+  // Writes the counters' row, `values`, over as many lines as needed.
   void generate_counter_row(std::ostream &stream, unsigned int indent);
 };
 

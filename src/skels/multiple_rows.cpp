@@ -1,21 +1,23 @@
 #include "multiple_rows.h"
 
+multiple_rows_gen_class::multiple_rows_gen_class()
+    : rows("multiple_row", "multiple_rows",
+           {{"arg", "size_t", ""},
+            {"orig", "size_t", ""},
+            {"given", "size_t", ""},
+            {"size", "size_t", ""},
+            {"type", "arg_kind", ""}}) {}
+
 void multiple_rows_gen_class::generate_multiple_table(std::ostream &stream,
                                                       unsigned int indent) {
   write_fixed(stream, R"(/* Where the values of each multiple option go once the parse is over, and
    what the release frees: the offsets of its array, original texts and
    counter in the struct, and the size and type of one value. */
-struct multiple_row
-{
-  size_t arg, orig, given;
-  size_t size;
-  arg_kind type;
-};
-
-static const struct multiple_row multiple_rows[] = {
 )", indent);
-  write_body_lines(rows, stream, indent + 2);
-  write_fixed(stream, "};\n\n", indent);
+  rows.generate_struct(stream, indent);
+  write_fixed(stream, "\n", indent);
+  rows.generate_rows(stream, indent);
+  write_fixed(stream, "\n", indent);
 }
 
 void multiple_rows_gen_class::generate_multiple_rows(std::ostream &stream,

@@ -4,12 +4,15 @@
 #ifndef ARGLOOM_SKELS_MULTIPLE_ROWS_H
 #define ARGLOOM_SKELS_MULTIPLE_ROWS_H
 
+#include "c_table.h"
 #include "gen_class.h"
 
 class multiple_rows_gen_class : public gen_class {
  public:
+  multiple_rows_gen_class();
+
   std::string args_info;  // {struct}
-  std::string rows;       // the initialisers, one line per option
+  c_table_gen_class rows;  // one row per multiple option
   std::string default_rows;  // the rows with a default, separated by commas
   std::string defaults;      // the cases that store each default
   bool values = false;    // some multiple option collects values

@@ -1,35 +1,37 @@
 #include "option_rows.h"
 
+option_rows_gen_class::option_rows_gen_class(const std::string &args_info)
+    : args_info(args_info),
+      rows("option_row", "option_rows",
+           {{"arg", "size_t", ""},
+            {"orig", "size_t", ""},
+            {"given", "size_t", ""},
+            {"type", "arg_kind", ""},
+            {"values", "const char **", ""},
+            {"default_value", "const char *", ""},
+            {"long_name", "const char *", ""},
+            {"short_name", "char", ""},
+            {"multiple", "char", "list: its row among the multiple options"},
+            {"ends_parse", "char", "an automatic option left to the program"},
+            {"list", "int", ""},
+            {"group", "char", "1: a single option of a group, 2: a multiple one"},
+            {"group_counter", "size_t", ""},
+            {"group_flag", "size_t", ""},
+            {"reset_group", "void (*) (struct " + args_info + " *)", ""},
+            {"mode", "char", ""},
+            {"mode_counter", "size_t", ""}}) {}
+
 void option_rows_gen_class::generate_option_rows(std::ostream &stream,
                                                  unsigned int indent) {
   write_fixed(stream, R"(/* How an occurrence of each option is stored: the offsets of its fields
    in the struct (the value or flag, the original text, the counter), its
    type, accepted values and default, its names for messages, and what else
    it counts. */
-struct option_row
-{
-  size_t arg, orig, given;
-  arg_kind type;
-  const char **values;
-  const char *default_value;
-  const char *long_name;
-  char short_name;
-  char multiple;     /* list: its row among the multiple options */
-  char ends_parse;   /* an automatic option left to the program */
-  int list;
-  char group;        /* 1: a single option of a group, 2: a multiple one */
-  size_t group_counter, group_flag;
-  void (*reset_group) (struct )", indent);
-  generate_string(args_info, stream, indent);
-  write_fixed(stream, R"( *);
-  char mode;
-  size_t mode_counter;
-};
-
-static const struct option_row option_rows[] = {
 )", indent);
-  write_body_lines(rows, stream, indent + 2);
-  write_fixed(stream, "};\n\n", indent);
+  rows.generate_struct(stream, indent);
+  write_fixed(stream, "\n", indent);
+  rows.generate_rows(stream, indent);
+  write_fixed(stream, "\n", indent);
   write_store_function(stream, indent);
 }
 

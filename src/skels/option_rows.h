@@ -4,12 +4,15 @@
 #ifndef ARGLOOM_SKELS_OPTION_ROWS_H
 #define ARGLOOM_SKELS_OPTION_ROWS_H
 
+#include "c_table.h"
 #include "gen_class.h"
 
 class option_rows_gen_class : public gen_class {
  public:
+  explicit option_rows_gen_class(const std::string &args_info);
+
   std::string args_info;  // {struct}
-  std::string rows;       // the initialisers, one line per option
+  c_table_gen_class rows;  // one row per option
   bool single = false;            // some option stores through update_arg
   bool flags = false;             // some option is a flag
   bool multiple_values = false;   // some multiple option collects values

@@ -1,5 +1,14 @@
 #include "save_rows.h"
 
+save_rows_gen_class::save_rows_gen_class()
+    : rows("save_row", "save_rows",
+           {{"given", "size_t", ""},
+            {"orig", "size_t", ""},
+            {"values", "const char **", ""},
+            {"long_name", "const char *", ""},
+            {"kind", "char", ""},
+            {"initial", "char", "the initial state of a flag saved when changed"}}) {}
+
 // A case is written only when some row needs it: the writers it calls exist
 // only for the kinds of options that the description has.
 void save_rows_gen_class::generate_save_rows(std::ostream &stream,
@@ -17,20 +26,11 @@ enum save_kind
   SAVE_TEXTS     /* the name and each text */
 };
 
-struct save_row
-{
-  size_t given, orig;
-  const char **values;
-  const char *long_name;
-  char kind;
-  char initial;  /* the initial state of a flag saved when changed */
-};
-
-static const struct save_row save_rows[] = {
 )", indent);
-  write_body_lines(rows, stream, indent + 2);
-  write_fixed(stream, R"(};
-
+  rows.generate_struct(stream, indent);
+  write_fixed(stream, "\n", indent);
+  rows.generate_rows(stream, indent);
+  write_fixed(stream, R"(
 /* Writes every given option, or with no stream only checks that each
    one can be written; counts those that cannot. */
 static int

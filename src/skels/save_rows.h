@@ -4,12 +4,15 @@
 #ifndef ARGLOOM_SKELS_SAVE_ROWS_H
 #define ARGLOOM_SKELS_SAVE_ROWS_H
 
+#include "c_table.h"
 #include "gen_class.h"
 
 class save_rows_gen_class : public gen_class {
  public:
+  save_rows_gen_class();
+
   std::string args_info;  // {struct}
-  std::string rows;       // the initialisers, one line per option
+  c_table_gen_class rows;  // one row per option
   bool single = false;    // some option is not multiple
   bool multiple = false;  // some option is multiple
   bool changed_flags = false;  // some flag is written only out of its initial state
