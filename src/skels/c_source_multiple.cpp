@@ -28,8 +28,6 @@ class multiple_text : public gen_class {
   void update_multiple_temp();
 
  private:
-  void fixed(const char *text) { write_fixed(stream, text, indent); }
-
   const c_source_gen_class &source;
   std::ostream &stream;
   unsigned int indent;
@@ -48,7 +46,7 @@ void c_source_gen_class::write_multiple_declarations(std::ostream &stream,
 }
 
 void multiple_text::slot_declaration() {
-  fixed(R"(/** @brief the values of a multiple option that a parse collects, in the
+  write_fixed(stream, R"(/** @brief the values of a multiple option that a parse collects, in the
     order given, with their original texts */
 struct multiple_slot
 {
@@ -57,14 +55,14 @@ struct multiple_slot
   unsigned int count, room;
 };
 
-)");
+)", indent);
 }
 
 void multiple_text::generic_value() {
-  fixed(R"(/** @brief generic value variable */
+  write_fixed(stream, R"(/** @brief generic value variable */
 union generic_value {
-)");
-  if (source.has_arg_int || source.has_arg_enum) fixed("  int int_arg;\n");
+)", indent);
+  if (source.has_arg_int || source.has_arg_enum) write_fixed(stream, "  int int_arg;\n", indent);
   static const member_line members[] = {
       {&c_source_gen_class::has_arg_short, "  short short_arg;\n"},
       {&c_source_gen_class::has_arg_long, "  long long_arg;\n"},
@@ -81,16 +79,16 @@ union generic_value {
 )"},
   };
   for (const member_line &member : members)
-    if (source.*member.in_use) fixed(member.text);
-  fixed(R"(  char *string_arg;
+    if (source.*member.in_use) write_fixed(stream, member.text, indent);
+  write_fixed(stream, R"(  char *string_arg;
   const char *default_string_arg;
 };
 
-)");
+)", indent);
 }
 
 void multiple_text::free_multiple_field() {
-  fixed(R"(/**
+  write_fixed(stream, R"(/**
  * @brief frees the values of a multiple option of a non-string type and
  * their original texts
  * @param len the number of values
@@ -114,11 +112,11 @@ free_multiple_field(unsigned int len, void *arg, char ***orig)
   }
 }
 
-)");
+)", indent);
 }
 
 void multiple_text::free_multiple_string_field() {
-  fixed(R"(static void
+  write_fixed(stream, R"(static void
 free_multiple_string_field(unsigned int len, char ***arg, char ***orig)
 {
   unsigned int i;
@@ -138,7 +136,7 @@ free_multiple_string_field(unsigned int len, char ***arg, char ***orig)
   }
 }
 
-)");
+)", indent);
 }
 
 void c_source_gen_class::write_multiple_token_functions(std::ostream &stream,
@@ -149,7 +147,7 @@ void c_source_gen_class::write_multiple_token_functions(std::ostream &stream,
 }
 
 void multiple_text::token_functions() {
-  fixed(R"(static char *
+  write_fixed(stream, R"(static char *
 get_multiple_token(const char *arg)
 {
   size_t span, len, i, j;
@@ -197,11 +195,11 @@ get_multiple_token_next(const char *arg)
   return comma + 1;
 }
 
-)");
+)", indent);
 }
 
 void multiple_text::check_occurrences() {
-  fixed(R"(static int
+  write_fixed(stream, R"(static int
 check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error);
 
 int
@@ -253,7 +251,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
   return error_occurred;
 }
 
-)");
+)", indent);
 }
 
 void c_source_gen_class::write_multiple_update_functions(std::ostream &stream,
@@ -268,7 +266,7 @@ void c_source_gen_class::write_multiple_update_functions(std::ostream &stream,
 }
 
 void multiple_text::update_multiple_temp() {
-  fixed(R"(/**
+  write_fixed(stream, R"(/**
  * @brief store the values of an occurrence of a multiple option after those
  * its slot holds
  * @param slot where the values of this parse are collected
@@ -325,5 +323,5 @@ int update_multiple_temp(struct multiple_slot *slot, size_t size,
   return 0;
 }
 
-)");
+)", indent);
 }
