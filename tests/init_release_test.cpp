@@ -223,9 +223,10 @@ TEST(InitRelease, ClearAndInitText) {
   const std::string clear_head =
       "static\nvoid clear_given (struct argloom_args_info *args_info)\n{\n";
   const std::string rows =
-      "  /* --tag */ NULL, NULL, 0, 0, \"";
-  const std::string name_row = "  /* --name */ NULL, NULL, \"";
-  const std::string level_row = "  /* --level */ 0, NULL, \"";
+      "  /* tag_arg */ NULL, /* tag_orig */ NULL, /* tag_min */ 0, /* tag_max */ 0, "
+      "/* tag_help */ \"";
+  const std::string name_row = "  /* name_arg */ NULL, /* name_orig */ NULL, /* name_help */ \"";
+  const std::string level_row = "  /* level_arg */ 0, /* level_orig */ NULL, /* level_help */ \"";
   const std::string init_body =
       "{\n  *args_info = initial_args_info;\n"
       "  args_info->name_arg = argloom_strdup (\"anon\");\n}\n";

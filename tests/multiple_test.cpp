@@ -361,14 +361,19 @@ TEST(MultipleText, StatementsOfTheParseFunction) {
       "  struct multiple_collection collected;\n",
       "  clear_given (&local_args_info);\n  collected.used = 0;\n",
       "  /* --str */\n"
-      "  { offsetof (struct argloom_args_info, str_arg), "
-      "offsetof (struct argloom_args_info, str_orig), "
-      "offsetof (struct argloom_args_info, str_given), sizeof (char *), ARG_STRING },\n"
+      "  { /* arg */ offsetof (struct argloom_args_info, str_arg),\n"
+      "    /* orig */ offsetof (struct argloom_args_info, str_orig),\n"
+      "    /* given */ offsetof (struct argloom_args_info, str_given),\n"
+      "    /* size */ sizeof (char *), /* type */ ARG_STRING },\n"
       "  /* --num */\n",
-      "offsetof (struct argloom_args_info, zero_given), sizeof (short), ARG_SHORT },\n",
-      "offsetof (struct argloom_args_info, col_given), sizeof (int), ARG_ENUM },\n",
+      "offsetof (struct argloom_args_info, zero_given),\n"
+      "    /* size */ sizeof (short), /* type */ ARG_SHORT },\n",
+      "offsetof (struct argloom_args_info, col_given),\n"
+      "    /* size */ sizeof (int), /* type */ ARG_ENUM },\n",
       "  /* --verbose */\n"
-      "  { 0, 0, offsetof (struct argloom_args_info, verbose_given), 0, ARG_NO },\n",
+      "  { /* arg */ 0, /* orig */ 0,\n"
+      "    /* given */ offsetof (struct argloom_args_info, verbose_given),\n"
+      "    /* size */ 0, /* type */ ARG_NO },\n",
       "static const unsigned int multiple_default_rows[] = { 1, 2, 3, 4 };\n",
       "    case 1:\t/* --num */\n"
       "      value->int_arg = 4;\n"
