@@ -34,6 +34,7 @@ const char *argloom_args_info_purpose = "This program generates a C function tha
 
 const char *argloom_args_info_usage = "Usage: " CMDLINE_PARSER_PACKAGE " [OPTIONS]...";
 
+extern const char *argloom_args_info_versiontext;
 const char *argloom_args_info_versiontext = "";
 
 const char *argloom_args_info_description = "";
@@ -339,7 +340,7 @@ cmdline_parser_release (struct argloom_args_info *args_info)
   size_t i;
 
   for (i = 0; i < sizeof owned_texts / sizeof *owned_texts; ++i)
-    free_string_field ((char **) (base + owned_texts[i]));
+    free_string_field ((char **) (void *) (base + owned_texts[i]));
 
   clear_given (args_info);
 }
@@ -589,7 +590,7 @@ save_options(FILE *outfile, struct argloom_args_info *args_info)
 
   for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
     {
-      unsigned int given = *(unsigned int *) (base + row->given);
+      unsigned int given = *(unsigned int *) (void *) (base + row->given);
 
       switch (row->kind)
         {
@@ -599,7 +600,7 @@ save_options(FILE *outfile, struct argloom_args_info *args_info)
           break;
         case SAVE_TEXT:
           if (given)
-            i += write_into_file(outfile, row->long_name, *(char **) (base + row->orig),
+            i += write_into_file(outfile, row->long_name, *(char **) (void *) (base + row->orig),
                                  row->values);
           break;
         }
@@ -861,7 +862,7 @@ int update_arg(void *field, char **orig_field,
     break;
   default:
     break;
-  };
+  }
 
   /* check numeric conversion */
   switch(arg_type) {
@@ -874,7 +875,7 @@ int update_arg(void *field, char **orig_field,
     break;
   default:
     ;
-  };
+  }
 
   /* store the original value */
   switch(arg_type) {
@@ -891,7 +892,7 @@ int update_arg(void *field, char **orig_field,
         *orig_field = argloom_strdup (value);
       }
     }
-  };
+  }
 
   return 0; /* OK */
 }
@@ -1212,12 +1213,12 @@ store_option (const struct option_row *row, struct argloom_args_info *args_info,
 {
   char *base = (char *) args_info;
   unsigned int *local_given =
-    (unsigned int *) ((char *) local_args_info + row->given);
+    (unsigned int *) (void *) ((char *) local_args_info + row->given);
 
   return update_arg (row->type == ARG_NO ? 0 : (void *) (base + row->arg),
                      (row->type == ARG_NO || row->type == ARG_FLAG)
-                       ? 0 : (char **) (base + row->orig),
-                     (unsigned int *) (base + row->given), local_given, value,
+                       ? 0 : (char **) (void *) (base + row->orig),
+                     (unsigned int *) (void *) (base + row->given), local_given, value,
                      row->values, row->default_value, row->type,
                      check_ambiguity, override, row->type == ARG_FLAG, 0,
                      row->long_name, row->short_name, additional_error);

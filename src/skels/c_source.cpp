@@ -424,7 +424,7 @@ void c_source_gen_class::write_update_arg_orig(std::ostream &stream,
         *orig_field = argloom_strdup (value);
       }
     }
-  };
+  }
 
   return 0; /* OK */
 }
@@ -593,7 +593,7 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
     }
     break;
 )", indent);
-  write_fixed(stream, "  default:\n    break;\n  };\n", indent);
+  write_fixed(stream, "  default:\n    break;\n  }\n", indent);
   if (has_numeric_types()) write_update_arg_numeric_check(stream, indent);
 }
 
@@ -650,7 +650,7 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
     break;
   default:
     ;
-  };
+  }
 )", indent);
 }
 
@@ -927,7 +927,7 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
         free (args_info->inputs);
         args_info->inputs = 0;
       }
-    args_info->inputs_num = argc - optind - found_prog_name;
+    args_info->inputs_num = (unsigned int) (argc - optind - found_prog_name);
     args_info->inputs =
       (char **)(malloc ((args_info->inputs_num)*sizeof(char *))) ;
     if (args_info->inputs_num && !args_info->inputs)

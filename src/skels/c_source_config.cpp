@@ -319,7 +319,7 @@ int
   write_fixed(stream, R"c(_configfile (filename, &my_argc);
 
   if (result != EXIT_FAILURE) {
-    my_argv_arg = (char **) malloc((my_argc+1) * sizeof(char *));
+    my_argv_arg = (char **) malloc((size_t) (my_argc+1) * sizeof(char *));
     cmd_line_list_tmp = cmd_line_list;
 
     for (i = my_argc - 1; i >= 0; --i) {

@@ -147,7 +147,7 @@ print_number_error (const char *val, int out_of_range,
     break;
 )c", indent);
   if (has_arg_float)
-    write_number_case(stream, indent, "ARG_FLOAT", "a number", "%g to %g\", -FLT_MAX, FLT_MAX");
+    write_number_case(stream, indent, "ARG_FLOAT", "a number", "%g to %g\", (double) -FLT_MAX, (double) FLT_MAX");
   if (has_arg_double)
     write_number_case(stream, indent, "ARG_DOUBLE", "a number", "%g to %g\", -DBL_MAX, DBL_MAX");
   if (has_arg_longdouble)

@@ -44,7 +44,10 @@ const char *)", indent);
 
 )", indent);
   }
-  write_fixed(stream, "const char *", indent);
+  // Declared here, not in the header, which has no line for it.
+  write_fixed(stream, "extern const char *", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, "_versiontext;\nconst char *", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_versiontext = ")", indent);
   generate_string(versiontext, stream, indent);

@@ -105,7 +105,7 @@ static const size_t owned_texts[] = {
   if (owns_texts)
     write_fixed(stream, R"(
   for (i = 0; i < sizeof owned_texts / sizeof *owned_texts; ++i)
-    free_string_field ((char **) (base + owned_texts[i]));
+    free_string_field ((char **) (void *) (base + owned_texts[i]));
 )", indent);
   // The values' pointer type differs from option to option: memcpy reads
   // and resets it whatever it is.
@@ -114,7 +114,7 @@ static const size_t owned_texts[] = {
   for (i = 0; i < sizeof multiple_rows / sizeof *multiple_rows; ++i)
     {
       const struct multiple_row *row = &multiple_rows[i];
-      unsigned int given = *(unsigned int *) (base + row->given);
+      unsigned int given = *(unsigned int *) (void *) (base + row->given);
 )", indent);
     if (multiple_without_values)
       write_fixed(stream, R"(      if (row->type == ARG_NO)
@@ -127,17 +127,17 @@ static const size_t owned_texts[] = {
     if (multiple_options_string && !multiple_options_all_string)
       write_fixed(stream, R"(      if (row->type == ARG_STRING)
         {
-          free_multiple_string_field (given, (char ***) (base + row->arg),
-                                      (char ***) (base + row->orig));
+          free_multiple_string_field (given, (char ***) (void *) (base + row->arg),
+                                      (char ***) (void *) (base + row->orig));
           continue;
         }
 )", indent);
     if (multiple_options_all_string)
-      write_fixed(stream, R"(      free_multiple_string_field (given, (char ***) (base + row->arg),
-                                  (char ***) (base + row->orig));
+      write_fixed(stream, R"(      free_multiple_string_field (given, (char ***) (void *) (base + row->arg),
+                                  (char ***) (void *) (base + row->orig));
 )", indent);
     else
-      write_fixed(stream, R"(      free_multiple_field (given, values, (char ***) (base + row->orig));
+      write_fixed(stream, R"(      free_multiple_field (given, values, (char ***) (void *) (base + row->orig));
       values = 0;
       memcpy (base + row->arg, &values, sizeof values);
 )", indent);

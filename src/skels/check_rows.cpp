@@ -51,11 +51,11 @@ int
 )", indent);
   // A group's row has an int counter, which its case reads.
   if (required || occurrences || dependencies)
-    write_fixed(stream, R"(      unsigned int given = *(unsigned int *) (base + row->given);
+    write_fixed(stream, R"(      unsigned int given = *(unsigned int *) (void *) (base + row->given);
 
 )", indent);
   if (modes)
-    write_fixed(stream, R"(      if (row->in_mode && !*(int *) (base + row->mode_counter))
+    write_fixed(stream, R"(      if (row->in_mode && !*(int *) (void *) (base + row->mode_counter))
         continue;
 )", indent);
   write_fixed(stream, "      switch (row->kind)\n        {\n", indent);
@@ -73,18 +73,18 @@ int
     write_fixed(stream, R"(        case CHECK_OCCURRENCES:
           /* an option not given meets any bounds */
           if (given && check_multiple_option_occurrences(prog_name, given,
-                                                         *(unsigned int *) (base + row->min),
-                                                         *(unsigned int *) (base + row->max),
+                                                         *(unsigned int *) (void *) (base + row->min),
+                                                         *(unsigned int *) (void *) (base + row->max),
                                                          row->name, additional_error))
             error_occurred = 1;
           break;
 )", indent);
   if (groups)
     write_fixed(stream, R"(        case CHECK_GROUP:
-          if (*(int *) (base + row->given) == 0)
+          if (*(int *) (void *) (base + row->given) == 0)
             {
               fprintf (stderr, "%s: %d options of group %s were given. One is required%s.\n",
-                       prog_name, *(int *) (base + row->given), row->name,
+                       prog_name, *(int *) (void *) (base + row->given), row->name,
                        (additional_error ? additional_error : ""));
               error_occurred = 1;
             }
@@ -92,7 +92,7 @@ int
 )", indent);
   if (dependencies)
     write_fixed(stream, R"(        case CHECK_DEPENDENCY:
-          if (given && !*(unsigned int *) (base + row->other_given))
+          if (given && !*(unsigned int *) (void *) (base + row->other_given))
             {
               fprintf (stderr, "%s: %s option depends on option '%s'%s\n", prog_name,
                        row->name, row->other_name,

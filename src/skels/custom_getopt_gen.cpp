@@ -124,6 +124,11 @@ static int
 shuffle_argv(int argc, char *const *argv,const struct option *longopts,
 	struct custom_getopt_data *d)
 {
+  /* the elements are permuted in place: getopt_long's interface declares
+     the vector constant, but its callers pass a writable one */
+  char **writable;
+
+  memcpy(&writable, &argv, sizeof writable);
   /* the caller may have moved the index back */
   if (d->last_nonopt > d->custom_optind)
     d->last_nonopt = d->custom_optind;
@@ -131,7 +136,7 @@ shuffle_argv(int argc, char *const *argv,const struct option *longopts,
     d->first_nonopt = d->custom_optind;
 
   if (d->first_nonopt != d->last_nonopt && d->last_nonopt != d->custom_optind)
-    exchange((char **) argv, d);
+    exchange(writable, d);
   else if (d->last_nonopt != d->custom_optind)
     d->first_nonopt = d->custom_optind;
 
@@ -144,7 +149,7 @@ shuffle_argv(int argc, char *const *argv,const struct option *longopts,
   if (d->custom_optind != argc && !strcmp(argv[d->custom_optind], "--")) {
     d->custom_optind++;
     if (d->first_nonopt != d->last_nonopt && d->last_nonopt != d->custom_optind)
-      exchange((char **) argv, d);
+      exchange(writable, d);
     else if (d->first_nonopt == d->last_nonopt)
       d->first_nonopt = d->custom_optind;
     d->last_nonopt = argc;

@@ -106,7 +106,7 @@ update_multiple_options (struct )", indent);
   for (k = 0; k < collected->used; ++k)
     {
       const struct multiple_row *row = &multiple_rows[collected->used_rows[k]];
-      unsigned int *given = (unsigned int *) (base + row->given);
+      unsigned int *given = (unsigned int *) (void *) (base + row->given);
 )", indent);
   if (values) {
     // The array's pointer has the option's type: it is read and written whole.
@@ -114,7 +114,7 @@ update_multiple_options (struct )", indent);
 
       if (slot->count)
         {
-          char ***orig = (char ***) (base + row->orig);
+          char ***orig = (char ***) (void *) (base + row->orig);
           void *values;
 
           memcpy (&values, base + row->arg, sizeof values);
@@ -145,7 +145,7 @@ update_multiple_options (struct )", indent);
         }
 )", indent);
   }
-  write_fixed(stream, R"(      *given += *(const unsigned int *) ((const char *) local_args_info + row->given);
+  write_fixed(stream, R"(      *given += *(const unsigned int *) (const void *) ((const char *) local_args_info + row->given);
     }
 )", indent);
   if (!default_rows.empty()) {
@@ -154,10 +154,10 @@ update_multiple_options (struct )", indent);
   for (k = 0; k < sizeof (multiple_default_rows) / sizeof (multiple_default_rows[0]); ++k)
     {
       const struct multiple_row *row = &multiple_rows[multiple_default_rows[k]];
-      char ***orig = (char ***) (base + row->orig);
+      char ***orig = (char ***) (void *) (base + row->orig);
       void *values;
 
-      if (*(unsigned int *) (base + row->given))
+      if (*(unsigned int *) (void *) (base + row->given))
         continue;
       memcpy (&values, base + row->arg, sizeof values);
       if (!values)

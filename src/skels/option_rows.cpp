@@ -52,7 +52,7 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
 {
   char *base = (char *) args_info;
   unsigned int *local_given =
-    (unsigned int *) ((char *) local_args_info + row->given);
+    (unsigned int *) (void *) ((char *) local_args_info + row->given);
 )", indent);
   if (!single && !modes && !group_multiple)
     write_fixed(stream, "  FIX_UNUSED (base);\n", indent);
@@ -65,7 +65,7 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
   if (modes)
     write_fixed(stream, R"(
   if (row->mode)
-    *(int *) (base + row->mode_counter) += 1;
+    *(int *) (void *) (base + row->mode_counter) += 1;
 )", indent);
   if (multiple_values || multiple_counted) {
     write_fixed(stream, R"(
@@ -74,7 +74,7 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
       if (!*local_given)
         {
           /* the option's first occurrence in this parse */
-          collected->used_rows[collected->used++] = row->list;
+          collected->used_rows[collected->used++] = (unsigned int) row->list;
 )", indent);
     if (multiple_values)
       write_fixed(stream, R"(          memset (&collected->slots[row->list], 0, sizeof (struct multiple_slot));
@@ -104,10 +104,10 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
         store_multiple_default (row->list, &collected->slots[row->list]);
 )", indent);
     if (group_multiple)
-      write_fixed(stream, R"(      if (row->group && !*(int *) (base + row->group_flag))
+      write_fixed(stream, R"(      if (row->group && !*(int *) (void *) (base + row->group_flag))
         {
-          *(int *) (base + row->group_flag) = 1;
-          *(int *) (base + row->group_counter) += 1;
+          *(int *) (void *) (base + row->group_flag) = 1;
+          *(int *) (void *) (base + row->group_counter) += 1;
         }
 )", indent);
     write_fixed(stream, "      return 0;\n    }\n", indent);
@@ -117,7 +117,7 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
       write_fixed(stream, R"(
   if (row->group)
     {
-      int *counter = (int *) (base + row->group_counter);
+      int *counter = (int *) (void *) (base + row->group_counter);
       if (*counter && override)
         row->reset_group (args_info);
       *counter += 1;
@@ -129,12 +129,12 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
 )", indent);
     if (flags)
       write_fixed(stream, R"(                     (row->type == ARG_NO || row->type == ARG_FLAG)
-                       ? 0 : (char **) (base + row->orig),
+                       ? 0 : (char **) (void *) (base + row->orig),
 )", indent);
     else
-      write_fixed(stream, "                     row->type == ARG_NO ? 0 : (char **) (base + row->orig),\n",
+      write_fixed(stream, "                     row->type == ARG_NO ? 0 : (char **) (void *) (base + row->orig),\n",
                   indent);
-    write_fixed(stream, R"(                     (unsigned int *) (base + row->given), local_given, value,
+    write_fixed(stream, R"(                     (unsigned int *) (void *) (base + row->given), local_given, value,
                      row->values, row->default_value, row->type,
                      check_ambiguity, override, )", indent);
     write_fixed(stream, flags ? "row->type == ARG_FLAG" : "0", indent);

@@ -44,7 +44,7 @@ save_options(FILE *outfile, struct )", indent);
 
   for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
     {
-      unsigned int given = *(unsigned int *) (base + row->given);
+      unsigned int given = *(unsigned int *) (void *) (base + row->given);
 
       switch (row->kind)
         {
@@ -56,23 +56,23 @@ save_options(FILE *outfile, struct )", indent);
           break;
         case SAVE_TEXT:
           if (given)
-            i += write_into_file(outfile, row->long_name, *(char **) (base + row->orig),
+            i += write_into_file(outfile, row->long_name, *(char **) (void *) (base + row->orig),
                                  row->values);
           break;
 )", indent);
   if (changed_flags)
     write_fixed(stream, R"(        case SAVE_CHANGED:
-          if (given && *(int *) (base + row->orig) != row->initial)
+          if (given && *(int *) (void *) (base + row->orig) != row->initial)
             i += write_into_file(outfile, row->long_name, 0, 0);
           break;
 )", indent);
   if (multiple)
     write_fixed(stream, R"(        case SAVE_NAMES:
-          i += write_multiple_into_file(outfile, given, row->long_name, 0, 0);
+          i += write_multiple_into_file(outfile, (int) given, row->long_name, 0, 0);
           break;
         case SAVE_TEXTS:
-          i += write_multiple_into_file(outfile, given, row->long_name,
-                                        *(char ***) (base + row->orig), row->values);
+          i += write_multiple_into_file(outfile, (int) given, row->long_name,
+                                        *(char ***) (void *) (base + row->orig), row->values);
           break;
 )", indent);
   write_fixed(stream, R"(        }
