@@ -110,6 +110,9 @@ std::vector<environment_case> switch_cases() {
       {{"ENVT_VERBOSE=0", "ENVT_QUIET=yes"},
        {"a flag in its initial state counts as given", {"plain", "-n", "N"},
         "result 0\nverbose 1 0 -\nquiet 1 1 -\n" + named + state(3, 0, 1), "", 0}},
+      {{"ENVT_VERBOSE=1", "ENVT_QUIET=0"},
+       {"the digits 1 and 0 name the two states", {"plain", "-n", "N"},
+        "result 0\nverbose 1 1 -\nquiet 1 0 -\n" + named + state(3, 1, 0), "", 0}},
       {{"ENVT_VERBOSE=maybe"},
        {"a flag refuses other words", {"plain", "-n", "N"}, "",
         "prog: invalid value 'maybe' for '--verbose' ('-v') from the environment variable "
@@ -201,6 +204,12 @@ std::vector<environment_case> precedence_cases() {
       {{"ENVT_COUNT=5"},
        {"the command line over the environment", {"config", "-n", "N", "-c", "9"},
         "result 0\n" + file_text + "count 1 9 9\nverbose 1 1 -\n" + named + state(9, 1, 1),
+        "", 0}},
+      {{"ENVT_TAGS=a,b"},
+       {"a list from its variable is not read again with the file",
+        {"config", "-n", "N"},
+        "result 0\n" + file_text + "count 1 7 7\nverbose 1 1 -\ntag 2 a/a b/b\n" + named +
+            state(7, 1, 1),
         "", 0}},
       {{"ENVT_COUNT=5", "ENVT_VERBOSE=off"},
        {"the file read first, the command line after it with override",

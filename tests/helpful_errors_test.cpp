@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "closeness_cases.h"
 #include "harness.h"
 
 namespace {
@@ -131,6 +132,29 @@ TEST(HelpfulErrors, MessagesAndStatusWithTheEmbeddedGetopt) {
   harness::check_program("helpful_embedded", loom,
                          {"--conf-parser", "--helpful-errors=2", "--include-getopt"}, driver,
                          helpful_cases());
+}
+
+// The generated rule against the tool's case table: each word as an unknown
+// long option, with its suggestions in the did-you-mean line.
+std::vector<program_case> closeness_cases() {
+  std::vector<program_case> runs;
+  for (const closeness::closeness_case &c : closeness::cases()) {
+    std::string messages = "prog: unrecognized option '--" + c.word + "'\n";
+    for (std::size_t i = 0; i < c.nearest.size(); ++i)
+      messages += (i == 0 ? "prog: did you mean " : i + 1 == c.nearest.size() ? " or " : ", ") +
+                  ("'--" + c.nearest[i] + "'") + (i + 1 == c.nearest.size() ? "?\n" : "");
+    runs.push_back(usage_error(c.name, {"--" + c.word}, messages));
+  }
+  return runs;
+}
+
+TEST(HelpfulErrors, ClosenessRuleIsTheTools) {
+  const std::string closeness_loom = fixtures + "closeness.loom";
+  harness::check_program("helpful_closeness_library", closeness_loom,
+                         {"--conf-parser", "--helpful-errors=2"}, driver, closeness_cases());
+  harness::check_program("helpful_closeness_embedded", closeness_loom,
+                         {"--conf-parser", "--helpful-errors=2", "--include-getopt"}, driver,
+                         closeness_cases());
 }
 
 // The same rows without the option keep the messages parsers always printed;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "closeness_cases.h"
 #include "reader/nearest.h"
 
 namespace {
@@ -35,6 +36,12 @@ TEST(Nearest, Cases) {
   };
   for (const nearest_case &c : cases)
     EXPECT_EQ(c.nearest, nearest_words(c.word, c.candidates)) << c.name;
+}
+
+// The table the generated parsers are run through too.
+TEST(Nearest, SharedCases) {
+  for (const closeness::closeness_case &c : closeness::cases())
+    EXPECT_EQ(c.nearest, nearest_words(c.word, closeness::candidates())) << c.name;
 }
 
 TEST(Nearest, QuotedAlternatives) {
