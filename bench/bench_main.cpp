@@ -187,7 +187,17 @@ void add(const std::string &name, benchmark_body body, bool manual_time = false)
 const int option_counts[] = {10, 100, 1000, bench::max_options / 3, bench::max_options};
 const int repeat_counts[] = {1000, 10000, 100000, 1000000};
 const int string_counts[] = {1000, 10000, 100000};
-const int compile_counts[] = {100, 1000, 3000};
+// The compilations: the generated parser and the loop of each description;
+// "1000r" is the description of 1,000 options with groups, modes, details
+// and hidden options.
+struct compile_set {
+  const char *name;
+  const char *generated, *loop;
+};
+const compile_set compile_sets[] = {{"100", "p100.c", "baseline_100.c"},
+                                    {"1000", "p1000.c", "baseline_1000.c"},
+                                    {"3000", "p3000.c", "baseline_3000.c"},
+                                    {"1000r", "p1000r.c", "baseline_rich_1000.c"}};
 
 // The most a generated parser may take against the loop: parse time on the
 // typical command line and on the last option repeated, compile time and the
@@ -233,12 +243,10 @@ void register_all() {
     parse_argv(s, baseline_1000_run, repeated_option(100000, last_of_1000));
   });
   for (const char *compiler : {"gcc", "clang"})
-    for (int n : compile_counts)
+    for (const compile_set &set : compile_sets)
       for (const char *side : {"generated", "loop"}) {
-        const std::string n_text = std::to_string(n);
-        const std::string name = std::string("compile/") + compiler + "/" + side + "/" + n_text;
-        const std::string source =
-            std::string(side) == "generated" ? "p" + n_text + ".c" : "baseline_" + n_text + ".c";
+        const std::string name = std::string("compile/") + compiler + "/" + side + "/" + set.name;
+        const std::string source = std::string(side) == "generated" ? set.generated : set.loop;
         auto *registered = benchmark::RegisterBenchmark(
             name.c_str(), [compiler, source, name](benchmark::State &state) {
               compilation(state, compiler, source, name);
@@ -335,15 +343,15 @@ class table {
                   "time ratio", "goal", "memory ratio", "goal", "generated s", "loop s",
                   "generated MB");
       for (const char *compiler : {"gcc", "clang"})
-        for (int n : compile_counts) {
+        for (const compile_set &set : compile_sets) {
           const std::string key = std::string("compile/") + compiler + "/";
-          const std::string s = std::to_string(n);
+          const std::string s = set.name;
           const double generated = get(key + "generated/" + s), loop = get(key + "loop/" + s);
           const double generated_kb = peak(key + "generated/" + s);
           const double loop_kb = peak(key + "loop/" + s);
-          std::printf("%-8s %8d %12.2f %6.2f %12.2f %6.2f %12.2f %12.2f %12.0f\n", compiler, n,
-                      generated / loop, compile_goal, generated_kb / loop_kb, memory_goal,
-                      generated, loop, generated_kb / 1024);
+          std::printf("%-8s %8s %12.2f %6.2f %12.2f %6.2f %12.2f %12.2f %12.0f\n", compiler,
+                      set.name, generated / loop, compile_goal, generated_kb / loop_kb,
+                      memory_goal, generated, loop, generated_kb / 1024);
         }
     }
     if (has("repeat/")) {

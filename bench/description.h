@@ -16,6 +16,16 @@ constexpr int kind_count = 8;
 // come first.
 std::string option_description(int count, bool package = true);
 
+// The options of option_description with groups, modes, details and hidden
+// options: the first rich_groups * rich_group_size options belong to groups
+// (the even-numbered ones required), the next rich_modes * rich_mode_size to
+// modes; every rich_details_period-th option has details, and the last of
+// every rich_hidden_period options is hidden.
+std::string rich_description(int count);
+constexpr int rich_groups = 20, rich_group_size = 25;
+constexpr int rich_modes = 5, rich_mode_size = 20;
+constexpr int rich_details_period = 9, rich_hidden_period = 50;
+
 // The largest `count` that option_description(count, false) may have before
 // the reading stack is exhausted.
 constexpr int max_options = 9989;

@@ -3,7 +3,8 @@
 // --help and --version first as a generated parser has them, that makes the
 // conversions a generated parser makes (defaults set, strings copied, numbers
 // converted and checked, enum values matched, multiple occurrences collected)
-// and frees what it stored.
+// and frees what it stored. Beside them `rich_N.loom`, the same options with
+// groups, modes, details and hidden options, and its loop `baseline_rich_N.c`.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,11 +38,16 @@ std::string help_line(const std::string &left, std::size_t width, const std::str
 // merged after the switch: clang -O2 took over 6 minutes at 1,000 options
 // (nearly all in its SLP vectorizer) against 0.56 s at 100. With a return
 // in each case, clang's loop rotation took 10 of the 15 s at 3,000.
-std::string baseline_source(int count) {
-  const std::string name = "baseline_" + std::to_string(count);
+//
+// For the rich description the loop also keeps a counter per group and per
+// mode, checks them after the loop in two short loops, and its help holds
+// the details.
+std::string baseline_source(int count, bool rich) {
+  const std::string name = (rich ? "baseline_rich_" : "baseline_") + std::to_string(count);
   std::string fields, defaults, table, shorts = "hV", cases, frees;
   std::vector<std::string> help_left{"-h, --help", "-V, --version"};
   std::vector<std::string> help_text{"Print help and exit", "Print version and exit"};
+  std::vector<std::string> details;
   for (int i = 0; i < count; ++i) {
     const std::string f = field(i);
     const char letter = bench::short_letter(i);
@@ -56,6 +62,16 @@ std::string baseline_source(int count) {
                         argument_names[kind]);
     help_text.push_back("option " + std::to_string(i) + " of the benchmark" + help_notes[kind]);
     cases += "    case " + value + ":\n";
+    details.emplace_back(rich && i % bench::rich_details_period == 0
+                             ? "details of option " + std::to_string(i) +
+                                   ", a longer text that only the detailed help shows"
+                             : "");
+    const int group = i / bench::rich_group_size;
+    const int mode = (i - bench::rich_groups * bench::rich_group_size) / bench::rich_mode_size;
+    if (rich && group < bench::rich_groups)
+      cases += "      ++v->group_counts[" + std::to_string(group) + "];\n";
+    else if (rich && mode < bench::rich_modes)
+      cases += "      ++v->mode_counts[" + std::to_string(mode) + "];\n";
     switch (kind) {
       case 0:
         fields += "  int " + f + ";\n";
@@ -97,8 +113,27 @@ std::string baseline_source(int count) {
   for (const std::string &left : help_left) width = std::max(width, left.size());
   if (defaults.empty()) defaults = "  0\n";
   std::string help;
-  for (std::size_t i = 0; i < help_left.size(); ++i)
+  for (std::size_t i = 0; i < help_left.size(); ++i) {
     help += help_line(help_left[i], width, help_text[i]);
+    if (i >= 2 && !details[i - 2].empty()) help += "  \"  " + details[i - 2] + "\",\n";
+  }
+  std::string checks;
+  if (rich) {
+    fields += "  int group_counts[" + std::to_string(bench::rich_groups) + "];\n";
+    fields += "  int mode_counts[" + std::to_string(bench::rich_modes) + "];\n";
+    checks = R"c(  for (i = 0; i < (int) (sizeof v->group_counts / sizeof v->group_counts[0]); ++i)
+    if (v->group_counts[i] > 1 || (i % 2 == 0 && v->group_counts[i] == 0)) {
+      fprintf(stderr, "%d options of group g%d were given\n", v->group_counts[i], i);
+      failed = 1;
+    }
+  for (i = 0; i < (int) (sizeof v->mode_counts / sizeof v->mode_counts[0]); ++i)
+    for (c = i + 1; c < (int) (sizeof v->mode_counts / sizeof v->mode_counts[0]); ++c)
+      if (v->mode_counts[i] && v->mode_counts[c]) {
+        fprintf(stderr, "modes m%d and m%d conflict\n", i, c);
+        failed = 1;
+      }
+)c";
+  }
   return R"c(#include <getopt.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -203,7 +238,7 @@ int )c" + name + R"c(_parse(int argc, char **argv, struct values *v) {
       failed = 1;
     }
   }
-  return failed;
+)c" + checks + R"c(  return failed;
 }
 
 void )c" + name + R"c(_free(struct values *v) {
@@ -236,7 +271,9 @@ int main(int argc, char **argv) {
     const int count = std::atoi(argv[i]);
     const std::string n = std::to_string(count);
     if (!write(dir + "/options_" + n + ".loom", bench::option_description(count)) ||
-        !write(dir + "/baseline_" + n + ".c", baseline_source(count))) {
+        !write(dir + "/baseline_" + n + ".c", baseline_source(count, false)) ||
+        !write(dir + "/rich_" + n + ".loom", bench::rich_description(count)) ||
+        !write(dir + "/baseline_rich_" + n + ".c", baseline_source(count, true))) {
       std::fprintf(stderr, "bench_fixtures: cannot write into %s\n", dir.c_str());
       return 1;
     }

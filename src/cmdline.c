@@ -88,49 +88,108 @@ const char *argloom_args_info_detailed_help[] = {
     0
 };
 
+/* Where each element of a help array filled at run time comes from: its
+   index in the array written out, or the line itself where that array has
+   none (a section's name that no option line comes before). The last row
+   takes the written array's null pointer. */
+struct help_line
+{
+  unsigned int source;  /* the line's index in the array written out */
+  const char *text;  /* the line itself, where that array has none */
+};
+
+static const struct help_line help_lines[] = {
+  /* --help */
+  { /* source */ 0, /* text */ 0 },
+  /* --detailed-help */
+  { /* source */ 1, /* text */ 0 },
+  /* --version */
+  { /* source */ 2, /* text */ 0 },
+  /* section Main options */
+  { /* source */ 3, /* text */ 0 },
+  /* text before --input */
+  { /* source */ 4, /* text */ 0 },
+  /* --input */
+  { /* source */ 5, /* text */ 0 },
+  /* --func-name */
+  { /* source */ 6, /* text */ 0 },
+  /* --arg-struct-name */
+  { /* source */ 7, /* text */ 0 },
+  /* --file-name */
+  { /* source */ 8, /* text */ 0 },
+  /* --output-dir */
+  { /* source */ 9, /* text */ 0 },
+  /* --header-output-dir */
+  { /* source */ 11, /* text */ 0 },
+  /* --src-output-dir */
+  { /* source */ 12, /* text */ 0 },
+  /* --c-extension */
+  { /* source */ 13, /* text */ 0 },
+  /* --header-extension */
+  { /* source */ 14, /* text */ 0 },
+  /* --long-help */
+  { /* source */ 15, /* text */ 0 },
+  /* --default-optional */
+  { /* source */ 17, /* text */ 0 },
+  /* --unamed-opts */
+  { /* source */ 18, /* text */ 0 },
+  /* text after --unamed-opts */
+  { /* source */ 19, /* text */ 0 },
+  /* --conf-parser */
+  { /* source */ 20, /* text */ 0 },
+  /* --string-parser */
+  { /* source */ 21, /* text */ 0 },
+  /* section Additional options */
+  { /* source */ 22, /* text */ 0 },
+  /* --include-getopt */
+  { /* source */ 23, /* text */ 0 },
+  /* --no-handle-help */
+  { /* source */ 24, /* text */ 0 },
+  /* --no-help */
+  { /* source */ 26, /* text */ 0 },
+  /* --no-handle-version */
+  { /* source */ 28, /* text */ 0 },
+  /* --no-version */
+  { /* source */ 29, /* text */ 0 },
+  /* --no-handle-error */
+  { /* source */ 31, /* text */ 0 },
+  /* --helpful-errors */
+  { /* source */ 33, /* text */ 0 },
+  /* --show-required */
+  { /* source */ 35, /* text */ 0 },
+  /* --strict-hidden */
+  { /* source */ 36, /* text */ 0 },
+  /* --gen-version */
+  { /* source */ 37, /* text */ 0 },
+  /* --set-package */
+  { /* source */ 38, /* text */ 0 },
+  /* --set-version */
+  { /* source */ 39, /* text */ 0 },
+  /* --show-help */
+  { /* source */ 40, /* text */ 0 },
+  /* --show-full-help */
+  { /* source */ 41, /* text */ 0 },
+  /* --show-detailed-help */
+  { /* source */ 42, /* text */ 0 },
+  /* --show-version */
+  { /* source */ 43, /* text */ 0 },
+  /* text after --show-version */
+  { /* source */ 44, /* text */ 0 },
+  /* end */
+  { /* source */ 45, /* text */ 0 },
+};
+
 static void
 init_help_array(void)
 {
-  argloom_args_info_help[0] = argloom_args_info_detailed_help[0];
-  argloom_args_info_help[1] = argloom_args_info_detailed_help[1];
-  argloom_args_info_help[2] = argloom_args_info_detailed_help[2];
-  argloom_args_info_help[3] = argloom_args_info_detailed_help[3];
-  argloom_args_info_help[4] = argloom_args_info_detailed_help[4];
-  argloom_args_info_help[5] = argloom_args_info_detailed_help[5];
-  argloom_args_info_help[6] = argloom_args_info_detailed_help[6];
-  argloom_args_info_help[7] = argloom_args_info_detailed_help[7];
-  argloom_args_info_help[8] = argloom_args_info_detailed_help[8];
-  argloom_args_info_help[9] = argloom_args_info_detailed_help[9];
-  argloom_args_info_help[10] = argloom_args_info_detailed_help[11];
-  argloom_args_info_help[11] = argloom_args_info_detailed_help[12];
-  argloom_args_info_help[12] = argloom_args_info_detailed_help[13];
-  argloom_args_info_help[13] = argloom_args_info_detailed_help[14];
-  argloom_args_info_help[14] = argloom_args_info_detailed_help[15];
-  argloom_args_info_help[15] = argloom_args_info_detailed_help[17];
-  argloom_args_info_help[16] = argloom_args_info_detailed_help[18];
-  argloom_args_info_help[17] = argloom_args_info_detailed_help[19];
-  argloom_args_info_help[18] = argloom_args_info_detailed_help[20];
-  argloom_args_info_help[19] = argloom_args_info_detailed_help[21];
-  argloom_args_info_help[20] = argloom_args_info_detailed_help[22];
-  argloom_args_info_help[21] = argloom_args_info_detailed_help[23];
-  argloom_args_info_help[22] = argloom_args_info_detailed_help[24];
-  argloom_args_info_help[23] = argloom_args_info_detailed_help[26];
-  argloom_args_info_help[24] = argloom_args_info_detailed_help[28];
-  argloom_args_info_help[25] = argloom_args_info_detailed_help[29];
-  argloom_args_info_help[26] = argloom_args_info_detailed_help[31];
-  argloom_args_info_help[27] = argloom_args_info_detailed_help[33];
-  argloom_args_info_help[28] = argloom_args_info_detailed_help[35];
-  argloom_args_info_help[29] = argloom_args_info_detailed_help[36];
-  argloom_args_info_help[30] = argloom_args_info_detailed_help[37];
-  argloom_args_info_help[31] = argloom_args_info_detailed_help[38];
-  argloom_args_info_help[32] = argloom_args_info_detailed_help[39];
-  argloom_args_info_help[33] = argloom_args_info_detailed_help[40];
-  argloom_args_info_help[34] = argloom_args_info_detailed_help[41];
-  argloom_args_info_help[35] = argloom_args_info_detailed_help[42];
-  argloom_args_info_help[36] = argloom_args_info_detailed_help[43];
-  argloom_args_info_help[37] = argloom_args_info_detailed_help[44];
-  argloom_args_info_help[38] = 0; 
-  
+  size_t i;
+
+  for (i = 0; i < sizeof help_lines / sizeof help_lines[0]; ++i)
+    {
+      const struct help_line *line = &help_lines[i];
+
+      argloom_args_info_help[i] = line->text ? line->text : argloom_args_info_detailed_help[line->source];
+    }
 }
 
 const char *argloom_args_info_help[39];

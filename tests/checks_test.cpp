@@ -86,6 +86,22 @@ TEST(Checks, GroupOfMultipleOptionsOnly) {
       });
 }
 
+// Groups of one option: a group of one never counts more than one option,
+// and a required group of one is met by its option alone.
+TEST(Checks, GroupsOfOneOption) {
+  harness::check_program(
+      "checks_groups_of_one", fixtures + "groups_of_one.loom", {}, fixtures + "groups_of_one.c",
+      {
+          {"nothing given", {"loose"}, "result 0 counters 0 0\n", "", 0},
+          {"the option of each group", {"strict", "-s", "-n", "x"},
+           "result 0 counters 1 1\n", "", 0},
+          {"required group of one missing", {"strict", "-s"}, "",
+           "prog: 0 options of group must were given. One is required.\n", 1},
+          {"option of the required group alone", {"strict", "--needed=y"},
+           "result 0 counters 0 1\n", "", 0},
+      });
+}
+
 TEST(Checks, Modes) {
   harness::check_program(
       "checks_modes", fixtures + "modes.loom", {}, fixtures + "modes.c",
@@ -98,6 +114,15 @@ TEST(Checks, Modes) {
           {"one option of each of three modes", {"loose", "--add", "-B", "-c"}, "",
            "prog: option --add conflicts with option --build\n"
            "prog: option --add conflicts with option --clean\n"
+           "prog: option --build conflicts with option --clean\n", 1},
+          {"two options of a, one of b, one of c-d, given last first",
+           {"loose", "-c", "-B", "-l", "--add"}, "",
+           "prog: option --add conflicts with option --build\n"
+           "prog: option --all conflicts with option --build\n"
+           "prog: option --add conflicts with option --clean\n"
+           "prog: option --all conflicts with option --clean\n"
+           "prog: option --build conflicts with option --clean\n", 1},
+          {"modes b and c-d without a", {"loose", "-B", "-c"}, "",
            "prog: option --build conflicts with option --clean\n", 1},
           {"option outside the modes", {"strict", "-v", "-B"},
            "result 0 counters 0 1 0\n", "", 0},
@@ -289,10 +314,28 @@ TEST(ChecksText, NoRequiredWorkerWhenNothingNeedsIt) {
       << source;
 }
 
-TEST(ChecksText, SingleModeHasNoModeCheck) {
+// The table of a single mode has no second mode to pair it with, so the
+// check finds no conflict; it is called all the same, so that no unused
+// static function is left.
+TEST(ChecksText, SingleModeHasOneModeInItsTable) {
   std::string source = generated_source("checks_text_one_mode", "one_mode.loom");
-  EXPECT_NE(std::string::npos, source.find("static int check_modes(\n")) << source;
-  EXPECT_EQ(std::string::npos, source.find("_mode_counter && args_info->")) << source;
+  EXPECT_NE(std::string::npos,
+            source.find("static const struct mode_row mode_rows[] = {\n"
+                        "  /* --first */\n"
+                        "  { /* given */ offsetof (struct argloom_args_info, first_given),\n"
+                        "    /* mode_counter */ offsetof (struct argloom_args_info, "
+                        "only_mode_counter),\n"
+                        "    /* name */ \"--first\" },\n"
+                        "  /* --second */\n"
+                        "  { /* given */ offsetof (struct argloom_args_info, second_given),\n"
+                        "    /* mode_counter */ offsetof (struct argloom_args_info, "
+                        "only_mode_counter),\n"
+                        "    /* name */ \"--second\" },\n"
+                        "};\n"))
+      << source;
+  EXPECT_NE(std::string::npos,
+            source.find("  error_occurred += check_modes (args_info, additional_error);\n"))
+      << source;
 }
 
 }  // namespace

@@ -165,6 +165,20 @@ const program_help_case program_help_cases[] = {
      "usage.loom",
      {"--long-help", "--unamed-opts"},
      {{"--help", "usage.long.out"}}},
+    // Details on the first and on the last option, and a hidden option
+    // with details between them: both smaller helps are filled from the
+    // detailed help, and the last row of each takes its end.
+    {"details_on_the_first_and_the_last_option",
+     "details_edges.loom",
+     {},
+     {{"--help", "details_edges.help.out"},
+      {"--full-help", "details_edges.full.out"},
+      {"--detailed-help", "details_edges.detailed.out"}}},
+    {"details_with_strict_hidden",
+     "details_edges.loom",
+     {"--strict-hidden"},
+     {{"--help", "details_edges.strict-help.out"},
+      {"--detailed-help", "details_edges.strict-detailed.out"}}},
     // The plain help holds a section header that the full help, from which
     // it is filled, does not have.
     {"section_header_only_in_the_plain_help",

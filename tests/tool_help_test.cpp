@@ -101,26 +101,38 @@ TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
   }
   ASSERT_EQ(45u, detailed.size());
 
+  // The table of where each line of the plain help comes from: one row per
+  // line, each after a comment naming it, and a last row named end that
+  // takes the detailed help's null pointer.
   std::vector<bool> copied(detailed.size(), false);
   std::size_t target = 0;
-  for (const std::string &line : lines_between(source, "init_help_array(void)", "}")) {
-    unsigned int to = 0;
-    unsigned int from = 0;
-    if (std::sscanf(line.c_str(),
-                    "  argloom_args_info_help[%u] = argloom_args_info_detailed_help[%u];", &to,
-                    &from) != 2)
+  bool ended = false;
+  std::string name;
+  for (const std::string &line :
+       lines_between(source, "static const struct help_line help_lines[] = {", "};")) {
+    if (line.rfind("  /* ", 0) == 0) {
+      name = line;
       continue;
-    ASSERT_EQ(target, to) << "targets are filled in order";
+    }
+    unsigned int from = 0;
+    ASSERT_EQ(1, std::sscanf(line.c_str(), "  { /* source */ %u, /* text */ 0 },", &from))
+        << line;
+    ASSERT_FALSE(ended) << "the end row comes last";
+    if (name == "  /* end */") {
+      EXPECT_EQ(detailed.size(), from);
+      ended = true;
+      continue;
+    }
     ASSERT_LT(from, detailed.size());
     copied[from] = true;
     ++target;
   }
+  EXPECT_TRUE(ended);
   EXPECT_EQ(38u, target);
   for (std::size_t i = 0; i < detailed.size(); ++i) {
     const bool is_details = detailed[i].rfind("  \\n", 0) == 0;
     EXPECT_NE(is_details, copied[i]) << "string " << i << ": " << detailed[i];
   }
-  EXPECT_NE(std::string::npos, source.find("  argloom_args_info_help[38] = 0; \n"));
   EXPECT_NE(std::string::npos, source.find("\nconst char *argloom_args_info_help[39];\n"));
 }
 

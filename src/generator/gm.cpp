@@ -214,6 +214,7 @@ void CmdlineParserCreator::set_model_switches() {
   header_gen_class::has_details = c_source_gen_class::has_details;
   header_gen_class::has_hidden = c_source_gen_class::has_hidden;
   has_modes = has_options_with_mode();
+  has_groups = !argloom_groups.empty();
   has_typed_options = has_options_with_type();
   multiple_options = has_multiple_options();
   single_options = has_single_options();

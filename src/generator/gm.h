@@ -54,8 +54,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                                 const std::string &values_text,
                                 const std::string &required_text,
                                 const std::string &variable);
-  std::vector<std::string> generate_help_option_list(bool full = false,
-                                                     bool detailed = false);
+  // With `labels`, what each line is (an option's long name, or the group,
+  // mode, section, details or text it shows) for the generated C's comments.
+  std::vector<std::string> generate_help_option_list(bool full = false, bool detailed = false,
+                                                     std::vector<std::string> *labels = nullptr);
   std::string generate_purpose();
   std::string generate_versiontext();
   std::string generate_description();

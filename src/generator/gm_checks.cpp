@@ -1,15 +1,14 @@
 // Callbacks for the checks of the generated parser: groups, modes, required
 // options, dependencies and the group reset functions.
-#include <iterator>
 #include <sstream>
 
 #include "generator/c_text.h"
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
-#include "skels/check_modes.h"
 #include "skels/check_rows.h"
-#include "skels/group_option.h"
+#include "skels/group_rows.h"
+#include "skels/mode_rows.h"
 #include "skels/reset_group.h"
 
 namespace {
@@ -36,57 +35,40 @@ std::string without_final_line_breaks(std::string text) {
   return text;
 }
 
-using mode_given_list = mode_given_map::mapped_type;
-
-void write_mode_pair_check(const std::string &first_mode,
-                           const mode_given_list &first_options,
-                           const std::string &second_mode,
-                           const mode_given_list &second_options,
-                           std::ostream &stream, unsigned int indent) {
-  check_modes_gen_class check;
-  check.mode1_name = canonize_name(first_mode);
-  check.mode2_name = canonize_name(second_mode);
-  for (const auto &[given, long_name] : first_options) {
-    check.mode1_given_fields += "(int) " + given + ", ";
-    check.mode1_options += long_name + ", ";
-  }
-  for (const auto &[given, long_name] : second_options) {
-    check.mode2_given_fields += "(int) " + given + ", ";
-    check.mode2_options += long_name + ", ";
-  }
-  check.generate_check_modes(stream, indent);
-}
-
 }  // namespace
 
 void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
                                                  unsigned int indent) {
+  if (argloom_groups.empty()) return;
+  group_rows_gen_class table;
+  table.args_info = args_info_name;
+  const std::string offset = "offsetof (struct " + args_info_name + ", ";
   for (const auto &[name, group] : argloom_groups) {
-    group_option_gen_class check;
-    check.group_name = c_string_text(name);
-    check.group_var_name = canonize_name(name);
-    check.required = group.required;
-    check.generate_group_option(stream, indent);
+    table.rows.add_row(c_comment_text("group " + name));
+    table.rows.set("counter", offset + canonize_name(name) + "_group_counter)");
+    table.rows.set("name", "\"" + c_string_text(name) + "\"");
+    table.rows.set("required", group.required ? "1" : "0");
   }
+  table.generate_group_rows(stream, indent);
 }
 
+// Only modes that have options have rows; the table is written whenever an
+// option has a mode.
 void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
                                                 unsigned int indent) {
-  // Only modes that have options take part in a pair.
-  const mode_given_map modes = getModeOptionMap();
-  // A single mode can conflict with nothing.
-  if (argloom_modes.size() >= 2) {
-    write_fixed(stream, "\n", indent);
-    for (auto first = modes.begin(); first != modes.end(); ++first)
-      for (auto second = std::next(first); second != modes.end(); ++second)
-        write_mode_pair_check(first->first, first->second, second->first,
-                              second->second, stream, indent);
-  }
-  // check_modes is emitted whenever an option has a mode; with only one
-  // mode that has options no pair calls it, and an unused static function
-  // draws a compiler warning.
-  if (modes.size() == 1)
-    write_fixed(stream, "FIX_UNUSED (check_modes);\n", indent);
+  mode_rows_gen_class table;
+  table.args_info = args_info_name;
+  table.quoted = c_source_gen_class::helpful_errors;
+  const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  for (const auto &[mode, options] : getModeOptMap())
+    for (const argloom_option *option : options) {
+      const std::string long_name = option->long_name.value_or("");
+      table.rows.add_row(c_comment_text("--" + long_name));
+      table.rows.set("given", offset + option->var_name.value_or("") + "_given)");
+      table.rows.set("mode_counter", offset + canonize_name(mode) + "_mode_counter)");
+      table.rows.set("name", "\"--" + c_string_text(long_name) + "\"");
+    }
+  table.generate_mode_rows(stream, indent);
 }
 
 // The rows come in the order of the messages: each option's presence and

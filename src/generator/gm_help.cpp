@@ -39,14 +39,29 @@ std::string category_header(const char *kind, const std::string &name,
   return header;
 }
 
+// The help lines and, when asked for, what each one is.
+class help_list {
+ public:
+  help_list(std::vector<std::string> &lines, std::vector<std::string> *labels)
+      : lines(lines), labels(labels) {}
+  void add(std::string line, const std::string &label) {
+    lines.push_back(std::move(line));
+    if (labels) labels->push_back(label);
+  }
+
+ private:
+  std::vector<std::string> &lines;
+  std::vector<std::string> *labels;
+};
+
 // The section's name line, set off by an empty line unless no option line
 // came before, and the section's description.
-void append_section_header(std::vector<std::string> &lines,
-                           const argloom_option &option,
+void append_section_header(help_list &lines, const argloom_option &option,
                            bool before_first_option_line) {
   const std::string lead = before_first_option_line ? "" : "\\n";
-  lines.push_back(wrapped(lead + *option.section + ":", 0));
-  if (option.sectiondesc) lines.push_back(indented_block(*option.sectiondesc));
+  lines.add(wrapped(lead + *option.section + ":", 0), "section " + *option.section);
+  if (option.sectiondesc)
+    lines.add(indented_block(*option.sectiondesc), "description of section " + *option.section);
 }
 
 // The note shown as default=...: a flag's state or the quoted default value.
@@ -203,7 +218,7 @@ std::string CmdlineParserCreator::help_option_line(
 }
 
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
-    bool full, bool detailed) {
+    bool full, bool detailed, std::vector<std::string> *labels) {
   if (strict_hidden)
     full = false;
   else if (detailed)
@@ -216,11 +231,13 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
         description_column, option_left_part(*option).size() + description_gap);
   description_column = std::min(description_column, description_column_cap);
 
-  std::vector<std::string> lines;
+  std::vector<std::string> result;
+  help_list lines(result, labels);
   opt_string last_section, last_group, last_mode;
   bool before_first_option_line = true;
   for (const auto &entry : argloom_options) {
     const argloom_option &option = *entry;
+    const std::string name = "--" + option.long_name.value_or("");
     const bool shown = is_visible(option) || full;
     const bool has_text = option.text_before || option.text_after;
     if (option.section && option.section != last_section &&
@@ -229,23 +246,24 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
       last_section = option.section;
     }
     if (option.group && option.group != last_group) {
-      lines.push_back(category_header(" Group: ", *option.group, option.groupdesc));
+      lines.add(category_header(" Group: ", *option.group, option.groupdesc),
+                "group " + *option.group);
       last_group = option.group;
     }
     if (option.mode && option.mode != last_mode) {
-      lines.push_back(category_header(" Mode: ", *option.mode, option.modedesc));
+      lines.add(category_header(" Mode: ", *option.mode, option.modedesc), "mode " + *option.mode);
       last_mode = option.mode;
     }
-    if (option.text_before) lines.push_back(wrapped(*option.text_before, 0));
+    if (option.text_before) lines.add(wrapped(*option.text_before, 0), "text before " + name);
     if (shown) {
-      lines.push_back(help_option_line(option, description_column));
+      lines.add(help_option_line(option, description_column), name);
       before_first_option_line = false;
     }
     if (detailed && shown && option.details)
-      lines.push_back(indented_block(*option.details));
-    if (option.text_after) lines.push_back(wrapped(*option.text_after, 0));
+      lines.add(indented_block(*option.details), "details of " + name);
+    if (option.text_after) lines.add(wrapped(*option.text_after, 0), "text after " + name);
   }
-  return lines;
+  return result;
 }
 
 std::string CmdlineParserCreator::generate_purpose() {

@@ -1,10 +1,13 @@
 // Callbacks of the help arrays: the most complete array is written as a
-// literal, the smaller ones are filled at run time with pointers into it.
+// literal, the smaller ones are filled at run time with pointers into it
+// from a table of indices.
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "generator/c_text.h"
 #include "generator/gm.h"
+#include "skels/help_lines.h"
 #include "skels/print_help_string.h"
 
 namespace {
@@ -32,45 +35,35 @@ std::size_t find_source_line(const std::vector<std::string> &source,
   return source.size();
 }
 
-// Writes the statements that point each target string at an equal source
-// string, then the closing null pointer, and returns the number of elements
-// of the target array. Equal strings are searched in order after the
-// previous match. A smaller list is not always in the same order: a section
-// header whose first option the smaller help hides comes after that
-// option's group header there, so a string is then taken from earlier in
-// the source, and one the source lacks is pointed at directly.
-unsigned int write_derived_strings(const std::vector<std::string> &target,
-                                   const std::string &target_array,
-                                   const std::vector<std::string> &source,
-                                   const std::string &source_array,
-                                   std::ostream &stream, unsigned int indent) {
-  std::ostringstream lines;
+// Writes the table of where each target string comes from (an equal source
+// string, searched in order after the previous match), the function that
+// fills the target array from it, and the array. A smaller list is not
+// always in the same order: a section header whose first option the smaller
+// help hides comes after that option's group header there, so a string is
+// then taken from earlier in the source, and one the source lacks is
+// pointed at directly.
+void write_derived_strings(help_lines_gen_class &derived,
+                           const std::vector<std::string> &target,
+                           const std::vector<std::string> &labels,
+                           const std::vector<std::string> &source,
+                           std::ostream &stream, unsigned int indent) {
+  c_table_gen_class &rows = derived.rows;
   std::size_t next = 0;
   for (std::size_t i = 0; i < target.size(); ++i) {
-    print_help_string_gen_class element;
-    element.target_array = target_array;
-    element.target_index = std::to_string(i);
+    rows.add_row(c_comment_text(labels[i]));
     const std::size_t j = find_source_line(source, next, target[i]);
     if (j < source.size()) {
-      element.copy = true;
-      element.source_array = source_array;
-      element.source_index = std::to_string(j);
+      rows.set("source", std::to_string(j));
       next = j + 1;
     } else {
-      element.copy_text = true;
-      element.helpstring = target[i];
+      rows.set("text", "\"" + target[i] + "\"");
     }
-    element.generate_print_help_string(lines, 0);
-    lines << '\n';
   }
-  print_help_string_gen_class end;
-  end.terminator = true;
-  end.target_array = target_array;
-  end.target_index = std::to_string(target.size());
-  end.generate_print_help_string(lines, 0);
-  lines << '\n';
-  gen_class::write_body_lines(lines.str(), stream, indent);
-  return static_cast<unsigned int>(target.size() + 1);
+  // The source's terminating null pointer.
+  rows.add_row("end");
+  rows.set("source", std::to_string(source.size()));
+  derived.size = std::to_string(target.size() + 1);
+  derived.generate_help_lines(stream, indent);
 }
 
 }  // namespace
@@ -85,12 +78,16 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
                           indent);
     return;
   }
-  const std::string source_array =
-      base + (details ? "_detailed_help" : "_full_help");
-  const unsigned int size = write_derived_strings(
-      generate_help_option_list(false, false), base + "_help",
-      generate_help_option_list(true, details), source_array, stream, indent);
-  help_string_num = std::to_string(size);
+  help_lines_gen_class derived("help_lines");
+  // With both, init_full_help_array comes first and defines the row.
+  derived.define_row = !(details && hidden);
+  derived.function = "init_help_array";
+  derived.target_array = base + "_help";
+  derived.source_array = base + (details ? "_detailed_help" : "_full_help");
+  std::vector<std::string> labels;
+  const std::vector<std::string> target = generate_help_option_list(false, false, &labels);
+  write_derived_strings(derived, target, labels, generate_help_option_list(true, details),
+                        stream, indent);
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
@@ -101,11 +98,15 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
                           indent);
     return;
   }
-  const unsigned int size = write_derived_strings(
-      generate_help_option_list(true, false), base + "_full_help",
-      generate_help_option_list(true, true), base + "_detailed_help", stream,
-      indent);
-  help_string_num = std::to_string(size);
+  help_lines_gen_class derived("full_help_lines");
+  derived.define_row = true;
+  derived.function = "init_full_help_array";
+  derived.target_array = base + "_full_help";
+  derived.source_array = base + "_detailed_help";
+  std::vector<std::string> labels;
+  const std::vector<std::string> target = generate_help_option_list(true, false, &labels);
+  write_derived_strings(derived, target, labels, generate_help_option_list(true, true),
+                        stream, indent);
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(

@@ -40,7 +40,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
   if (help_or_version_handled) write_standard_output_status(stream, indent);
   if (!no_options) write_update_arg(stream, indent);
   write_multiple_update_functions(stream, indent);
-  if (has_modes) write_check_modes_function(stream, indent);
+  write_group_and_mode_checks(stream, indent);
   if (has_environment) write_environment_functions(stream, indent);
   if (conf_parser) write_config_word_messages(stream, indent);
   if (uses_rows)
@@ -838,13 +838,15 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
 void c_source_gen_class::write_internal_end(std::ostream &stream,
                                             unsigned int indent) {
   write_fixed(stream, "  ", indent);
-  field_or_callback(handle_group, &c_source_gen_class::generate_handle_group,
-                    stream, indent + 2);
-  if (multiple_options)
-    write_fixed(stream, "update_multiple_options (args_info, &local_args_info, &collected);\n\n",
+  if (has_groups)
+    write_fixed(stream, "error_occurred += check_groups (args_info, argv[0], additional_error);\n",
                 indent + 2);
-  field_or_callback(check_modes, &c_source_gen_class::generate_check_modes,
-                    stream, indent + 2);
+  if (multiple_options)
+    write_fixed(stream, "update_multiple_options (args_info, &local_args_info, &collected);\n",
+                indent + 2);
+  if (has_modes)
+    write_fixed(stream, "error_occurred += check_modes (args_info, additional_error);\n",
+                indent + 2);
   if (check_required_options) {
     write_fixed(stream, "\nif (check_required)\n  {\n    error_occurred += ",
                 indent + 2);

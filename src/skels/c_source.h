@@ -15,7 +15,7 @@ class c_source_gen_class : public gen_class {
   virtual ~c_source_gen_class() = default;
 
   std::string args_info;
-  std::string check_modes;  // callback
+  std::string check_modes;  // callback: the table of the modes and check_modes
   bool check_possible_values = false;
   bool check_required_options = false;
   std::string runtime_defaults;  // callback
@@ -34,7 +34,7 @@ class c_source_gen_class : public gen_class {
   std::string generator_version;
   std::string getopt_string;
   std::string given_init;             // callback
-  std::string handle_group;           // callback
+  std::string handle_group;           // callback: the table of the groups and their check
   std::string handle_option;          // callback
   bool handle_question_mark = false;
   std::string required_checks;  // callback
@@ -55,6 +55,7 @@ class c_source_gen_class : public gen_class {
   bool has_environment_switches = false;  // ... and is a flag or takes no argument
   bool has_hidden = false;
   bool has_modes = false;
+  bool has_groups = false;
   bool has_typed_options = false;
   bool owns_texts = false;   // a single option keeps a string or an original text
   bool owns_arrays = false;  // a multiple option keeps arrays of values
@@ -66,7 +67,6 @@ class c_source_gen_class : public gen_class {
   bool has_help_option = false;
   std::string header_file_ext;
   std::string help_option_print;  // callback
-  std::string help_string_num;
   bool include_getopt = false;
   std::string initial_values;       // callback
   std::string multiple_table;       // callback
@@ -188,9 +188,6 @@ class c_source_gen_class : public gen_class {
   void write_literal_help_array(std::ostream &stream, unsigned int indent,
                                 const char *suffix, callback fill,
                                 const std::string &field);
-  void write_derived_help_array(std::ostream &stream, unsigned int indent,
-                                const char *function, const char *suffix,
-                                callback fill, const std::string &field);
   void write_print_version(std::ostream &stream, unsigned int indent);
   void write_print_help_common(std::ostream &stream, unsigned int indent);
   void write_print_help_function(std::ostream &stream, unsigned int indent,
@@ -208,7 +205,7 @@ class c_source_gen_class : public gen_class {
   void write_required_prototype(std::ostream &stream, unsigned int indent);
   void write_reset_groups(std::ostream &stream, unsigned int indent);
   void write_required_functions(std::ostream &stream, unsigned int indent);
-  void write_check_modes_function(std::ostream &stream, unsigned int indent);
+  void write_group_and_mode_checks(std::ostream &stream, unsigned int indent);
 
   // c_source_multiple.cpp: multiple-occurrence options.
   void write_multiple_declarations(std::ostream &stream, unsigned int indent);

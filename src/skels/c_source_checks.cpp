@@ -1,5 +1,5 @@
 // Source sections of the checks: the prototype and bodies of the required
-// checks, the group reset functions and check_modes.
+// checks, the group reset functions and checks, and check_modes.
 #include "c_source.h"
 
 void c_source_gen_class::write_required_prototype(std::ostream &stream,
@@ -57,38 +57,11 @@ void c_source_gen_class::write_required_functions(std::ostream &stream,
                     stream, indent);
 }
 
-void c_source_gen_class::write_check_modes_function(std::ostream &stream,
-                                                    unsigned int indent) {
-  write_fixed(stream, R"(static int check_modes(
-  int given1[], const char *options1[],
-  int given2[], const char *options2[],
-  const char *additional_error)
-{
-  int i = 0, j = 0, errors = 0;
-
-  while (given1[i] >= 0) {
-    if (given1[i]) {
-      /* every option of the second mode is compared again */
-      j = 0;
-      while (given2[j] >= 0) {
-        if (given2[j]) {
-          ++errors;
-)", indent);
-  write_fixed(stream, helpful_errors
-                          ? "          fprintf(stderr, \"%s: option '%s' conflicts with option '%s'%s\\n\",\n"
-                          : "          fprintf(stderr, \"%s: option %s conflicts with option %s%s\\n\",\n",
-              indent);
-  write_fixed(stream, R"(                  package_name, options1[i], options2[j],
-                  (additional_error ? additional_error : ""));
-        }
-        ++j;
-      }
-    }
-    ++i;
-  }
-
-  return errors;
-}
-
-)", indent);
+// The tables of the groups and of the modes, with the functions that check
+// them after the option loop; the callbacks write nothing without groups.
+void c_source_gen_class::write_group_and_mode_checks(std::ostream &stream,
+                                                     unsigned int indent) {
+  field_or_callback(handle_group, &c_source_gen_class::generate_handle_group, stream, indent);
+  if (has_modes)
+    field_or_callback(check_modes, &c_source_gen_class::generate_check_modes, stream, indent);
 }

@@ -87,32 +87,6 @@ void c_source_gen_class::write_literal_help_array(std::ostream &stream,
 )", indent);
 }
 
-void c_source_gen_class::write_derived_help_array(std::ostream &stream,
-                                                  unsigned int indent,
-                                                  const char *function,
-                                                  const char *suffix,
-                                                  callback fill,
-                                                  const std::string &field) {
-  write_fixed(stream, R"(static void
-)", indent);
-  generate_string(function, stream, indent);
-  write_fixed(stream, R"((void)
-{
-)", indent);
-  field_or_callback(field, fill, stream, indent + 2);
-  write_fixed(stream, R"(  
-}
-
-const char *)", indent);
-  generate_string(args_info, stream, indent);
-  generate_string(suffix, stream, indent);
-  write_fixed(stream, "[", indent);
-  generate_string(help_string_num, stream, indent);
-  write_fixed(stream, R"(];
-
-)", indent);
-}
-
 void c_source_gen_class::write_help_arrays(std::ostream &stream,
                                            unsigned int indent) {
   if (has_details)
@@ -129,15 +103,14 @@ void c_source_gen_class::write_help_arrays(std::ostream &stream,
     write_literal_help_array(stream, indent, help_suffix,
                              &c_source_gen_class::generate_help_option_print,
                              help_option_print);
+  // The callbacks write the tables, functions and arrays of the derived
+  // arrays.
   if (has_details && has_hidden)
-    write_derived_help_array(
-        stream, indent, "init_full_help_array", full_help_suffix,
-        &c_source_gen_class::generate_full_help_option_print,
-        full_help_option_print);
+    field_or_callback(full_help_option_print,
+                      &c_source_gen_class::generate_full_help_option_print, stream, indent);
   if (has_details || has_hidden)
-    write_derived_help_array(stream, indent, "init_help_array", help_suffix,
-                             &c_source_gen_class::generate_help_option_print,
-                             help_option_print);
+    field_or_callback(help_option_print, &c_source_gen_class::generate_help_option_print,
+                      stream, indent);
 }
 
 void c_source_gen_class::write_print_functions(std::ostream &stream,
