@@ -101,7 +101,7 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
     if (multiple_optional_defaults)
       write_fixed(stream, R"(      /* an occurrence without its optional argument takes the default */
       if (!value && row->default_value && !row->values)
-        store_multiple_default (row->list, &collected->slots[row->list]);
+        store_multiple_default ((unsigned int) row->list, &collected->slots[row->list]);
 )", indent);
     if (group_multiple)
       write_fixed(stream, R"(      if (row->group && !*(int *) (void *) (base + row->group_flag))
