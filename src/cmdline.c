@@ -12,6 +12,11 @@
 #include "config.h"
 #endif
 
+/* the save follows symbolic links, which only POSIX declares */
+#if !defined(_WIN32) && !defined(_POSIX_C_SOURCE) && !defined(_XOPEN_SOURCE) && !defined(_GNU_SOURCE)
+#define _POSIX_C_SOURCE 200809L
+#endif
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -667,25 +672,38 @@ save_options(FILE *outfile, struct argloom_args_info *args_info)
   return i;
 }
 
+/* Writes the options into the stream and flushes it; a save names its file
+   in the message about a write error. */
+static int
+dump_options (FILE *outfile, struct argloom_args_info *args_info, const char *filename)
+{
+  int i = save_options (outfile, args_info); /* the options that cannot be saved */
+
+  if (fflush (outfile) != 0 || ferror (outfile))
+    {
+      if (filename)
+        fprintf (stderr, "%s: cannot write options to stream: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+      else
+        fprintf (stderr, "%s: cannot write options to stream\n", CMDLINE_PARSER_PACKAGE);
+      return EXIT_FAILURE;
+    }
+  return (i ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 int
 cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
 {
-  int i; /* the options that cannot be saved */
-
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
       return EXIT_FAILURE;
     }
-
-  i = save_options (outfile, args_info);
-  if (fflush (outfile) != 0 || ferror (outfile))
-    {
-      fprintf (stderr, "%s: cannot write options to stream\n", CMDLINE_PARSER_PACKAGE);
-      return EXIT_FAILURE;
-    }
-  return (i ? EXIT_FAILURE : EXIT_SUCCESS);
+  return dump_options (outfile, args_info, 0);
 }
+
+/* defined at the end of the file */
+static char *
+save_target (const char *filename);
 
 /* Creates a file beside filename that no other file had the name of; its
    name is returned in *temp, which the caller frees. */
@@ -708,42 +726,46 @@ int
 cmdline_parser_file_save(const char *filename, struct argloom_args_info *args_info)
 {
   FILE *outfile = 0;
-  char *temp = 0;
+  char *target, *temp = 0;
+  const char *path;
   struct stat old;
   int existing, plain, writable = 1, i;
 
   if (save_options (0, args_info))
     return EXIT_FAILURE;
 
-  existing = (stat (filename, &old) == 0);
-  plain = (!existing || S_ISREG (old.st_mode));
+  target = save_target (filename);
+  path = (target ? target : filename);
+  existing = (stat (path, &old) == 0);
+  plain = (target && (!existing || S_ISREG (old.st_mode)));
   /* a file that fopen may not write is not replaced either */
   if (existing && plain)
     {
-      outfile = fopen (filename, "a");
+      outfile = fopen (path, "a");
       writable = (outfile != 0);
       if (outfile)
         fclose (outfile);
       outfile = 0;
     }
   if (plain && writable)
-    outfile = create_save_file (filename, &temp);
+    outfile = create_save_file (path, &temp);
   if (outfile && existing)
     chmod (temp, old.st_mode & 0777);
   if (!outfile)
     {
       free (temp);
       temp = 0;
-      outfile = fopen (filename, "w");
+      outfile = fopen (path, "w");
     }
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot open file for writing: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+      free (target);
       return EXIT_FAILURE;
     }
 
-  i = cmdline_parser_dump(outfile, args_info);
-  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && rename (temp, filename) != 0))
+  i = dump_options (outfile, args_info, filename);
+  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && rename (temp, path) != 0))
       && i == EXIT_SUCCESS)
     {
       fprintf (stderr, "%s: cannot write file: %s\n", CMDLINE_PARSER_PACKAGE, filename);
@@ -751,8 +773,9 @@ cmdline_parser_file_save(const char *filename, struct argloom_args_info *args_in
     }
   /* an incomplete file would read as a good one */
   if (i != EXIT_SUCCESS && plain)
-    remove (temp ? temp : filename);
+    remove (temp ? temp : path);
   free (temp);
+  free (target);
 
   return i;
 }
@@ -900,13 +923,13 @@ int update_arg(void *field, char **orig_field,
         unsigned long bits = strtoul (val, &stop_char, 0);
         if (errno == ERANGE || bits > UINT_MAX)
           out_of_range = 1;
-        else
+        else if (*stop_char == '\0' && stop_char != val)
           *((int *)field) = (int) bits;
       } else {
         long number = strtol (val, &stop_char, 0);
         if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
           out_of_range = 1;
-        else
+        else if (*stop_char == '\0' && stop_char != val)
           *((int *)field) = (int) number;
       }
     }
@@ -929,6 +952,11 @@ int update_arg(void *field, char **orig_field,
     if (val && (out_of_range || stop_char == val || !(stop_char && *stop_char == '\0'))) {
       fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
               (additional_error ? additional_error : ""));
+      /* a refused value leaves the option as it was */
+      if (prev_given)
+        (*prev_given)--;
+      if (field_given)
+        (*field_given)--;
       return 1; /* failure */
     }
     break;
@@ -1555,5 +1583,101 @@ cmdline_parser_string_ext(const char *cmdline, struct argloom_args_info *args_in
   free_cmd_list();
 
   return result;
+}
+
+/* after the parse function, whose scanner may have variables of the names
+   that <unistd.h> gives the C library's getopt */
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+/* whether the system tells a symbolic link from the file it leads to */
+#if defined(S_ISLNK) && defined(_POSIX_VERSION) && _POSIX_VERSION >= 200112L
+#define SAVE_FOLLOWS_LINKS 1
+
+/* The text of the symbolic link path, or 0. */
+static char *
+link_text (const char *path)
+{
+  char *text = 0;
+  size_t room;
+  ssize_t got;
+
+  for (room = 128; ; room *= 2)
+    {
+      free (text);
+      if (!(text = (char *) malloc (room)))
+        return 0;
+      got = readlink (path, text, room);
+      if (got < 0)
+        break;
+      if ((size_t) got < room)
+        {
+          text[got] = '\0';
+          return text;
+        }
+    }
+  free (text);
+  return 0;
+}
+
+/* Where the symbolic link path leads, a relative target read from the
+   folder of the link, or 0; frees path. */
+static char *
+follow_link (char *path)
+{
+  char *text = link_text (path), *joined = 0, *slash = strrchr (path, '/');
+  size_t folder = (slash ? (size_t) (slash - path) + 1 : 0);
+
+  if (text && text[0] == '/')
+    folder = 0;
+  if (text && (joined = (char *) malloc (folder + strlen (text) + 1)))
+    {
+      memcpy (joined, path, folder);
+      strcpy (joined + folder, text);
+    }
+  free (text);
+  free (path);
+  return joined;
+}
+#endif
+
+/* The file that a save to filename writes: filename, or the one that the
+   symbolic links it names lead to; 0 when filename is to be written in
+   place. The caller frees it. */
+static char *
+save_target (const char *filename)
+{
+  char *path = (char *) malloc (strlen (filename) + 1);
+#ifdef SAVE_FOLLOWS_LINKS
+  struct stat link, reached;
+  int links, exists;
+#endif
+
+  if (!path)
+    return 0;
+  strcpy (path, filename);
+#ifdef SAVE_FOLLOWS_LINKS
+  /* as many links as the system follows, and never round a cycle */
+  for (links = 0; path && lstat (path, &link) == 0 && S_ISLNK (link.st_mode); ++links)
+    {
+      if (links == 40)
+        {
+          free (path);
+          return 0;
+        }
+      path = follow_link (path);
+    }
+  if (!path)
+    return 0;
+  exists = (stat (filename, &reached) == 0);
+  if (exists != (lstat (path, &link) == 0)
+      || (exists && (link.st_dev != reached.st_dev || link.st_ino != reached.st_ino)))
+    {
+      free (path);
+      return 0;
+    }
+#endif
+  return path;
 }
 

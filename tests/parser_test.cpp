@@ -160,9 +160,9 @@ TEST(ParserTest, ErrorsAreReturnedWithoutErrorHandling) {
       "parser_no_handle_error", "fixtures/parser/reparse.loom", {"--no-handle-error"},
       "fixtures/parser/reparse.c",
       {
-          // The value converted so far and the count stay in the struct.
+          // A refused value leaves the option as it was: not counted.
           {"an invalid number", {"again", "-c", "x"},
-           reparse_line("result=1 help=0 count=0/(null)/1 name=(null)/(null)/0 verbose=0/0 "
+           reparse_line("result=1 help=0 count=0/(null)/0 name=(null)/(null)/0 verbose=0/0 "
                         "quiet=0"),
            "prog: invalid numeric value: x\n", 0},
           {"an unknown option through the plain entry point", {"once", "-Z"},

@@ -142,6 +142,42 @@ TEST(SaveReload, ValuesThatCannotReadBackFailTheSave) {
       });
 }
 
+// A value that a parse refuses (generated with --no-handle-error, so that the
+// program goes on) leaves its option as it was before: not counted, its field
+// and original text unchanged; so a save after the failed parse writes only
+// what the parse stored, as lines that read back, and never a name without
+// its value. The driver saves into its folder and prints the file.
+TEST(SaveReload, AFailedParseLeavesNoHalfOptionToSave) {
+  const std::string nothing =
+      "name given=0 [(null)|(null)]\nnum given=0 [5|(null)]\nreal given=0 [0|(null)]\n"
+      "opt given=0 [2|(null)]\nlist given=0\nsave=0\n";
+  harness::program_setup in_folder;
+  in_folder.run_in_output_dir = true;
+  harness::check_program(
+      "save_after_failure", "fixtures/save/refused.loom", {"--no-handle-error"},
+      "fixtures/save/refused.c",
+      {
+          {"an int refused", {"--num=12x"}, "parse=1\n" + nothing,
+           "prog: invalid numeric value: 12x\n", 0},
+          {"an int out of its range after a string", {"--name=x", "--num=99999999999"},
+           "parse=1\nname given=1 [x|x]\nnum given=0 [5|(null)]\nreal given=0 [0|(null)]\n"
+           "opt given=0 [2|(null)]\nlist given=0\nsave=0\nname=\"x\"\n",
+           "prog: invalid numeric value: 99999999999\n", 0},
+          {"a double refused", {"-r", "1.5e"}, "parse=1\n" + nothing,
+           "prog: invalid numeric value: 1.5e\n", 0},
+          {"an optional argument refused", {"--opt=7x"}, "parse=1\n" + nothing,
+           "prog: invalid numeric value: 7x\n", 0},
+          {"a list value refused", {"-l", "1,2x"}, "parse=1\n" + nothing,
+           "prog: invalid numeric value: 2x\n", 0},
+          {"a second parse refuses a replacement", {"--num=3", "--again", "--num=4x"},
+           "parse=0\nagain=1\nname given=0 [(null)|(null)]\nnum given=1 [3|3]\n"
+           "real given=0 [0|(null)]\nopt given=0 [2|(null)]\nlist given=0\nsave=0\n"
+           "num=\"3\"\n",
+           "prog: invalid numeric value: 4x\n", 0},
+      },
+      in_folder);
+}
+
 // Long names that a line cannot carry fail the save with a message and leave
 // no file; names close to them save and read back; an accepted value's line
 // break is written into its comment as the two characters \n, so that the

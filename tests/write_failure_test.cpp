@@ -52,10 +52,10 @@ TEST(WriteFailure, DumpAndSaveFailWhenNotWritten) {
           {"dump to a full disk", {"dump", "-n", "x"}, "", cannot_dump, 0},
           {"dump of nothing to a full disk", {"dump"}, "", "result=0\n", 0},
           {"save to a full disk", {"save", "/dev/full", "-n", "x", "-i", "a,b"}, "",
-           cannot_dump, 0},
+           "writer: cannot write options to stream: /dev/full\nresult=1\n", 0},
           {"save past a file-size limit",
-           {"limited", dir + "/limited.conf", "-n", std::string(5000, 'v')}, "", cannot_dump,
-           0},
+           {"limited", dir + "/limited.conf", "-n", std::string(5000, 'v')}, "",
+           "writer: cannot write options to stream: " + dir + "/limited.conf\nresult=1\n", 0},
           {"save within the file-size limit", {"limited", dir + "/small.conf", "-n", "ab"},
            "", "result=0\n", 0},
       });

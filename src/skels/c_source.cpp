@@ -49,6 +49,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
   write_internal_parser(stream, indent);
   if (conf_parser) write_config_parser(stream, indent);
   if (generate_string_parser) write_string_parser(stream, indent);
+  write_save_target(stream, indent);
 }
 
 void c_source_gen_class::write_prologue(std::ostream &stream,
@@ -68,6 +69,11 @@ void c_source_gen_class::write_includes(std::ostream &stream,
   write_fixed(stream, R"(/* If we use autoconf.  */
 #ifdef HAVE_CONFIG_H
 #include "config.h"
+#endif
+
+/* the save follows symbolic links, which only POSIX declares */
+#if !defined(_WIN32) && !defined(_POSIX_C_SOURCE) && !defined(_XOPEN_SOURCE) && !defined(_GNU_SOURCE)
+#define _POSIX_C_SOURCE 200809L
 #endif
 
 #include <stdio.h>
@@ -504,6 +510,8 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
 )", indent);
   // A number outside its type is refused rather than stored wrapped or
   // clipped; an underflow of a floating type keeps the tiny value stored.
+  // Only a text converted whole is stored, so that a refused one leaves the
+  // field as it was.
   const integral_words long_words{"long", "unsigned long", "strtoul", "", "long", "strtol", ""};
   const struct {
     bool used;
@@ -534,7 +542,7 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
       number = strtof (val, &stop_char);
       if (errno == ERANGE && (number == HUGE_VALF || number == -HUGE_VALF))
         out_of_range = 1;
-      else
+      else if (*stop_char == '\0' && stop_char != val)
         *((float *)field) = number;
     }
     break;
@@ -547,7 +555,7 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
       number = strtod (val, &stop_char);
       if (errno == ERANGE && (number == HUGE_VAL || number == -HUGE_VAL))
         out_of_range = 1;
-      else
+      else if (*stop_char == '\0' && stop_char != val)
         *((double *)field) = number;
     }
     break;
@@ -560,7 +568,7 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
       number = strtold (val, &stop_char);
       if (errno == ERANGE && (number == HUGE_VALL || number == -HUGE_VALL))
         out_of_range = 1;
-      else
+      else if (*stop_char == '\0' && stop_char != val)
         *((long double *)field) = number;
     }
     break;
@@ -608,7 +616,7 @@ void c_source_gen_class::write_integral_conversion(std::ostream &stream, unsigne
     generate_string(std::string(number_type) + " " + name + " = " + reader, stream, indent);
     write_fixed(stream, " (val, &stop_char, 0);\n        if (errno == ERANGE", indent);
     generate_string(check, stream, indent);
-    write_fixed(stream, ")\n          out_of_range = 1;\n        else\n          *((", indent);
+    write_fixed(stream, ")\n          out_of_range = 1;\n        else if (*stop_char == '\\0' && stop_char != val)\n          *((", indent);
     generate_string(std::string(words.type) + " *)field) = (" + words.type + ") " + name,
                     stream, indent);
     write_fixed(stream, ";\n", indent);
@@ -645,7 +653,12 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
     write_fixed(stream, R"(      fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
               (additional_error ? additional_error : ""));
 )", indent);
-  write_fixed(stream, R"(      return 1; /* failure */
+  write_fixed(stream, R"(      /* a refused value leaves the option as it was */
+      if (prev_given)
+        (*prev_given)--;
+      if (field_given)
+        (*field_given)--;
+      return 1; /* failure */
     }
     break;
   default:

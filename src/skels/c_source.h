@@ -217,6 +217,7 @@ class c_source_gen_class : public gen_class {
   void write_save_option(std::ostream &stream, unsigned int indent);
   void write_dump(std::ostream &stream, unsigned int indent);
   void write_file_save(std::ostream &stream, unsigned int indent);
+  void write_save_target(std::ostream &stream, unsigned int indent);
 
   // c_source_cmdlist.cpp: the word list shared by the two parsers below.
   void write_cmd_list(std::ostream &stream, unsigned int indent);

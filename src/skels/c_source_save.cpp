@@ -126,15 +126,37 @@ write_option(FILE *outfile, const char *opt, const char *arg, const char *values
 void c_source_gen_class::write_dump(std::ostream &stream, unsigned int indent) {
   field_or_callback(save_rows, &c_source_gen_class::generate_save_rows, stream,
                     indent);
-  write_fixed(stream, R"(int
+  write_fixed(stream, R"(/* Writes the options into the stream and flushes it; a save names its file
+   in the message about a write error. */
+static int
+dump_options (FILE *outfile, struct )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"( *args_info, const char *filename)
+{
+  int i = save_options (outfile, args_info); /* the options that cannot be saved */
+
+  if (fflush (outfile) != 0 || ferror (outfile))
+    {
+      if (filename)
+        fprintf (stderr, "%s: cannot write options to stream: %s\n", )", indent);
+  generate_string(package_var_name, stream, indent + 8);
+  write_fixed(stream, R"(, filename);
+      else
+        fprintf (stderr, "%s: cannot write options to stream\n", )", indent);
+  generate_string(package_var_name, stream, indent + 8);
+  write_fixed(stream, R"();
+      return EXIT_FAILURE;
+    }
+  return (i ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+int
 )", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, "_dump(FILE *outfile, struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
-  int i; /* the options that cannot be saved */
-
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot dump options to stream\n", )", indent);
@@ -142,16 +164,7 @@ void c_source_gen_class::write_dump(std::ostream &stream, unsigned int indent) {
   write_fixed(stream, R"();
       return EXIT_FAILURE;
     }
-
-  i = save_options (outfile, args_info);
-  if (fflush (outfile) != 0 || ferror (outfile))
-    {
-      fprintf (stderr, "%s: cannot write options to stream\n", )", indent);
-  generate_string(package_var_name, stream, indent + 6);
-  write_fixed(stream, R"();
-      return EXIT_FAILURE;
-    }
-  return (i ? EXIT_FAILURE : EXIT_SUCCESS);
+  return dump_options (outfile, args_info, 0);
 }
 
 )", indent);
@@ -161,10 +174,15 @@ void c_source_gen_class::write_dump(std::ostream &stream, unsigned int indent) {
 // the old one, which takes the old one's place only once complete. The new
 // file gets the permissions that writing over the old one would have kept, or
 // that a new file gets; a save that fopen could not write fails as before.
-// What is not a plain file (a device, a pipe) is written in place.
+// What is not a plain file (a device, a pipe) is written in place. A symbolic
+// link stays: the file it leads to is the one replaced, or created.
 void c_source_gen_class::write_file_save(std::ostream &stream,
                                          unsigned int indent) {
-  write_fixed(stream, R"(/* Creates a file beside filename that no other file had the name of; its
+  write_fixed(stream, R"(/* defined at the end of the file */
+static char *
+save_target (const char *filename);
+
+/* Creates a file beside filename that no other file had the name of; its
    name is returned in *temp, which the caller frees. */
 static FILE *
 create_save_file(const char *filename, char **temp)
@@ -189,46 +207,48 @@ int
   write_fixed(stream, R"( *args_info)
 {
   FILE *outfile = 0;
-  char *temp = 0;
+  char *target, *temp = 0;
+  const char *path;
   struct stat old;
   int existing, plain, writable = 1, i;
 
   if (save_options (0, args_info))
     return EXIT_FAILURE;
 
-  existing = (stat (filename, &old) == 0);
-  plain = (!existing || S_ISREG (old.st_mode));
+  target = save_target (filename);
+  path = (target ? target : filename);
+  existing = (stat (path, &old) == 0);
+  plain = (target && (!existing || S_ISREG (old.st_mode)));
   /* a file that fopen may not write is not replaced either */
   if (existing && plain)
     {
-      outfile = fopen (filename, "a");
+      outfile = fopen (path, "a");
       writable = (outfile != 0);
       if (outfile)
         fclose (outfile);
       outfile = 0;
     }
   if (plain && writable)
-    outfile = create_save_file (filename, &temp);
+    outfile = create_save_file (path, &temp);
   if (outfile && existing)
     chmod (temp, old.st_mode & 0777);
   if (!outfile)
     {
       free (temp);
       temp = 0;
-      outfile = fopen (filename, "w");
+      outfile = fopen (path, "w");
     }
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot open file for writing: %s\n", )", indent);
   generate_string(package_var_name, stream, indent + 6);
   write_fixed(stream, R"(, filename);
+      free (target);
       return EXIT_FAILURE;
     }
 
-  i = )", indent);
-  generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"(_dump(outfile, args_info);
-  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && rename (temp, filename) != 0))
+  i = dump_options (outfile, args_info, filename);
+  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && rename (temp, path) != 0))
       && i == EXIT_SUCCESS)
     {
       fprintf (stderr, "%s: cannot write file: %s\n", )", indent);
@@ -238,10 +258,118 @@ int
     }
   /* an incomplete file would read as a good one */
   if (i != EXIT_SUCCESS && plain)
-    remove (temp ? temp : filename);
+    remove (temp ? temp : path);
   free (temp);
+  free (target);
 
   return i;
+}
+
+)", indent);
+}
+
+// Links are followed by their text, so that the new file goes beside the
+// file they lead to; where the file reached that way is not the one that
+// opening the path reaches (a link the system resolves by itself, such as a
+// descriptor's), the path is written in place. Without the POSIX functions a
+// link cannot be told from a file. The parse function of an embedded getopt_long
+// has its own variables of the names that <unistd.h> declares, so these
+// functions come after it, at the end of the file.
+void c_source_gen_class::write_save_target(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(/* after the parse function, whose scanner may have variables of the names
+   that <unistd.h> gives the C library's getopt */
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+/* whether the system tells a symbolic link from the file it leads to */
+#if defined(S_ISLNK) && defined(_POSIX_VERSION) && _POSIX_VERSION >= 200112L
+#define SAVE_FOLLOWS_LINKS 1
+
+/* The text of the symbolic link path, or 0. */
+static char *
+link_text (const char *path)
+{
+  char *text = 0;
+  size_t room;
+  ssize_t got;
+
+  for (room = 128; ; room *= 2)
+    {
+      free (text);
+      if (!(text = (char *) malloc (room)))
+        return 0;
+      got = readlink (path, text, room);
+      if (got < 0)
+        break;
+      if ((size_t) got < room)
+        {
+          text[got] = '\0';
+          return text;
+        }
+    }
+  free (text);
+  return 0;
+}
+
+/* Where the symbolic link path leads, a relative target read from the
+   folder of the link, or 0; frees path. */
+static char *
+follow_link (char *path)
+{
+  char *text = link_text (path), *joined = 0, *slash = strrchr (path, '/');
+  size_t folder = (slash ? (size_t) (slash - path) + 1 : 0);
+
+  if (text && text[0] == '/')
+    folder = 0;
+  if (text && (joined = (char *) malloc (folder + strlen (text) + 1)))
+    {
+      memcpy (joined, path, folder);
+      strcpy (joined + folder, text);
+    }
+  free (text);
+  free (path);
+  return joined;
+}
+#endif
+
+/* The file that a save to filename writes: filename, or the one that the
+   symbolic links it names lead to; 0 when filename is to be written in
+   place. The caller frees it. */
+static char *
+save_target (const char *filename)
+{
+  char *path = (char *) malloc (strlen (filename) + 1);
+#ifdef SAVE_FOLLOWS_LINKS
+  struct stat link, reached;
+  int links, exists;
+#endif
+
+  if (!path)
+    return 0;
+  strcpy (path, filename);
+#ifdef SAVE_FOLLOWS_LINKS
+  /* as many links as the system follows, and never round a cycle */
+  for (links = 0; path && lstat (path, &link) == 0 && S_ISLNK (link.st_mode); ++links)
+    {
+      if (links == 40)
+        {
+          free (path);
+          return 0;
+        }
+      path = follow_link (path);
+    }
+  if (!path)
+    return 0;
+  exists = (stat (filename, &reached) == 0);
+  if (exists != (lstat (path, &link) == 0)
+      || (exists && (link.st_dev != reached.st_dev || link.st_ino != reached.st_ino)))
+    {
+      free (path);
+      return 0;
+    }
+#endif
+  return path;
 }
 
 )", indent);
