@@ -22,19 +22,27 @@ const char *const first_round =
     "bad_value.conf: 1\n"
     "nested_bad.conf: 1\n"
     "long.conf: 1\n"
+    "folder_include.conf: 1\n"
+    ".: 1\n"
     "nowhere.conf: 1\n"
     "200 rounds: same results; a file opens after them: yes\n";
 
 const char *const first_round_messages =
-    "closer:malformed.conf:1: malformed string in configuration file\n"
+    "closer:malformed.conf:1: malformed string in configuration file: 'b' after the value of "
+    "'name'\n"
     "closer:unterminated.conf:1: unterminated string in configuration file\n"
-    "closer: Error opening configuration file 'nowhere.conf'\n"
+    "closer:missing_include.conf:1: Error opening configuration file 'nowhere.conf': No such "
+    "file or directory\n"
     "closer:empty_include.conf:1: include requires a filename argument.\n"
     "closer:cycle.conf:1: include nested too deeply in configuration file\n"
     "closer:bad_value.conf:1: invalid numeric value: x in configuration file bad_value.conf\n"
-    "closer:malformed.conf:1: malformed string in configuration file\n"
-    "closer:long.conf:1: malformed string in configuration file\n"
-    "closer: Error opening configuration file 'nowhere.conf'\n";
+    "closer:malformed.conf:1: malformed string in configuration file: 'b' after the value of "
+    "'name'\n"
+    "closer:long.conf:1: malformed string in configuration file: 'y' after the value of "
+    "'name'\n"
+    "closer:folder_include.conf:1: Error reading configuration file '.': Is a directory\n"
+    "closer: Error reading configuration file '.': Is a directory\n"
+    "closer: Error opening configuration file 'nowhere.conf': No such file or directory\n";
 
 const std::vector<harness::program_case> cases = {
     {"every path, two hundred times", {}, first_round, first_round_messages, 0}};

@@ -160,7 +160,9 @@ TEST_F(ConfigParser, FilesFromEditorsRead) {
                bom + "name=\"q\"\r\ntag=t\r\nverbose", ok + "verbose 1\nname [q] [q]\ntag [t] [t]\n"),
       one_file("empty value at the end of a CRLF file", "name=\r\n", ok + "name [] []\n"),
       one_file("byte order mark before an error line", bom + "name a b\r\n", "",
-               "prog:c.conf:1: malformed string in configuration file\n", 1),
+               "prog:c.conf:1: malformed string in configuration file: 'b' after the value of "
+               "'name'\n",
+               1),
   });
 }
 
@@ -171,13 +173,33 @@ TEST_F(ConfigParser, SyntaxErrorsNameFileAndLine) {
       one_file("unterminated single quote", "name 'abc\"\n", "",
                "prog:c.conf:1: unterminated string in configuration file\n", 1),
       one_file("two unquoted words", "name a b\n", "",
-               "prog:c.conf:1: malformed string in configuration file\n", 1),
+               "prog:c.conf:1: malformed string in configuration file: 'b' after the value of "
+               "'name'\n",
+               1),
       one_file("text after a quoted argument", "name \"a\" b\n", "",
-               "prog:c.conf:1: malformed string in configuration file\n", 1),
+               "prog:c.conf:1: malformed string in configuration file: 'b' after the value of "
+               "'name'\n",
+               1),
       one_file("quote inside an unquoted argument", "name a\"b\"\n", "",
-               "prog:c.conf:1: malformed string in configuration file\n", 1),
+               "prog:c.conf:1: malformed string in configuration file: '\"b\"' after the value "
+               "of 'name'\n",
+               1),
+      one_file("three words, blanks and a comment after them", "size  1 \t2 3  # c\r\n", "",
+               "prog:c.conf:1: malformed string in configuration file: '2 3  # c' after the "
+               "value of 'size'\n",
+               1),
+      one_file("text after a quoted argument that ends the line", "name 'a'b", "",
+               "prog:c.conf:1: malformed string in configuration file: 'b' after the value of "
+               "'name'\n",
+               1),
+      one_file("a value without a name", "=5\n", "",
+               "prog:c.conf:1: missing option name in configuration file\n", 1),
+      one_file("an equals sign alone after blanks", "verbose\n  \t= \n", "",
+               "prog:c.conf:2: missing option name in configuration file\n", 1),
       {"missing file", {}, {"read", "missing.conf", "-"}, "",
-       "prog: Error opening configuration file 'missing.conf'\n", 1},
+       "prog: Error opening configuration file 'missing.conf': No such file or directory\n", 1},
+      {"a folder given as the file", {}, {"read", ".", "-"}, "",
+       "prog: Error reading configuration file '.': Is a directory\n", 1},
   });
 }
 
@@ -301,7 +323,28 @@ TEST_F(ConfigParser, IncludeReadsAnotherFileInPlace) {
        {{"c.conf", "verbose\ninclude inc.conf\n"}, {"inc.conf", "\nname a b\n"}},
        {"read", "c.conf", "-"},
        "",
-       "prog:inc.conf:2: malformed string in configuration file\n",
+       "prog:inc.conf:2: malformed string in configuration file: 'b' after the value of "
+       "'name'\n",
+       1},
+      // A file that an include cannot read is told at the include line.
+      {"include of a missing file",
+       {{"c.conf", "verbose\n\ninclude 'nothere.conf'\n"}},
+       {"read", "c.conf", "-"},
+       "",
+       "prog:c.conf:3: Error opening configuration file 'nothere.conf': No such file or "
+       "directory\n",
+       1},
+      {"include of a folder",
+       {{"c.conf", "include .\nverbose\n"}},
+       {"read", "c.conf", "-"},
+       "",
+       "prog:c.conf:1: Error reading configuration file '.': Is a directory\n",
+       1},
+      {"include of a folder from an included file",
+       {{"c.conf", "verbose\ninclude inc.conf\n"}, {"inc.conf", "# comment\ninclude ./\n"}},
+       {"read", "c.conf", "-"},
+       "",
+       "prog:inc.conf:2: Error reading configuration file './': Is a directory\n",
        1},
       // A later include that succeeds must not turn the earlier failure
       // into success.
@@ -310,7 +353,8 @@ TEST_F(ConfigParser, IncludeReadsAnotherFileInPlace) {
         {"inc.conf", "verbose\n"}},
        {"read", "c.conf", "-"},
        "",
-       "prog: Error opening configuration file 'missing.conf'\n",
+       "prog:c.conf:1: Error opening configuration file 'missing.conf': No such file or "
+       "directory\n",
        1},
       {"file that includes itself",
        {{"self.conf", "verbose\ninclude self.conf\n"}},
@@ -358,10 +402,14 @@ TEST_F(ConfigParser, LinesOfAnyLengthReadWhole) {
   // Read in pieces, the tail would pass for a line of its own.
   cases.push_back(one_file("tail that looks like an option",
                            "name=" + long_value + " verbose\n", "",
-                           "prog:c.conf:1: malformed string in configuration file\n", 1));
+                           "prog:c.conf:1: malformed string in configuration file: 'verbose' "
+                           "after the value of 'name'\n",
+                           1));
   cases.push_back(one_file("error on a line after a long one",
                            "name=" + long_value + "\nsize 1 2\n", "",
-                           "prog:c.conf:2: malformed string in configuration file\n", 1));
+                           "prog:c.conf:2: malformed string in configuration file: '2' after "
+                           "the value of 'size'\n",
+                           1));
   // A null byte ends the line's text; the rest of that line is not a line.
   cases.push_back(one_file("null byte in a long line",
                            std::string("name=ab\0", 8) + long_value + " verbose\nsize 3\n",

@@ -87,7 +87,7 @@ const std::vector<example_run> seek_runs = {
            "bad.conf\n" + std::string(seek_hint),
            2},
           {"a missing configuration file", {"--config=none.conf", "a", "veg.txt"}, "", "",
-           "seek: Error opening configuration file 'none.conf'\n" + std::string(seek_hint), 2},
+           "seek: Error opening configuration file 'none.conf': No such file or directory\n" + std::string(seek_hint), 2},
           {"an unknown option: the parser returns, seek exits with 2", {"--frob", "a"}, "", "",
            "seek: unrecognized option '--frob'\n" + std::string(seek_hint), 2},
           {"a bad number", {"-m", "two", "a"}, "", "",

@@ -83,10 +83,11 @@ void c_source_gen_class::write_includes(std::ostream &stream,
 #include <sys/stat.h>
 )", indent);
   write_fixed(stream, "#include <stddef.h>\n", indent);
-  // The range checks of the numeric conversions.
+  // The range checks of the numeric conversions, and the reasons the
+  // configuration-file parser gives.
+  if (has_numeric_types() || conf_parser) write_fixed(stream, "#include <errno.h>\n", indent);
   if (has_numeric_types())
-    write_fixed(stream, "#include <errno.h>\n#include <limits.h>\n#include <math.h>\n",
-                indent);
+    write_fixed(stream, "#include <limits.h>\n#include <math.h>\n", indent);
   if (helpful_errors && (has_arg_float || has_arg_double || has_arg_longdouble))
     write_fixed(stream, "#include <float.h>\n", indent);
   write_fixed(stream, R"(

@@ -89,10 +89,37 @@ config_word_copy (const char *word, const char *filename, int line)
   return copy;
 }
 
+/* Says why the configuration file could not be opened or read, as the
+   system tells it; for an included file at the line that includes it. */
+static void
+config_file_failure (int reading, const char *filename,
+                     const char *including_file, int including_line)
+{
+  const char *reason = strerror (errno);
+
+  if (including_file)
+    fprintf (stderr, reading
+               ? "%s:%s:%d: Error reading configuration file '%s': %s\n"
+               : "%s:%s:%d: Error opening configuration file '%s': %s\n",
+             )c", indent);
+  generate_string(package_var_name, stream, indent + 2);
+  write_fixed(stream, R"c(, including_file, including_line, filename, reason);
+  else
+    fprintf (stderr, reading
+               ? "%s: Error reading configuration file '%s': %s\n"
+               : "%s: Error opening configuration file '%s': %s\n",
+             )c", indent);
+  generate_string(package_var_name, stream, indent + 2);
+  write_fixed(stream, R"c(, filename, reason);
+}
+
+/* Reads the words of one configuration file; an included one names the
+   file and line that include it. */
 static int
 _)c", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, R"c(_configfile (const char *filename, int *my_argc)
+  write_fixed(stream, R"c(_configfile (const char *filename, int *my_argc,
+                          const char *including_file, int including_line)
 {
   static int include_depth = 0;
   static int include_too_deep = 0;
@@ -101,18 +128,15 @@ _)c", indent);
   size_t linebuf_size = 0, my_argv_size = 0;
   int got;
   int line_num = 0;
-  int result = 0, equal, long_name;
+  int result = 0, equal, long_name, quoted;
   char *fopt, *farg;
-  char *str_index;
+  char *str_index, *rest;
   size_t next_token;
   char delimiter;
 
   if ((file = fopen(filename, "r")) == 0)
     {
-      fprintf (stderr, "%s: Error opening configuration file '%s'\n",
-               )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
-  write_fixed(stream, R"c(, filename);
+      config_file_failure (0, filename, including_file, including_line);
       return EXIT_FAILURE;
     }
 
@@ -150,6 +174,15 @@ _)c", indent);
       equal = 0;
       /* the option name runs up to the first blank or '=' */
       next_token = strcspn (fopt, " \t\r\n=");
+      if (next_token == 0)
+        {
+          fprintf (stderr, "%s:%s:%d: missing option name in configuration file\n",
+                   )c", indent);
+  generate_string(package_var_name, stream, indent + 2);
+  write_fixed(stream, R"c(, filename, line_num);
+          result = EXIT_FAILURE;
+          break;
+        }
       if (fopt[next_token] != '\0')
         {
           equal = (fopt[next_token] == '=');
@@ -165,7 +198,8 @@ _)c", indent);
             }
 
           farg = str_index;
-          if (*farg == '"' || *farg == '\'')
+          quoted = (*farg == '"' || *farg == '\'');
+          if (quoted)
             {
               /* a quoted argument runs up to the same quote character */
               delimiter = *farg++;
@@ -184,24 +218,22 @@ _)c", indent);
           else
             str_index = farg + strcspn (farg, " \t\r\n#'\"");
 
-          /* only blanks and a comment may follow the argument */
-          delimiter = *str_index;
-          *str_index = '\0';
-          if (delimiter != '\0' && delimiter != '#')
+          /* only blanks and a comment may follow the argument and its
+             closing quote */
+          rest = str_index + (quoted ? 1 : 0);
+          rest += strspn (rest, " \t\r\n");
+          if (*rest != '\0' && *rest != '#')
             {
-              ++str_index;
-              str_index += strspn (str_index, " \t\r\n");
-              if (*str_index != '\0' && *str_index != '#')
-                {
-                  fprintf (stderr,
-                           "%s:%s:%d: malformed string in configuration file\n",
-                           )c", indent);
+              fprintf (stderr,
+                       "%s:%s:%d: malformed string in configuration file: '%.*s' after the value of '%s'\n",
+                       )c", indent);
   generate_string(package_var_name, stream, indent + 2);
-  write_fixed(stream, R"c(, filename, line_num);
-                  result = EXIT_FAILURE;
-                  break;
-                }
+  write_fixed(stream, R"c(, filename, line_num,
+                       (int) strcspn (rest, "\r\n"), rest, fopt);
+              result = EXIT_FAILURE;
+              break;
             }
+          *str_index = '\0';
         }
 
       if (!strcmp (fopt, "include"))
@@ -224,7 +256,7 @@ _)c", indent);
                  the includes after it do */
               if (_)c", indent);
   generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_configfile (farg, my_argc) == EXIT_FAILURE)
+  write_fixed(stream, R"c(_configfile (farg, my_argc, filename, line_num) == EXIT_FAILURE)
                 result = EXIT_FAILURE;
               --include_depth;
               /* past the depth limit every file stops reading: going on
@@ -266,6 +298,13 @@ _)c", indent);
       cmd_line_list = cmd_line_list_tmp;
       cmd_line_list->string_arg = config_word_copy (my_argv, filename, line_num);
     } /* while */
+
+  /* a folder opens but cannot be read */
+  if (got == 0 && ferror (file))
+    {
+      config_file_failure (1, filename, including_file, including_line);
+      result = EXIT_FAILURE;
+    }
 
   free (linebuf);
   free (my_argv);
@@ -316,7 +355,7 @@ int
 
   result = _)c", indent);
   generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_configfile (filename, &my_argc);
+  write_fixed(stream, R"c(_configfile (filename, &my_argc, 0, 0);
 
   if (result != EXIT_FAILURE) {
     my_argv_arg = (char **) malloc((size_t) (my_argc+1) * sizeof(char *));
