@@ -266,7 +266,7 @@ TEST(ChecksText, GroupResetsStandRightBeforeTheParser) {
   const std::string expected =
       "/* group grp */\n"
       "static void\n"
-      "reset_group_0(struct argloom_args_info *args_info)\n"
+      "reset_group_0 (struct argloom_args_info *args_info)\n"
       "{\n"
       "  if (! args_info->grp_group_counter)\n"
       "    return;\n"
@@ -283,7 +283,7 @@ TEST(ChecksText, GroupResetsStandRightBeforeTheParser) {
       "\n"
       "/* group my_grp */\n"
       "static void\n"
-      "reset_group_1(struct argloom_args_info *args_info)\n"
+      "reset_group_1 (struct argloom_args_info *args_info)\n"
       "{\n"
       "  if (! args_info->my_grp_group_counter)\n"
       "    return;\n"

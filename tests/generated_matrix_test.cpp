@@ -94,7 +94,7 @@ TEST_P(GeneratedMatrix, GeneratesAndCompilesWithoutWarnings) {
   // narrowing that C++ reports and C accepts. Only sources holding that
   // check are built without the diagnostic.
   const std::string source = harness::read_file(dir + "/cmdline.c");
-  if (source.find("error_occurred += check_modes(") != std::string::npos)
+  if (source.find("error_occurred += check_modes (") != std::string::npos)
     cxx.extra_flags.push_back("-Wno-narrowing");
   builds.push_back(cxx);
 

@@ -101,9 +101,9 @@ void check_generated(const std::string &build, const std::string &work) {
   };
   EXPECT_EQ(
       "  argloom --input greet.loom --file-name greet_cmd --func-name greet_parser "
-      "--arg-struct-name greet_args --unamed-opts=NAMES --no-handle-error -H hh ",
+      "--arg-struct-name greet_args --unamed-opts=NAMES --no-handle-error -H hh",
       line4(harness::read_file(build + "/parsers/greet_cmd.c")));
-  EXPECT_EQ("  argloom --input count.loom ",
+  EXPECT_EQ("  argloom --input count.loom",
             line4(harness::read_file(build + "/count_argloom/cmdline.c")));
   for (const std::string &file : generated_files) {
     std::string text = harness::read_file(build + "/" + file);

@@ -428,8 +428,8 @@ TEST(ParserTest, FixedTextsOfTheSource) {
   const std::string source = harness::read_file(dir + "/cmdline.c");
   const char *const expected_fragments[] = {
       "static\n"
-      "int update_arg(void *field, char **orig_field,\n"
-      "               unsigned int *field_given, unsigned int *prev_given, \n"
+      "int update_arg (void *field, char **orig_field,\n"
+      "               unsigned int *field_given, unsigned int *prev_given,\n"
       "               char *value, const char *possible_values[],\n"
       "               const char *default_value,\n"
       "               arg_kind arg_type,\n"

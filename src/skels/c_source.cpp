@@ -1,11 +1,33 @@
 #include "c_source.h"
 
+#include <sstream>
+
 #include "copyright.h"
 #include "option_rows.h"
 
-// The order of the sections of a generated source file.
+// The indentation rule puts blanks on the empty lines of indented text, and
+// some fragments end their lines with a blank; the file has none at a line's
+// end.
 void c_source_gen_class::generate_c_source(std::ostream &stream,
                                            unsigned int indent) {
+  std::ostringstream text;
+  write_sections(text, indent);
+  const std::string source = text.str();
+  std::string::size_type start = 0;
+  while (start < source.size()) {
+    std::string::size_type end = source.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = source.size();
+    std::string::size_type kept = end;
+    while (kept > start && (source[kept - 1] == ' ' || source[kept - 1] == '\t')) --kept;
+    stream.write(source.data() + start, kept - start);
+    if (!last) stream << '\n';
+    start = end + 1;
+  }
+}
+
+// The order of the sections of a generated source file.
+void c_source_gen_class::write_sections(std::ostream &stream, unsigned int indent) {
   write_prologue(stream, indent);
   write_includes(stream, indent);
   write_help_texts(stream, indent);
@@ -36,6 +58,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
     field_or_callback(custom_getopt, &c_source_gen_class::generate_custom_getopt,
                       stream, indent);
   write_package_name(stream, indent);
+  if (helpful_errors || !no_options || has_environment) write_option_name_printer(stream, indent);
   if (helpful_errors) write_diagnostics(stream, indent);
   if (help_or_version_handled) write_standard_output_status(stream, indent);
   if (!no_options) write_update_arg(stream, indent);
@@ -50,6 +73,22 @@ void c_source_gen_class::generate_c_source(std::ostream &stream,
   if (conf_parser) write_config_parser(stream, indent);
   if (generate_string_parser) write_string_parser(stream, indent);
   write_save_target(stream, indent);
+}
+
+// Every message that names an option writes it through this one function.
+void c_source_gen_class::write_option_name_printer(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"c(/* Writes the option as '--long' ('-s'), or '--long' without a short one;
+   the plain messages of a repeated option or of a refused accepted value
+   open each name with a backquote instead. */
+static void
+print_option_name (char quote, const char *long_opt, char short_opt)
+{
+  fprintf (stderr, "%c--%s'", quote, long_opt);
+  if (short_opt != '-')
+    fprintf (stderr, " (%c-%c')", quote, short_opt);
+}
+
+)c", indent);
 }
 
 void c_source_gen_class::write_prologue(std::ostream &stream,
@@ -144,7 +183,7 @@ void c_source_gen_class::write_params_functions(std::ostream &stream,
                                                 unsigned int indent) {
   write_fixed(stream, "void\n", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_params_init(struct ", indent);
+  write_fixed(stream, "_params_init (struct ", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, R"(_params *params)
 {
@@ -164,30 +203,30 @@ struct )", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, "_params *\n", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_params_create(void)\n{\n  struct ", indent);
+  write_fixed(stream, "_params_create (void)\n{\n  struct ", indent);
   generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, "_params *params = \n    (struct ", indent);
+  write_fixed(stream, "_params *params =\n    (struct ", indent);
   generate_string(parser_name, stream, indent + 4);
-  write_fixed(stream, "_params *)malloc(sizeof(struct ", indent);
+  write_fixed(stream, "_params *) malloc (sizeof (struct ", indent);
   generate_string(parser_name, stream, indent + 4);
   write_fixed(stream, "_params));\n  ", indent);
   generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, "_params_init(params);  \n  return params;\n}\n\n", indent);
+  write_fixed(stream, "_params_init (params);\n  return params;\n}\n\n", indent);
 }
 
 void c_source_gen_class::write_strdup_definition(std::ostream &stream,
                                                  unsigned int indent) {
-  write_fixed(stream, R"(char *
+  write_fixed(stream, R"(static char *
 argloom_strdup (const char *s)
 {
   char *result = 0;
   if (!s)
     return result;
 
-  result = (char*)malloc(strlen(s) + 1);
+  result = (char*)malloc (strlen (s) + 1);
   if (result == (char*)0)
     return (char*)0;
-  strcpy(result, s);
+  strcpy (result, s);
   return result;
 }
 
@@ -320,7 +359,7 @@ void c_source_gen_class::write_update_arg_head(std::ostream &stream,
  * @param additional_error text appended to every error message
  */
 static
-int update_arg(void *field, char **orig_field,
+int update_arg (void *field, char **orig_field,
                unsigned int *field_given, unsigned int *prev_given, 
                char *value, const char *possible_values[],
                const char *default_value,
@@ -353,7 +392,7 @@ void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
   if (!multiple_option && prev_given && (*prev_given || (check_ambiguity && *field_given)))
     {
       fprintf (stderr, "%s: ", package_name);
-      print_option_name (long_opt, short_opt);
+      print_option_name ('\'', long_opt, short_opt);
       fprintf (stderr, " option given more than once%s\n",
                (additional_error ? additional_error : ""));
       return 1; /* failure */
@@ -363,20 +402,16 @@ void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
     write_fixed(stream, R"(
   if (!multiple_option && prev_given && (*prev_given || (check_ambiguity && *field_given)))
     {
-      if (short_opt != '-')
-        fprintf (stderr, "%s: `--%s' (`-%c') option given more than once%s\n", 
-               package_name, long_opt, short_opt,
-               (additional_error ? additional_error : ""));
-      else
-        fprintf (stderr, "%s: `--%s' option given more than once%s\n", 
-               package_name, long_opt,
+      fprintf (stderr, "%s: ", package_name);
+      print_option_name ('`', long_opt, short_opt);
+      fprintf (stderr, " option given more than once%s\n",
                (additional_error ? additional_error : ""));
       return 1; /* failure */
     }
 )", indent);
   if (check_possible_values && helpful_errors)
     write_fixed(stream, R"(
-  if (possible_values && (found = check_possible_value((value ? value : default_value), possible_values)) < 0)
+  if (possible_values && (found = check_possible_value ((value ? value : default_value), possible_values)) < 0)
     {
       print_value_error (value, found, possible_values, long_opt, short_opt,
                          additional_error);
@@ -385,17 +420,13 @@ void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
 )", indent);
   else if (check_possible_values)
     write_fixed(stream, R"(
-  if (possible_values && (found = check_possible_value((value ? value : default_value), possible_values)) < 0)
+  if (possible_values && (found = check_possible_value ((value ? value : default_value), possible_values)) < 0)
     {
       /* a missing argument without default shows as an empty text */
-      if (short_opt != '-')
-        fprintf (stderr, "%s: %s argument, \"%s\", for option `--%s' (`-%c')%s\n", 
-          package_name, (found == -2) ? "ambiguous" : "invalid", (value ? value : ""), long_opt, short_opt,
-          (additional_error ? additional_error : ""));
-      else
-        fprintf (stderr, "%s: %s argument, \"%s\", for option `--%s'%s\n", 
-          package_name, (found == -2) ? "ambiguous" : "invalid", (value ? value : ""), long_opt,
-          (additional_error ? additional_error : ""));
+      fprintf (stderr, "%s: %s argument, \"%s\", for option ", package_name,
+               (found == -2) ? "ambiguous" : "invalid", (value ? value : ""));
+      print_option_name ('`', long_opt, short_opt);
+      fprintf (stderr, "%s\n", (additional_error ? additional_error : ""));
       return 1; /* failure */
     }
 )", indent);
@@ -416,22 +447,25 @@ void c_source_gen_class::write_update_arg_orig(std::ostream &stream,
                                                unsigned int indent) {
   write_fixed(stream, R"(
   /* store the original value */
-  switch(arg_type) {
-  case ARG_NO:
+  switch (arg_type)
+    {
+    case ARG_NO:
 )", indent);
-  if (has_arg_flag) write_fixed(stream, "  case ARG_FLAG:\n", indent);
-  write_fixed(stream, R"(    break;
-  default:
-    if (value && orig_field) {
-      if (no_free) {
-        *orig_field = value;
-      } else {
-        if (*orig_field)
-          free (*orig_field); /* free previous string */
-        *orig_field = argloom_strdup (value);
-      }
+  if (has_arg_flag) write_fixed(stream, "    case ARG_FLAG:\n", indent);
+  write_fixed(stream, R"(      break;
+    default:
+      if (value && orig_field)
+        {
+          if (no_free)
+            *orig_field = value;
+          else
+            {
+              if (*orig_field)
+                free (*orig_field); /* free previous string */
+              *orig_field = argloom_strdup (value);
+            }
+        }
     }
-  }
 
   return 0; /* OK */
 }
@@ -451,7 +485,7 @@ void c_source_gen_class::write_check_possible_values(std::ostream &stream,
  * -2 if more than one value has matched
  */
 static int
-check_possible_value(const char *val, const char *values[])
+check_possible_value (const char *val, const char *values[])
 {
   int i, found, last;
   size_t len;
@@ -461,13 +495,13 @@ check_possible_value(const char *val, const char *values[])
 
   i = found = last = 0;
 
-  for (len = strlen(val); values[i]; ++i)
+  for (len = strlen (val); values[i]; ++i)
     {
-      if (strncmp(val, values[i], len) == 0)
+      if (strncmp (val, values[i], len) == 0)
         {
           ++found;
           last = i;
-          if (strlen(values[i]) == len)
+          if (strlen (values[i]) == len)
             return i; /* exact match: no need to look further */
         }
     }
@@ -496,19 +530,22 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
     write_fixed(stream, R"(
   /* A hexadecimal or octal number without a sign keeps its bits within the
      unsigned range of its type, as a C constant does. */
-  if (val) {
-    const char *digits = val;
-    while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
-      ++digits;
-    unsigned_notation = (digits[0] == '0' && digits[1] != '\0');
-  }
+  if (val)
+    {
+      const char *digits = val;
+      while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+        ++digits;
+      unsigned_notation = (digits[0] == '0' && digits[1] != '\0');
+    }
 )", indent);
-  write_fixed(stream, "\n  switch(arg_type) {\n", indent);
+  // The cases are written at the switch's column and moved inside its braces.
+  write_fixed(stream, "\n  switch (arg_type)\n    {\n", indent);
+  std::ostringstream cases;
   if (has_arg_flag)
-    write_fixed(stream, R"(  case ARG_FLAG:
+    write_fixed(cases, R"(  case ARG_FLAG:
     *((int *)field) = !*((int *)field);
     break;
-)", indent);
+)", 0);
   // A number outside its type is refused rather than stored wrapped or
   // clipped; an underflow of a floating type keeps the tiny value stored.
   // Only a text converted whole is stored, so that a refused one leaves the
@@ -529,142 +566,158 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
   };
   for (const auto &integral : integral_cases) {
     if (!integral.used) continue;
-    write_fixed(stream, "  case ", indent);
-    generate_string(integral.constant, stream, indent);
-    write_fixed(stream, ":\n    if (val) {\n      errno = 0;\n", indent);
-    write_integral_conversion(stream, indent, integral.words);
-    write_fixed(stream, "    }\n    break;\n", indent);
+    write_fixed(cases, "  case ", 0);
+    generate_string(integral.constant, cases, 0);
+    write_fixed(cases, ":\n    if (val)\n      {\n        errno = 0;\n", 0);
+    write_integral_conversion(cases, integral.words);
+    write_fixed(cases, "      }\n    break;\n", 0);
   }
   if (has_arg_float)
-    write_fixed(stream, R"(  case ARG_FLOAT:
-    if (val) {
-      float number;
-      errno = 0;
-      number = strtof (val, &stop_char);
-      if (errno == ERANGE && (number == HUGE_VALF || number == -HUGE_VALF))
-        out_of_range = 1;
-      else if (*stop_char == '\0' && stop_char != val)
-        *((float *)field) = number;
-    }
+    write_fixed(cases, R"(  case ARG_FLOAT:
+    if (val)
+      {
+        float number;
+        errno = 0;
+        number = strtof (val, &stop_char);
+        if (errno == ERANGE && (number == HUGE_VALF || number == -HUGE_VALF))
+          out_of_range = 1;
+        else if (*stop_char == '\0' && stop_char != val)
+          *((float *)field) = number;
+      }
     break;
-)", indent);
+)", 0);
   if (has_arg_double)
-    write_fixed(stream, R"(  case ARG_DOUBLE:
-    if (val) {
-      double number;
-      errno = 0;
-      number = strtod (val, &stop_char);
-      if (errno == ERANGE && (number == HUGE_VAL || number == -HUGE_VAL))
-        out_of_range = 1;
-      else if (*stop_char == '\0' && stop_char != val)
-        *((double *)field) = number;
-    }
+    write_fixed(cases, R"(  case ARG_DOUBLE:
+    if (val)
+      {
+        double number;
+        errno = 0;
+        number = strtod (val, &stop_char);
+        if (errno == ERANGE && (number == HUGE_VAL || number == -HUGE_VAL))
+          out_of_range = 1;
+        else if (*stop_char == '\0' && stop_char != val)
+          *((double *)field) = number;
+      }
     break;
-)", indent);
+)", 0);
   if (has_arg_longdouble)
-    write_fixed(stream, R"(  case ARG_LONGDOUBLE:
-    if (val) {
-      long double number;
-      errno = 0;
-      number = strtold (val, &stop_char);
-      if (errno == ERANGE && (number == HUGE_VALL || number == -HUGE_VALL))
-        out_of_range = 1;
-      else if (*stop_char == '\0' && stop_char != val)
-        *((long double *)field) = number;
-    }
+    write_fixed(cases, R"(  case ARG_LONGDOUBLE:
+    if (val)
+      {
+        long double number;
+        errno = 0;
+        number = strtold (val, &stop_char);
+        if (errno == ERANGE && (number == HUGE_VALL || number == -HUGE_VALL))
+          out_of_range = 1;
+        else if (*stop_char == '\0' && stop_char != val)
+          *((long double *)field) = number;
+      }
     break;
-)", indent);
+)", 0);
   if (has_arg_longlong) {
-    write_fixed(stream, R"(  case ARG_LONGLONG:
-    if (val) {
-      errno = 0;
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-)", indent);
-    write_integral_conversion(stream, indent,
-                              {"long long int", "unsigned long long", "strtoull", "",
-                               "long long int", "strtoll", ""});
-    write_fixed(stream, "#else\n", indent);
-    write_integral_conversion(stream, indent, long_words);
-    write_fixed(stream, "#endif\n    }\n    break;\n", indent);
+    write_fixed(cases, R"(  case ARG_LONGLONG:
+    if (val)
+      {
+        errno = 0;
+#if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
+)", 0);
+    write_integral_conversion(cases, {"long long int", "unsigned long long", "strtoull", "",
+                                      "long long int", "strtoll", ""});
+    write_fixed(cases, "#else\n", 0);
+    write_integral_conversion(cases, long_words);
+    write_fixed(cases, "#endif\n      }\n    break;\n", 0);
   }
   if (has_arg_enum)
-    write_fixed(stream, R"(  case ARG_ENUM:
+    write_fixed(cases, R"(  case ARG_ENUM:
     if (val) *((int *)field) = found;
     break;
-)", indent);
+)", 0);
   if (has_arg_string)
-    write_fixed(stream, R"(  case ARG_STRING:
-    if (val) {
-      string_field = (char **)field;
-      if (!no_free && *string_field)
-        free (*string_field); /* free previous string */
-      *string_field = argloom_strdup (val);
-    }
+    write_fixed(cases, R"(  case ARG_STRING:
+    if (val)
+      {
+        string_field = (char **)field;
+        if (!no_free && *string_field)
+          free (*string_field); /* free previous string */
+        *string_field = argloom_strdup (val);
+      }
     break;
-)", indent);
-  write_fixed(stream, "  default:\n    break;\n  }\n", indent);
+)", 0);
+  write_fixed(cases, "  default:\n    break;\n", 0);
+  write_body_lines(cases.str(), stream, indent + 2);
+  write_indent(stream, indent);
+  write_fixed(stream, "    }\n", indent);
   if (has_numeric_types()) write_update_arg_numeric_check(stream, indent);
 }
 
 // Hexadecimal and octal through the unsigned conversion, checked against the
 // unsigned range; other numbers through the signed one, against the signed
 // range (the checks are empty where the conversion's own range is the type's).
-void c_source_gen_class::write_integral_conversion(std::ostream &stream, unsigned int indent,
+void c_source_gen_class::write_integral_conversion(std::ostream &stream,
                                                    const integral_words &words) {
   auto branch = [&](const char *number_type, const char *reader, const char *check,
                     const char *name) {
-    write_fixed(stream, "        ", indent);
-    generate_string(std::string(number_type) + " " + name + " = " + reader, stream, indent);
-    write_fixed(stream, " (val, &stop_char, 0);\n        if (errno == ERANGE", indent);
-    generate_string(check, stream, indent);
-    write_fixed(stream, ")\n          out_of_range = 1;\n        else if (*stop_char == '\\0' && stop_char != val)\n          *((", indent);
+    write_fixed(stream, "          {\n            ", 0);
+    generate_string(std::string(number_type) + " " + name + " = " + reader, stream, 0);
+    write_fixed(stream, " (val, &stop_char, 0);\n            if (errno == ERANGE", 0);
+    generate_string(check, stream, 0);
+    write_fixed(stream, ")\n              out_of_range = 1;\n            else if (*stop_char == '\\0' && stop_char != val)\n              *((", 0);
     generate_string(std::string(words.type) + " *)field) = (" + words.type + ") " + name,
-                    stream, indent);
-    write_fixed(stream, ";\n", indent);
+                    stream, 0);
+    write_fixed(stream, ";\n          }\n", 0);
   };
-  write_fixed(stream, "      if (unsigned_notation) {\n", indent);
+  write_fixed(stream, "        if (unsigned_notation)\n", 0);
   branch(words.unsigned_type, words.unsigned_reader, words.unsigned_check, "bits");
-  write_fixed(stream, "      } else {\n", indent);
+  write_fixed(stream, "        else\n", 0);
   branch(words.signed_type, words.signed_reader, words.signed_check, "number");
-  write_fixed(stream, "      }\n", indent);
 }
 
 // A number must be converted up to the end of a non-empty text and lie within
 // its type.
 void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
                                                         unsigned int indent) {
-  write_fixed(stream, "\n  /* check numeric conversion */\n  switch(arg_type) {\n",
+  write_fixed(stream, "\n  /* check numeric conversion */\n  switch (arg_type)\n    {\n",
               indent);
-  if (has_arg_int) write_fixed(stream, "  case ARG_INT:\n", indent);
-  if (has_arg_short) write_fixed(stream, "  case ARG_SHORT:\n", indent);
-  if (has_arg_long) write_fixed(stream, "  case ARG_LONG:\n", indent);
-  if (has_arg_float) write_fixed(stream, "  case ARG_FLOAT:\n", indent);
-  if (has_arg_double) write_fixed(stream, "  case ARG_DOUBLE:\n", indent);
-  if (has_arg_longdouble) write_fixed(stream, "  case ARG_LONGDOUBLE:\n", indent);
-  if (has_arg_longlong) write_fixed(stream, "  case ARG_LONGLONG:\n", indent);
-  write_fixed(stream, R"(    if (val && (out_of_range || stop_char == val || !(stop_char && *stop_char == '\0'))) {
+  static const struct {
+    bool c_source_gen_class::*used;
+    const char *label;
+  } labels[] = {{&c_source_gen_class::has_arg_int, "    case ARG_INT:\n"},
+                {&c_source_gen_class::has_arg_short, "    case ARG_SHORT:\n"},
+                {&c_source_gen_class::has_arg_long, "    case ARG_LONG:\n"},
+                {&c_source_gen_class::has_arg_float, "    case ARG_FLOAT:\n"},
+                {&c_source_gen_class::has_arg_double, "    case ARG_DOUBLE:\n"},
+                {&c_source_gen_class::has_arg_longdouble, "    case ARG_LONGDOUBLE:\n"},
+                {&c_source_gen_class::has_arg_longlong, "    case ARG_LONGLONG:\n"}};
+  for (const auto &label : labels)
+    if (this->*label.used) write_fixed(stream, label.label, indent);
+  write_fixed(stream, R"(      if (val && (out_of_range || stop_char == val || !(stop_char && *stop_char == '\0')))
+        {
 )", indent);
+  // The message is written at the column of the if and moved into its braces.
+  std::ostringstream message;
   if (helpful_errors)
-    write_fixed(stream, R"(      print_number_error (val, out_of_range, arg_type, long_opt, short_opt,
+    write_fixed(message, R"(      print_number_error (val, out_of_range, arg_type, long_opt, short_opt,
                           additional_error);
-)", indent);
+)", 0);
   else if (has_environment)
-    write_environment_numeric_error(stream, indent);
+    write_environment_numeric_error(message, 0);
   else
-    write_fixed(stream, R"(      fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
-              (additional_error ? additional_error : ""));
-)", indent);
-  write_fixed(stream, R"(      /* a refused value leaves the option as it was */
-      if (prev_given)
-        (*prev_given)--;
-      if (field_given)
-        (*field_given)--;
-      return 1; /* failure */
+    write_fixed(message, R"(      fprintf (stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
+               (additional_error ? additional_error : ""));
+)", 0);
+  write_body_lines(message.str(), stream, indent + 4);
+  write_indent(stream, indent);
+  write_fixed(stream, R"(          /* a refused value leaves the option as it was */
+          if (prev_given)
+            (*prev_given)--;
+          if (field_given)
+            (*field_given)--;
+          return 1; /* failure */
+        }
+      break;
+    default:
+      break;
     }
-    break;
-  default:
-    ;
-  }
 )", indent);
 }
 
@@ -672,7 +725,7 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
 void c_source_gen_class::write_internal_start(std::ostream &stream,
                                               unsigned int indent) {
   // With helpful errors a wrapper of the prototyped name adds the last line.
-  write_fixed(stream, helpful_errors ? "static int\n" : "int\n", indent);
+  write_fixed(stream, "static int\n", indent);
   generate_string(option_loop_name(), stream, indent);
   write_fixed(stream, " (int argc, char **argv, struct ", indent);
   generate_string(args_info, stream, indent);
@@ -711,13 +764,13 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   check_required = params->check_required;
   check_ambiguity = params->check_ambiguity;
 )", indent);
-  // Only the calls of update_arg for single options read override and
-  // check_ambiguity (some descriptions have none), and only the required
+  // Only the stores of options read override and check_ambiguity (a parser
+  // that handles every option itself has none), and only the required
   // checks read check_required.
-  write_fixed(stream, "  FIX_UNUSED (override);\n", indent);
+  if (!uses_rows) write_fixed(stream, "  FIX_UNUSED (override);\n", indent);
   if (!check_required_options)
     write_fixed(stream, "  FIX_UNUSED (check_required);\n", indent);
-  write_fixed(stream, "  FIX_UNUSED (check_ambiguity);\n", indent);
+  if (!uses_rows) write_fixed(stream, "  FIX_UNUSED (check_ambiguity);\n", indent);
   write_fixed(stream, "\n  if (initialize)\n    ", indent);
   generate_string(parser_name, stream, indent + 4);
   // The local copy only counts the occurrences of this parse: nothing else
@@ -893,7 +946,7 @@ std::string c_source_gen_class::option_loop_name() const {
 // with one line saying where to look, however many messages it printed.
 void c_source_gen_class::write_internal_wrapper(std::ostream &stream,
                                                 unsigned int indent) {
-  write_fixed(stream, "\nint\n", indent);
+  write_fixed(stream, "\nstatic int\n", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, "_internal (int argc, char **argv, struct ", indent);
   generate_string(args_info, stream, indent);
@@ -916,7 +969,7 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
                                              unsigned int indent) {
   write_fixed(stream, R"(if (optind < argc)
   {
-    int i = 0 ;
+    int i;
     int found_prog_name = 0;
     /* whether program name, i.e., argv[0], is in the remaining args
        (this may happen with some implementations of getopt,
@@ -924,13 +977,12 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
 
 )", indent);
   if (!include_getopt)
-    write_fixed(stream, R"(    i = optind;
-    while (i < argc)
-      if (argv[i++] == argv[0]) {
-        found_prog_name = 1;
-        break;
-      }
-    i = 0;
+    write_fixed(stream, R"(    for (i = optind; i < argc; ++i)
+      if (argv[i] == argv[0])
+        {
+          found_prog_name = 1;
+          break;
+        }
 
 )", indent);
   // A parse into a struct that still holds the inputs of an earlier parse
@@ -945,13 +997,14 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
       }
     args_info->inputs_num = (unsigned int) (argc - optind - found_prog_name);
     args_info->inputs =
-      (char **)(malloc ((args_info->inputs_num)*sizeof(char *))) ;
+      (char **)(malloc ((args_info->inputs_num)*sizeof (char *))) ;
     if (args_info->inputs_num && !args_info->inputs)
       {
         /* out of memory: no inputs, and the parse fails */
         args_info->inputs_num = 0;
         return (EXIT_FAILURE);
       }
+    i = 0;
     while (optind < argc)
 )", indent);
   if (include_getopt)

@@ -128,6 +128,7 @@ class c_source_gen_class : public gen_class {
   void generate_c_source(std::ostream &stream, unsigned int indent);
 
  private:
+  void write_sections(std::ostream &stream, unsigned int indent);
   // A callback slot, for the sections that pass one on.
   using callback = void (c_source_gen_class::*)(std::ostream &, unsigned int);
 
@@ -143,6 +144,7 @@ class c_source_gen_class : public gen_class {
   void write_parse_call(std::ostream &stream, unsigned int indent,
                         const char *environment_state, const char *params);
   void write_package_name(std::ostream &stream, unsigned int indent);
+  void write_option_name_printer(std::ostream &stream, unsigned int indent);
   void write_standard_output_status(std::ostream &stream, unsigned int indent);
   void write_update_arg(std::ostream &stream, unsigned int indent);
   void write_update_arg_head(std::ostream &stream, unsigned int indent);
@@ -159,8 +161,8 @@ class c_source_gen_class : public gen_class {
     const char *unsigned_type, *unsigned_reader, *unsigned_check;
     const char *signed_type, *signed_reader, *signed_check;
   };
-  void write_integral_conversion(std::ostream &stream, unsigned int indent,
-                                 const integral_words &words);
+  // Written at indentation 0, into the cases of the conversion switch.
+  void write_integral_conversion(std::ostream &stream, const integral_words &words);
   void write_check_possible_values(std::ostream &stream, unsigned int indent);
   void write_internal_parser(std::ostream &stream, unsigned int indent);
   void write_internal_start(std::ostream &stream, unsigned int indent);

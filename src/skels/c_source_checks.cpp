@@ -44,7 +44,7 @@ void c_source_gen_class::write_required_functions(std::ostream &stream,
 
   if ()", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, R"(_required2(args_info, prog_name, 0) > 0)
+  write_fixed(stream, R"(_required2 (args_info, prog_name, 0) > 0)
     result = EXIT_FAILURE;
 
   )", indent);

@@ -14,17 +14,18 @@ static struct line_list *cmd_line_list = 0;
 static struct line_list *cmd_line_list_tmp = 0;
 
 static void
-free_cmd_list(void)
+free_cmd_list (void)
 {
   /* free the list of a previous call */
   if (cmd_line_list)
     {
-      while (cmd_line_list) {
-        cmd_line_list_tmp = cmd_line_list;
-        cmd_line_list = cmd_line_list->next;
-        free (cmd_line_list_tmp->string_arg);
-        free (cmd_line_list_tmp);
-      }
+      while (cmd_line_list)
+        {
+          cmd_line_list_tmp = cmd_line_list;
+          cmd_line_list = cmd_line_list->next;
+          free (cmd_line_list_tmp->string_arg);
+          free (cmd_line_list_tmp);
+        }
     }
 }
 

@@ -134,7 +134,7 @@ _)c", indent);
   size_t next_token;
   char delimiter;
 
-  if ((file = fopen(filename, "r")) == 0)
+  if ((file = fopen (filename, "r")) == 0)
     {
       config_file_failure (0, filename, including_file, including_line);
       return EXIT_FAILURE;
@@ -308,7 +308,7 @@ _)c", indent);
 
   free (linebuf);
   free (my_argv);
-  fclose(file);
+  fclose (file);
   if (include_depth == 0)
     include_too_deep = 0;
 
@@ -357,39 +357,53 @@ int
   generate_string(parser_name, stream, indent + 2);
   write_fixed(stream, R"c(_configfile (filename, &my_argc, 0, 0);
 
-  if (result != EXIT_FAILURE) {
-    my_argv_arg = (char **) malloc((size_t) (my_argc+1) * sizeof(char *));
-    cmd_line_list_tmp = cmd_line_list;
+  if (result != EXIT_FAILURE)
+    {
+      my_argv_arg = (char **) malloc ((size_t) (my_argc+1) * sizeof (char *));
+      additional_error = (char *) malloc (strlen (filename) + strlen (ADDITIONAL_ERROR) + 1);
+      if (!my_argv_arg || !additional_error)
+        {
+          /* nothing is parsed: the struct must still be valid to be freed */
+          fprintf (stderr, "%s: out of memory\n", )c", indent);
+  generate_string(package_var_name, stream, indent + 10);
+  write_fixed(stream, R"c();
+          if (params->initialize)
+            )c", indent);
+  generate_string(parser_name, stream, indent + 12);
+  write_fixed(stream, R"c(_init (args_info);
+          result = EXIT_FAILURE;
+        }
+      else
+        {
+          cmd_line_list_tmp = cmd_line_list;
+          for (i = my_argc - 1; i >= 0; --i)
+            {
+              my_argv_arg[i] = cmd_line_list_tmp->string_arg;
+              cmd_line_list_tmp = cmd_line_list_tmp->next;
+            }
+          my_argv_arg[my_argc] = 0;
 
-    for (i = my_argc - 1; i >= 0; --i) {
-      my_argv_arg[i] = cmd_line_list_tmp->string_arg;
-      cmd_line_list_tmp = cmd_line_list_tmp->next;
-    }
-
-    my_argv_arg[my_argc] = 0;
-
-    additional_error = (char *)malloc(strlen(filename) + strlen(ADDITIONAL_ERROR) + 1);
-    strcpy (additional_error, ADDITIONAL_ERROR);
-    strcat (additional_error, filename);
-    config_file_words = 1;
-    result =
-      )c", indent);
-  generate_string(parser_name, stream, indent + 6);
+          strcpy (additional_error, ADDITIONAL_ERROR);
+          strcat (additional_error, filename);
+          config_file_words = 1;
+          result =
+            )c", indent);
+  generate_string(parser_name, stream, indent + 12);
   write_fixed(stream, R"c(_internal (my_argc, my_argv_arg, args_info,
-                              params,
-                              additional_error);
-    config_file_words = 0;
-
-    free (additional_error);
-    free (my_argv_arg);
-  }
+                                    params,
+                                    additional_error);
+          config_file_words = 0;
+        }
+      free (additional_error);
+      free (my_argv_arg);
+    }
   else if (params->initialize)
     /* nothing was parsed: the struct must still be valid to be freed */
     )c", indent);
   generate_string(parser_name, stream, indent + 4);
   write_fixed(stream, R"c(_init (args_info);
 
-  free_cmd_list();
+  free_cmd_list ();
   )c", indent);
   generate_string(final_exit, stream, indent + 2);
   write_fixed(stream, R"c(

@@ -3,18 +3,10 @@
 // unknown long option gets the closest ones as suggestions.
 #include "c_source.h"
 
+#include <sstream>
+
 void c_source_gen_class::write_diagnostics(std::ostream &stream,
                                            unsigned int indent) {
-  write_fixed(stream, R"c(/* Writes the option as '--long' ('-s'), or '--long' without a short one. */
-static void
-print_option_name (const char *long_opt, char short_opt)
-{
-  fprintf (stderr, "'--%s'", long_opt);
-  if (short_opt != '-')
-    fprintf (stderr, " ('-%c')", short_opt);
-}
-
-)c", indent);
   if (check_possible_values) write_value_diagnostic(stream, indent);
   if (has_numeric_types()) write_number_diagnostic(stream, indent);
   // An option with '?' as its letter leaves the scanner's refusals to the
@@ -51,7 +43,7 @@ print_missing_argument (const char *word, int value, int option_index,
     for (row = 0; long_options[row].name && long_options[row].val != value; ++row)
       ;
   fprintf (stderr, "%s: option ", package_name);
-  print_option_name (long_options[row].name,
+  print_option_name ('\'', long_options[row].name,
                      short_option_of (long_options[row].val, short_options));
   fprintf (stderr, " requires an argument%s\n", (additional_error ? additional_error : ""));
 }
@@ -76,7 +68,7 @@ print_value_error (const char *value, int found, const char *possible_values[],
   else
     fprintf (stderr, "%s: %s value '%s' for ", package_name,
              (matches ? "ambiguous" : "invalid"), value);
-  print_option_name (long_opt, short_opt);
+  print_option_name ('\'', long_opt, short_opt);
   fputs ((matches ? ": it matches" : ": accepted values are"), stderr);
   for (i = 0; possible_values[i]; ++i)
     if (!matches || strncmp (value, possible_values[i], strlen (value)) == 0)
@@ -116,28 +108,31 @@ print_number_error (const char *val, int out_of_range,
     fprintf (stderr, "%s: value '%s' out of range for ", package_name, val);
   else
     fprintf (stderr, "%s: invalid value '%s' for ", package_name, val);
-  print_option_name (long_opt, short_opt);
-  switch (arg_type) {
+  print_option_name ('\'', long_opt, short_opt);
+  switch (arg_type)
+    {
 )c", indent);
+  // The cases are written at the switch's column and moved inside its braces.
+  std::ostringstream cases;
   if (has_arg_int)
-    write_number_case(stream, indent, "ARG_INT", "an integer", "%d to %d\", INT_MIN, INT_MAX",
+    write_number_case(cases, 0, "ARG_INT", "an integer", "%d to %d\", INT_MIN, INT_MAX",
                       "%#x\", UINT_MAX");
   if (has_arg_short)
-    write_number_case(stream, indent, "ARG_SHORT", "an integer", "%d to %d\", SHRT_MIN, SHRT_MAX",
+    write_number_case(cases, 0, "ARG_SHORT", "an integer", "%d to %d\", SHRT_MIN, SHRT_MAX",
                       "%#x\", (unsigned int) USHRT_MAX");
   if (has_arg_long)
-    write_number_case(stream, indent, "ARG_LONG", "an integer", "%ld to %ld\", LONG_MIN, LONG_MAX",
+    write_number_case(cases, 0, "ARG_LONG", "an integer", "%ld to %ld\", LONG_MIN, LONG_MAX",
                       "%#lx\", ULONG_MAX");
   if (has_arg_longlong)
-    write_fixed(stream, R"c(  case ARG_LONGLONG:
+    write_fixed(cases, R"c(  case ARG_LONGLONG:
     if (out_of_range && unsigned_notation)
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+#if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
       fprintf (stderr, ": an integer from 0 to %#llx", ULLONG_MAX);
 #else
       fprintf (stderr, ": an integer from 0 to %#lx", ULONG_MAX);
 #endif
     else if (out_of_range)
-#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+#if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
       fprintf (stderr, ": an integer from %lld to %lld", LLONG_MIN, LLONG_MAX);
 #else
       fprintf (stderr, ": an integer from %ld to %ld", LONG_MIN, LONG_MAX);
@@ -145,17 +140,18 @@ print_number_error (const char *val, int out_of_range,
     else
       fputs (": an integer", stderr);
     break;
-)c", indent);
+)c", 0);
   if (has_arg_float)
-    write_number_case(stream, indent, "ARG_FLOAT", "a number", "%g to %g\", (double) -FLT_MAX, (double) FLT_MAX");
+    write_number_case(cases, 0, "ARG_FLOAT", "a number", "%g to %g\", (double) -FLT_MAX, (double) FLT_MAX");
   if (has_arg_double)
-    write_number_case(stream, indent, "ARG_DOUBLE", "a number", "%g to %g\", -DBL_MAX, DBL_MAX");
+    write_number_case(cases, 0, "ARG_DOUBLE", "a number", "%g to %g\", -DBL_MAX, DBL_MAX");
   if (has_arg_longdouble)
-    write_number_case(stream, indent, "ARG_LONGDOUBLE", "a number",
+    write_number_case(cases, 0, "ARG_LONGDOUBLE", "a number",
                       "%Lg to %Lg\", -LDBL_MAX, LDBL_MAX");
-  write_fixed(stream, R"c(  default:
-    break;
-  }
+  write_fixed(cases, "  default:\n    break;\n", 0);
+  write_body_lines(cases.str(), stream, indent + 2);
+  write_indent(stream, indent);
+  write_fixed(stream, R"c(    }
   fprintf (stderr, " is expected%s\n", (additional_error ? additional_error : ""));
 }
 
@@ -365,7 +361,7 @@ print_option_error (char **argv, int next_index, int bad_option,
         }
     }
   fprintf (stderr, "%s: option ", package_name);
-  print_option_name (long_options[found].name,
+  print_option_name ('\'', long_options[found].name,
                      short_option_of (long_options[found].val, short_options));
   fprintf (stderr, "%s%s\n",
            (long_options[found].has_arg ? " requires an argument" : " doesn't allow an argument"),

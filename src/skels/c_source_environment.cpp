@@ -23,14 +23,14 @@ void c_source_gen_class::write_environment_parse_start(std::ostream &stream, uns
 // additional error text carries.
 void c_source_gen_class::write_environment_numeric_error(std::ostream &stream,
                                                          unsigned int indent) {
-  write_fixed(stream, R"(      if (environment_state == 2 && short_opt != '-')
-        fprintf(stderr, "%s: invalid value '%s' for '--%s' ('-%c')%s\n",
-          package_name, value, long_opt, short_opt, additional_error);
-      else if (environment_state == 2)
-        fprintf(stderr, "%s: invalid value '%s' for '--%s'%s\n",
-          package_name, value, long_opt, additional_error);
+  write_fixed(stream, R"(      if (environment_state == 2)
+        {
+          fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
+          print_option_name ('\'', long_opt, short_opt);
+          fprintf (stderr, "%s\n", additional_error);
+        }
       else
-        fprintf(stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
+        fprintf (stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
           (additional_error ? additional_error : ""));
 )",
               indent);
@@ -75,12 +75,9 @@ environment_switch (const char *value, const char *long_opt, char short_opt,
     if (same_word (value, words[i]))
       return i >= 4;
 
-  if (short_opt != '-')
-    fprintf (stderr, "%s: invalid value '%s' for '--%s' ('-%c')%s\n",
-      package_name, value, long_opt, short_opt, additional_error);
-  else
-    fprintf (stderr, "%s: invalid value '%s' for '--%s'%s\n",
-      package_name, value, long_opt, additional_error);
+  fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
+  print_option_name ('\'', long_opt, short_opt);
+  fprintf (stderr, "%s\n", additional_error);
   return -1;
 }
 

@@ -134,7 +134,7 @@ void c_source_gen_class::write_print_version(std::ostream &stream,
   write_fixed(stream, R"(_print_version (void)
 {
   printf ("%s %s\n",
-     (strlen()", indent);
+     (strlen ()", indent);
   generate_string(package_var_name, stream, indent);
   write_fixed(stream, "_NAME) ? ", indent);
   generate_string(package_var_name, stream, indent);
@@ -145,10 +145,10 @@ void c_source_gen_class::write_print_version(std::ostream &stream,
   generate_string(version_var_name, stream, indent);
   write_fixed(stream, R"();
 
-  if (strlen()", indent);
+  if (strlen ()", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_versiontext) > 0)
-    printf("\n%s\n", )", indent);
+    printf ("\n%s\n", )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_versiontext);
 }
@@ -159,32 +159,32 @@ void c_source_gen_class::write_print_version(std::ostream &stream,
 void c_source_gen_class::write_print_help_common(std::ostream &stream,
                                                  unsigned int indent) {
   write_fixed(stream, R"(static void
-print_help_common(void)
+print_help_common (void)
 {
   )", indent);
   generate_string(parser_name, stream, indent);
   write_fixed(stream, R"(_print_version ();
 
-  if (strlen()", indent);
+  if (strlen ()", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_purpose) > 0)
-    printf("\n%s\n", )", indent);
+    printf ("\n%s\n", )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_purpose);
 
-  if (strlen()", indent);
+  if (strlen ()", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_usage) > 0)
-    printf("\n%s\n", )", indent);
+    printf ("\n%s\n", )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_usage);
 
-  printf("\n");
+  printf ("\n");
 
-  if (strlen()", indent);
+  if (strlen ()", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_description) > 0)
-    printf("%s\n\n", )", indent);
+    printf ("%s\n\n", )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"(_description);
 }
@@ -203,12 +203,12 @@ void c_source_gen_class::write_print_help_function(std::ostream &stream,
   write_fixed(stream, R"( (void)
 {
   int i = 0;
-  print_help_common();
+  print_help_common ();
   while ()", indent);
   generate_string(args_info, stream, indent);
   generate_string(array_suffix, stream, indent);
   write_fixed(stream, R"([i])
-    printf("%s\n", )", indent);
+    printf ("%s\n", )", indent);
   generate_string(args_info, stream, indent);
   generate_string(array_suffix, stream, indent);
   write_fixed(stream, R"([i++]);

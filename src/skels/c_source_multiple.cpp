@@ -71,7 +71,7 @@ union generic_value {
       {&c_source_gen_class::has_arg_longdouble,
        "  long double longdouble_arg;\n"},
       {&c_source_gen_class::has_arg_longlong,
-       R"(#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+       R"(#if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
   long long int longlong_arg;
 #else
   long longlong_arg;
@@ -97,19 +97,20 @@ void multiple_text::free_multiple_field() {
  * @param orig the address of the array of original texts, set to 0
  */
 static void
-free_multiple_field(unsigned int len, void *arg, char ***orig)
+free_multiple_field (unsigned int len, void *arg, char ***orig)
 {
   unsigned int i;
-  if (arg) {
-    for (i = 0; i < len; ++i)
-      {
-        free_string_field (&((*orig)[i]));
-      }
+  if (arg)
+    {
+      for (i = 0; i < len; ++i)
+        {
+          free_string_field (&((*orig)[i]));
+        }
 
-    free (arg);
-    free (*orig);
-    *orig = 0;
-  }
+      free (arg);
+      free (*orig);
+      *orig = 0;
+    }
 }
 
 )", indent);
@@ -117,23 +118,24 @@ free_multiple_field(unsigned int len, void *arg, char ***orig)
 
 void multiple_text::free_multiple_string_field() {
   write_fixed(stream, R"(static void
-free_multiple_string_field(unsigned int len, char ***arg, char ***orig)
+free_multiple_string_field (unsigned int len, char ***arg, char ***orig)
 {
   unsigned int i;
-  if (*arg) {
-    for (i = 0; i < len; ++i)
-      {
-        free_string_field (&((*arg)[i]));
-        free_string_field (&((*orig)[i]));
-      }
-    /* a default string held by an option that was not given */
-    free_string_field (&((*arg)[0]));
+  if (*arg)
+    {
+      for (i = 0; i < len; ++i)
+        {
+          free_string_field (&((*arg)[i]));
+          free_string_field (&((*orig)[i]));
+        }
+      /* a default string held by an option that was not given */
+      free_string_field (&((*arg)[0]));
 
-    free (*arg);
-    *arg = 0;
-    free (*orig);
-    *orig = 0;
-  }
+      free (*arg);
+      *arg = 0;
+      free (*orig);
+      *orig = 0;
+    }
 }
 
 )", indent);
@@ -148,7 +150,7 @@ void c_source_gen_class::write_multiple_token_functions(std::ostream &stream,
 
 void multiple_text::token_functions() {
   write_fixed(stream, R"(static char *
-get_multiple_token(const char *arg)
+get_multiple_token (const char *arg)
 {
   size_t span, len, i, j;
   char *token;
@@ -177,7 +179,7 @@ get_multiple_token(const char *arg)
 }
 
 static const char *
-get_multiple_token_next(const char *arg)
+get_multiple_token_next (const char *arg)
 {
   const char *comma;
 
@@ -200,10 +202,10 @@ get_multiple_token_next(const char *arg)
 
 void multiple_text::check_occurrences() {
   write_fixed(stream, R"(static int
-check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error);
+check_multiple_option_occurrences (const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error);
 
 int
-check_multiple_option_occurrences(const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error)
+check_multiple_option_occurrences (const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error)
 {
   int error_occurred = 0;
 
@@ -273,7 +275,7 @@ void multiple_text::update_multiple_temp() {
  * @param size the size of one value
  */
 static
-int update_multiple_temp(struct multiple_slot *slot, size_t size,
+int update_multiple_temp (struct multiple_slot *slot, size_t size,
                unsigned int *prev_given, const char *val,
                const char *possible_values[], const char *default_value,
                arg_kind arg_type,
@@ -284,10 +286,11 @@ int update_multiple_temp(struct multiple_slot *slot, size_t size,
   const char *multi_next;
   char *value;
 
-  if (arg_type == ARG_NO) {
-    (*prev_given)++;
-    return 0;
-  }
+  if (arg_type == ARG_NO)
+    {
+      (*prev_given)++;
+      return 0;
+    }
 
   multi_token = get_multiple_token (val);
   multi_next = get_multiple_token_next (val);
@@ -296,9 +299,25 @@ int update_multiple_temp(struct multiple_slot *slot, size_t size,
     {
       if (slot->count == slot->room)
         {
-          slot->room = slot->room ? 2 * slot->room : 4;
-          slot->values = realloc (slot->values, slot->room * size);
-          slot->origs = (char **) realloc (slot->origs, slot->room * sizeof (char *));
+          /* a slot that cannot grow keeps what it holds, and the parse fails */
+          unsigned int room = slot->room ? 2 * slot->room : 4;
+          void *values = realloc (slot->values, room * size);
+          char **origs = 0;
+
+          if (values)
+            {
+              slot->values = values;
+              origs = (char **) realloc (slot->origs, room * sizeof (char *));
+            }
+          if (!origs)
+            {
+              fprintf (stderr, "%s: out of memory%s\n", package_name,
+                       (additional_error ? additional_error : ""));
+              if (multi_token) free (multi_token);
+              return 1;
+            }
+          slot->origs = origs;
+          slot->room = room;
         }
       value = (char *) slot->values + slot->count * size;
       /* an occurrence without argument stores nothing: its value must read as 0
@@ -307,11 +326,12 @@ int update_multiple_temp(struct multiple_slot *slot, size_t size,
       slot->origs[slot->count] = 0;
       if (update_arg ((void *) value, &slot->origs[slot->count], 0,
           prev_given, multi_token, possible_values, default_value,
-          arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error)) {
-        /* a rejected value is not counted, so its text is not owned */
-        if (multi_token) free (multi_token);
-        return 1;
-      }
+          arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))
+        {
+          /* a rejected value is not counted, so its text is not owned */
+          if (multi_token) free (multi_token);
+          return 1;
+        }
       slot->count++;
 
       if (!multi_next)

@@ -7,25 +7,25 @@ void c_source_gen_class::write_save_functions(std::ostream &stream,
   write_save_option(stream, indent);
   if (single_options)
     write_fixed(stream, R"(static int
-write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
+write_into_file (FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
-  if (unsaved_name(opt))
+  if (unsaved_name (opt))
     return 1;
-  return write_option(outfile, opt, arg, values, 0);
+  return write_option (outfile, opt, arg, values, 0);
 }
 
 )", indent);
   if (multiple_options)
     write_fixed(stream, R"(static int
-write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
+write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, const char *values[])
 {
   int i;
   int unsaved = 0;
 
-  if (len > 0 && unsaved_name(opt))
+  if (len > 0 && unsaved_name (opt))
     return 1;
   for (i = 0; i < len; ++i)
-    unsaved += write_option(outfile, opt, (arg ? arg[i] : 0), values, 1);
+    unsaved += write_option (outfile, opt, (arg ? arg[i] : 0), values, 1);
   return unsaved;
 }
 
@@ -44,12 +44,12 @@ void c_source_gen_class::write_save_option(std::ostream &stream,
   write_fixed(stream, R"(/* Whether the reader would take a line starting with the name opt for a
    comment, an include line or a shorter name; says so when it would. */
 static int
-unsaved_name(const char *opt)
+unsaved_name (const char *opt)
 {
-  if (opt[0] != '#' && strcmp(opt, "include") && !strpbrk(opt, " \t\r\n=")
-      && strncmp(opt, "\xEF\xBB\xBF", 3))
+  if (opt[0] != '#' && strcmp (opt, "include") && !strpbrk (opt, " \t\r\n=")
+      && strncmp (opt, "\xEF\xBB\xBF", 3))
     return 0;
-  fprintf(stderr, "%s: cannot save `--%s': a configuration file cannot hold its name\n",
+  fprintf (stderr, "%s: cannot save `--%s': a configuration file cannot hold its name\n",
           )", indent);
   generate_string(package_var_name, stream, indent + 10);
   write_fixed(stream, R"(, opt);
@@ -61,7 +61,7 @@ unsaved_name(const char *opt)
    option every comma gets a backslash; a value that cannot read back the
    same is not written and counts 1. */
 static int
-write_option(FILE *outfile, const char *opt, const char *arg, const char *values[], int list_value)
+write_option (FILE *outfile, const char *opt, const char *arg, const char *values[], int list_value)
 {
 )", indent);
   if (check_possible_values) write_fixed(stream, "  int found = -1;\n", indent);
@@ -71,49 +71,54 @@ write_option(FILE *outfile, const char *opt, const char *arg, const char *values
 )", indent);
   if (!check_possible_values) write_fixed(stream, "  FIX_UNUSED (values);\n", indent);
   write_fixed(stream, R"(
-  if (!arg) {
-    if (outfile)
-      fprintf(outfile, "%s\n", opt);
-    return 0;
-  }
-  if (strchr(arg, '"') && strchr(arg, '\''))
+  if (!arg)
+    {
+      if (outfile)
+        fprintf (outfile, "%s\n", opt);
+      return 0;
+    }
+  if (strchr (arg, '"') && strchr (arg, '\''))
     problem = "both kinds of quotes";
-  else if (strchr(arg, '\n'))
+  else if (strchr (arg, '\n'))
     problem = "a line break";
-  if (problem) {
-    fprintf(stderr, "%s: cannot save the value of `--%s': it contains %s\n",
-            )", indent);
-  generate_string(package_var_name, stream, indent + 12);
+  if (problem)
+    {
+      fprintf (stderr, "%s: cannot save the value of `--%s': it contains %s\n",
+               )", indent);
+  generate_string(package_var_name, stream, indent + 15);
   write_fixed(stream, R"(, opt, problem);
-    return 1;
-  }
+      return 1;
+    }
   if (!outfile)
     return 0;
 
-  quote = (strchr(arg, '"') ? '\'' : '"');
-  fprintf(outfile, "%s=%c", opt, quote);
-  for (c = arg; *c; ++c) {
-    if (list_value && *c == ',')
-      fputc('\\', outfile);
-    fputc(*c, outfile);
-  }
-  fputc(quote, outfile);
+  quote = (strchr (arg, '"') ? '\'' : '"');
+  fprintf (outfile, "%s=%c", opt, quote);
+  for (c = arg; *c; ++c)
+    {
+      if (list_value && *c == ',')
+        fputc ('\\', outfile);
+      fputc (*c, outfile);
+    }
+  fputc (quote, outfile);
 )", indent);
   if (check_possible_values)
     write_fixed(stream, R"(  if (values)
-    found = check_possible_value(arg, values);
-  if (found >= 0) {
-    fputs(" # ", outfile);
-    /* a line break in the comment would start a line of its own */
-    for (c = values[found]; *c; ++c) {
-      if (*c == '\n' || *c == '\r')
-        fputs(*c == '\n' ? "\\n" : "\\r", outfile);
-      else
-        fputc(*c, outfile);
+    found = check_possible_value (arg, values);
+  if (found >= 0)
+    {
+      fputs (" # ", outfile);
+      /* a line break in the comment would start a line of its own */
+      for (c = values[found]; *c; ++c)
+        {
+          if (*c == '\n' || *c == '\r')
+            fputs (*c == '\n' ? "\\n" : "\\r", outfile);
+          else
+            fputc (*c, outfile);
+        }
     }
-  }
 )", indent);
-  write_fixed(stream, R"(  fputc('\n', outfile);
+  write_fixed(stream, R"(  fputc ('\n', outfile);
   return 0;
 }
 
@@ -185,7 +190,7 @@ save_target (const char *filename);
 /* Creates a file beside filename that no other file had the name of; its
    name is returned in *temp, which the caller frees. */
 static FILE *
-create_save_file(const char *filename, char **temp)
+create_save_file (const char *filename, char **temp)
 {
   FILE *file = 0;
   int n;
@@ -283,7 +288,7 @@ void c_source_gen_class::write_save_target(std::ostream &stream, unsigned int in
 #endif
 
 /* whether the system tells a symbolic link from the file it leads to */
-#if defined(S_ISLNK) && defined(_POSIX_VERSION) && _POSIX_VERSION >= 200112L
+#if defined (S_ISLNK) && defined (_POSIX_VERSION) && _POSIX_VERSION >= 200112L
 #define SAVE_FOLLOWS_LINKS 1
 
 /* The text of the symbolic link path, or 0. */

@@ -7,30 +7,31 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
   write_fixed(stream, R"c(static unsigned int
 )c", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, R"c(_create_argv(const char *cmdline_, char ***argv_ptr, const char *prog_name)
+  write_fixed(stream, R"c(_create_argv (const char *cmdline_, char ***argv_ptr, const char *prog_name)
 {
   char *cmdline, *p;
   size_t n = 0, j;
   unsigned int argc = 0, i;
 
-  if (prog_name) {
-    cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-    cmd_line_list_tmp->next = cmd_line_list;
-    cmd_line_list = cmd_line_list_tmp;
-    cmd_line_list->string_arg = argloom_strdup (prog_name);
+  if (prog_name)
+    {
+      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
+      cmd_line_list_tmp->next = cmd_line_list;
+      cmd_line_list = cmd_line_list_tmp;
+      cmd_line_list->string_arg = argloom_strdup (prog_name);
 
-    argc = 1;
-  }
+      argc = 1;
+    }
 
-  cmdline = argloom_strdup(cmdline_);
+  cmdline = argloom_strdup (cmdline_);
   p = cmdline;
   /* blanks before the first word separate nothing */
   if (p)
-    p += strspn(p, " \t");
+    p += strspn (p, " \t");
 
   while (p && *p)
     {
-      n = strcspn(p, " \t");
+      n = strcspn (p, " \t");
       ++argc;
       /* a word followed by a separator; a rest without separator is taken
          whole */
@@ -44,7 +45,7 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
           cmd_line_list->string_arg = argloom_strdup (p);
 
           p += (n+1);
-          j = strspn(p, " \t");
+          j = strspn (p, " \t");
           p += j;
         }
       else
@@ -58,7 +59,7 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
         }
     }
 
-  *argv_ptr = (char **) malloc((argc + 1) * sizeof(char *));
+  *argv_ptr = (char **) malloc ((argc + 1) * sizeof (char *));
   cmd_line_list_tmp = cmd_line_list;
   for (i = argc; i > 0; --i)
     {
@@ -68,38 +69,38 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
 
   (*argv_ptr)[argc] = 0;
 
-  free(cmdline);
+  free (cmdline);
   return argc;
 }
 
 int
 )c", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, R"c(_string(const char *cmdline, struct )c", indent);
+  write_fixed(stream, R"c(_string (const char *cmdline, struct )c", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"c( *args_info, const char *prog_name)
 {
   return )c", indent);
   generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_string2(cmdline, args_info, prog_name, 0, 1, 1);
+  write_fixed(stream, R"c(_string2 (cmdline, args_info, prog_name, 0, 1, 1);
 }
 
 int
 )c", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, R"c(_string2(const char *cmdline, struct )c", indent);
+  write_fixed(stream, R"c(_string2 (const char *cmdline, struct )c", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"c( *args_info, const char *prog_name,
     int override, int initialize, int check_required)
 )c", indent);
   write_params_from_flags(stream, indent);
-  write_fixed(stream, R"c(_string_ext(cmdline, args_info, prog_name, &params);
+  write_fixed(stream, R"c(_string_ext (cmdline, args_info, prog_name, &params);
 }
 
 int
 )c", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, R"c(_string_ext(const char *cmdline, struct )c", indent);
+  write_fixed(stream, R"c(_string_ext (const char *cmdline, struct )c", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"c( *args_info, const char *prog_name,
     struct )c", indent);
@@ -112,7 +113,7 @@ int
 
   argc = )c", indent);
   generate_string(parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_create_argv(cmdline, &argv_ptr, prog_name);
+  write_fixed(stream, R"c(_create_argv (cmdline, &argv_ptr, prog_name);
 
   result =
     )c", indent);
@@ -124,7 +125,7 @@ int
       free (argv_ptr);
     }
 
-  free_cmd_list();
+  free_cmd_list ();
 
   )c", indent);
   generate_string(final_exit, stream, indent + 2);

@@ -72,7 +72,7 @@ int
   if (occurrences)
     write_fixed(stream, R"(        case CHECK_OCCURRENCES:
           /* an option not given meets any bounds */
-          if (given && check_multiple_option_occurrences(prog_name, given,
+          if (given && check_multiple_option_occurrences (prog_name, given,
                                                          *(unsigned int *) (void *) (base + row->min),
                                                          *(unsigned int *) (void *) (base + row->max),
                                                          row->name, additional_error))

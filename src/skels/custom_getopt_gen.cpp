@@ -72,7 +72,7 @@ static int custom_optopt = '?';
  * until both stand in their final places.
  */
 static void
-exchange(char **argv, struct custom_getopt_data *d)
+exchange (char **argv, struct custom_getopt_data *d)
 {
   int bottom = d->first_nonopt;
   int middle = d->last_nonopt;
@@ -80,27 +80,33 @@ exchange(char **argv, struct custom_getopt_data *d)
   int len, i;
   char *tem;
 
-  while (top > middle && middle > bottom) {
-    if (top - middle > middle - bottom) {
-      /* the non-options are fewer: they go to the end of the region */
-      len = middle - bottom;
-      for (i = 0; i < len; i++) {
-        tem = argv[bottom + i];
-        argv[bottom + i] = argv[top - len + i];
-        argv[top - len + i] = tem;
-      }
-      top -= len;
-    } else {
-      /* the options are fewer: they go to the start of the region */
-      len = top - middle;
-      for (i = 0; i < len; i++) {
-        tem = argv[bottom + i];
-        argv[bottom + i] = argv[middle + i];
-        argv[middle + i] = tem;
-      }
-      bottom += len;
+  while (top > middle && middle > bottom)
+    {
+      if (top - middle > middle - bottom)
+        {
+          /* the non-options are fewer: they go to the end of the region */
+          len = middle - bottom;
+          for (i = 0; i < len; i++)
+            {
+              tem = argv[bottom + i];
+              argv[bottom + i] = argv[top - len + i];
+              argv[top - len + i] = tem;
+            }
+          top -= len;
+        }
+        else
+        {
+          /* the options are fewer: they go to the start of the region */
+          len = top - middle;
+          for (i = 0; i < len; i++)
+            {
+              tem = argv[bottom + i];
+              argv[bottom + i] = argv[middle + i];
+              argv[middle + i] = tem;
+            }
+          bottom += len;
+        }
     }
-  }
 
   d->first_nonopt += (d->custom_optind - d->last_nonopt);
   d->last_nonopt = d->custom_optind;
@@ -108,7 +114,7 @@ exchange(char **argv, struct custom_getopt_data *d)
 
 /* Starts a scan with an empty range of skipped non-options. */
 static void
-custom_getopt_initialize(struct custom_getopt_data *d)
+custom_getopt_initialize (struct custom_getopt_data *d)
 {
   d->first_nonopt = d->last_nonopt = d->custom_optind;
   d->nextchar = NULL;
@@ -121,14 +127,14 @@ custom_getopt_initialize(struct custom_getopt_data *d)
  * the scan is over (the index then points at the first non-option).
  */
 static int
-shuffle_argv(int argc, char *const *argv,const struct option *longopts,
+shuffle_argv (int argc, char *const *argv,const struct option *longopts,
 	struct custom_getopt_data *d)
 {
   /* the elements are permuted in place: getopt_long's interface declares
      the vector constant, but its callers pass a writable one */
   char **writable;
 
-  memcpy(&writable, &argv, sizeof writable);
+  memcpy (&writable, &argv, sizeof writable);
   /* the caller may have moved the index back */
   if (d->last_nonopt > d->custom_optind)
     d->last_nonopt = d->custom_optind;
@@ -136,7 +142,7 @@ shuffle_argv(int argc, char *const *argv,const struct option *longopts,
     d->first_nonopt = d->custom_optind;
 
   if (d->first_nonopt != d->last_nonopt && d->last_nonopt != d->custom_optind)
-    exchange(writable, d);
+    exchange (writable, d);
   else if (d->last_nonopt != d->custom_optind)
     d->first_nonopt = d->custom_optind;
 
@@ -146,21 +152,23 @@ shuffle_argv(int argc, char *const *argv,const struct option *longopts,
 
   /* "--" ends the options: it is dropped like an option, and every element
      after it is a non-option */
-  if (d->custom_optind != argc && !strcmp(argv[d->custom_optind], "--")) {
-    d->custom_optind++;
-    if (d->first_nonopt != d->last_nonopt && d->last_nonopt != d->custom_optind)
-      exchange(writable, d);
-    else if (d->first_nonopt == d->last_nonopt)
-      d->first_nonopt = d->custom_optind;
-    d->last_nonopt = argc;
-    d->custom_optind = argc;
-  }
+  if (d->custom_optind != argc && !strcmp (argv[d->custom_optind], "--"))
+    {
+      d->custom_optind++;
+      if (d->first_nonopt != d->last_nonopt && d->last_nonopt != d->custom_optind)
+        exchange (writable, d);
+      else if (d->first_nonopt == d->last_nonopt)
+        d->first_nonopt = d->custom_optind;
+      d->last_nonopt = argc;
+      d->custom_optind = argc;
+    }
 
-  if (d->custom_optind == argc) {
-    if (d->first_nonopt != d->last_nonopt)
-      d->custom_optind = d->first_nonopt;
-    return -1;
-  }
+  if (d->custom_optind == argc)
+    {
+      if (d->first_nonopt != d->last_nonopt)
+        d->custom_optind = d->first_nonopt;
+      return -1;
+    }
 
   d->nextchar = (argv[d->custom_optind] + 1
     + (longopts != NULL && argv[d->custom_optind][1] == '-'));
@@ -172,7 +180,7 @@ shuffle_argv(int argc, char *const *argv,const struct option *longopts,
  * A name may be abbreviated as long as it stays unambiguous.
  */
 static int
-check_long_opt(int argc, char *const *argv, const char *optstring,
+check_long_opt (int argc, char *const *argv, const char *optstring,
 	const struct option *longopts, int *longind,
 	int print_errors, struct custom_getopt_data *d)
 {
@@ -189,85 +197,102 @@ check_long_opt(int argc, char *const *argv, const char *optstring,
     ;
   namelen = (size_t) (nameend - d->nextchar);
 
-  for (p = longopts, option_index = 0; p->name; p++, option_index++) {
-    if (strncmp(p->name, d->nextchar, namelen))
-      continue;
-    if (namelen == strlen(p->name)) {
-      pfound = p;
-      indfound = option_index;
-      exact = 1;
-      break;
+  for (p = longopts, option_index = 0; p->name; p++, option_index++)
+    {
+      if (strncmp (p->name, d->nextchar, namelen))
+        continue;
+      if (namelen == strlen (p->name))
+        {
+          pfound = p;
+          indfound = option_index;
+          exact = 1;
+          break;
+        }
+      if (pfound == NULL)
+        {
+          pfound = p;
+          indfound = option_index;
+        }
+        else if (pfound->has_arg != p->has_arg || pfound->flag != p->flag
+          || pfound->val != p->val)
+        {
+          ambig = 1;
+        }
     }
-    if (pfound == NULL) {
-      pfound = p;
-      indfound = option_index;
-    } else if (pfound->has_arg != p->has_arg || pfound->flag != p->flag
-        || pfound->val != p->val) {
-      ambig = 1;
-    }
-  }
 
-  if (ambig && !exact) {
-    if (print_errors) {
-      fprintf(stderr, "%s: option `%s' is ambiguous\n",
-        argv[0], argv[d->custom_optind]);
-    }
-    d->nextchar += strlen(d->nextchar);
-    d->custom_optind++;
-    d->custom_optopt = 0;
-    return '?';
-  }
-
-  if (pfound == NULL) {
-    if (print_errors) {
-      fprintf(stderr, "%s: unrecognized option `--%s'\n",
-        argv[0], d->nextchar);
-    }
-    d->nextchar += strlen(d->nextchar);
-    d->custom_optind++;
-    d->custom_optopt = 0;
-    return '?';
-  }
-
-  d->custom_optind++;
-  if (*nameend) {
-    if (pfound->has_arg == no_argument) {
-      if (print_errors) {
-        fprintf(stderr, "%s: option `--%s' doesn't allow an argument\n",
-          argv[0], pfound->name);
-      }
-      d->nextchar += strlen(d->nextchar);
-      d->custom_optopt = pfound->val;
+  if (ambig && !exact)
+    {
+      if (print_errors)
+        {
+          fprintf (stderr, "%s: option `%s' is ambiguous\n",
+            argv[0], argv[d->custom_optind]);
+        }
+      d->nextchar += strlen (d->nextchar);
+      d->custom_optind++;
+      d->custom_optopt = 0;
       return '?';
     }
-    d->custom_optarg = nameend + 1;
-  } else if (pfound->has_arg == required_argument) {
-    if (d->custom_optind >= argc) {
-      if (print_errors) {
-        fprintf(stderr, "%s: option `%s' requires an argument\n",
-          argv[0], argv[d->custom_optind - 1]);
-      }
-      d->nextchar += strlen(d->nextchar);
-      d->custom_optopt = pfound->val;
-      return optstring[0] == ':' ? ':' : '?';
+
+  if (pfound == NULL)
+    {
+      if (print_errors)
+        {
+          fprintf (stderr, "%s: unrecognized option `--%s'\n",
+            argv[0], d->nextchar);
+        }
+      d->nextchar += strlen (d->nextchar);
+      d->custom_optind++;
+      d->custom_optopt = 0;
+      return '?';
     }
-    d->custom_optarg = argv[d->custom_optind++];
-  }
+
+  d->custom_optind++;
+  if (*nameend)
+    {
+      if (pfound->has_arg == no_argument)
+        {
+          if (print_errors)
+            {
+              fprintf (stderr, "%s: option `--%s' doesn't allow an argument\n",
+                argv[0], pfound->name);
+            }
+          d->nextchar += strlen (d->nextchar);
+          d->custom_optopt = pfound->val;
+          return '?';
+        }
+      d->custom_optarg = nameend + 1;
+    }
+    else if (pfound->has_arg == required_argument)
+    {
+      if (d->custom_optind >= argc)
+        {
+          if (print_errors)
+            {
+              fprintf (stderr, "%s: option `%s' requires an argument\n",
+                argv[0], argv[d->custom_optind - 1]);
+            }
+          d->nextchar += strlen (d->nextchar);
+          d->custom_optopt = pfound->val;
+          return optstring[0] == ':' ? ':' : '?';
+        }
+      d->custom_optarg = argv[d->custom_optind++];
+    }
   /* an optional argument is only ever taken from "=value" */
 
-  d->nextchar += strlen(d->nextchar);
+  d->nextchar += strlen (d->nextchar);
   if (longind != NULL)
     *longind = indfound;
-  if (pfound->flag) {
-    *(pfound->flag) = pfound->val;
-    return 0;
-  }
+  if (pfound->flag)
+    {
+      *(pfound->flag) = pfound->val;
+      return 0;
+    }
   return pfound->val;
 }
 
 /* Scans the next option character of a "-abc" element. */
 static int
-check_short_opt(int argc, char *const *argv, const char *optstring,
+check_short_opt (int argc, char *const *argv, const char *optstring,
 	int print_errors, struct custom_getopt_data *d)
 {
   char c = *d->nextchar++;
@@ -275,47 +300,58 @@ check_short_opt(int argc, char *const *argv, const char *optstring,
 
   /* ':' only marks arguments in the option string, it is no option */
   if (c != ':')
-    temp = strchr(optstring, c);
+    temp = strchr (optstring, c);
 
   /* the element's last character moves the index on */
   if (*d->nextchar == '\0')
     ++d->custom_optind;
 
-  if (temp == NULL) {
-    if (print_errors)
-      fprintf(stderr, "%s: invalid option -- %c\n", argv[0], c);
-    d->custom_optopt = c;
-    return '?';
-  }
-
-  if (temp[1] == ':') {
-    if (temp[2] == ':') {
-      /* an optional argument is only the rest of the element */
-      if (*d->nextchar != '\0') {
-        d->custom_optarg = d->nextchar;
-        d->custom_optind++;
-      } else
-        d->custom_optarg = NULL;
-    } else if (*d->nextchar != '\0') {
-      d->custom_optarg = d->nextchar;
-      d->custom_optind++;
-    } else if (d->custom_optind >= argc) {
-      if (print_errors) {
-        fprintf(stderr, "%s: option requires an argument -- %c\n",
-          argv[0], c);
-      }
+  if (temp == NULL)
+    {
+      if (print_errors)
+        fprintf (stderr, "%s: invalid option -- %c\n", argv[0], c);
       d->custom_optopt = c;
-      c = optstring[0] == ':' ? ':' : '?';
-    } else
-      d->custom_optarg = argv[d->custom_optind++];
-    d->nextchar = NULL;
-  }
+      return '?';
+    }
+
+  if (temp[1] == ':')
+    {
+      if (temp[2] == ':')
+        {
+          /* an optional argument is only the rest of the element */
+          if (*d->nextchar != '\0')
+            {
+              d->custom_optarg = d->nextchar;
+              d->custom_optind++;
+            }
+            else
+            d->custom_optarg = NULL;
+        }
+        else if (*d->nextchar != '\0')
+        {
+          d->custom_optarg = d->nextchar;
+          d->custom_optind++;
+        }
+        else if (d->custom_optind >= argc)
+        {
+          if (print_errors)
+            {
+              fprintf (stderr, "%s: option requires an argument -- %c\n",
+                argv[0], c);
+            }
+          d->custom_optopt = c;
+          c = optstring[0] == ':' ? ':' : '?';
+        }
+        else
+        d->custom_optarg = argv[d->custom_optind++];
+      d->nextchar = NULL;
+    }
   return c;
 }
 
 /* One scanning step on the state `d`. */
 static int
-getopt_internal_r(int argc, char *const *argv, const char *optstring,
+getopt_internal_r (int argc, char *const *argv, const char *optstring,
 	const struct option *longopts, int *longind,
 	struct custom_getopt_data *d)
 {
@@ -332,30 +368,32 @@ getopt_internal_r(int argc, char *const *argv, const char *optstring,
 
   /* an index of 0 restarts the scan; element 0, the program name, is never
      scanned */
-  if (d->custom_optind == 0 || !d->initialized) {
-    if (d->custom_optind == 0)
-      d->custom_optind = 1;
-    custom_getopt_initialize(d);
-  }
+  if (d->custom_optind == 0 || !d->initialized)
+    {
+      if (d->custom_optind == 0)
+        d->custom_optind = 1;
+      custom_getopt_initialize (d);
+    }
 
-  if (d->nextchar == NULL || *d->nextchar == '\0') {
-    ret = shuffle_argv(argc, argv, longopts, d);
-    if (ret)
-      return ret;
-  }
+  if (d->nextchar == NULL || *d->nextchar == '\0')
+    {
+      ret = shuffle_argv (argc, argv, longopts, d);
+      if (ret)
+        return ret;
+    }
 
   if (longopts != NULL && argv[d->custom_optind][0] == '-'
       && argv[d->custom_optind][1] == '-')
-    return check_long_opt(argc, argv, optstring, longopts,
+    return check_long_opt (argc, argv, optstring, longopts,
       longind, print_errors, d);
 
-  return check_short_opt(argc, argv, optstring, print_errors, d);
+  return check_short_opt (argc, argv, optstring, print_errors, d);
 }
 
 /* One scanning step on the program's scanner state, kept in step with the
    four custom_ variables. */
 static int
-custom_getopt_internal(int argc, char *const *argv, const char *optstring,
+custom_getopt_internal (int argc, char *const *argv, const char *optstring,
 	const struct option *longopts, int *longind)
 {
   int result;
@@ -363,7 +401,7 @@ custom_getopt_internal(int argc, char *const *argv, const char *optstring,
 
   d.custom_optind = custom_optind;
   d.custom_opterr = custom_opterr;
-  result = getopt_internal_r(argc, argv, optstring, longopts, longind, &d);
+  result = getopt_internal_r (argc, argv, optstring, longopts, longind, &d);
   custom_optind = d.custom_optind;
   custom_optarg = d.custom_optarg;
   custom_optopt = d.custom_optopt;
@@ -374,7 +412,7 @@ static int
 custom_getopt_long (int argc, char *const *argv, const char *options,
 	const struct option *long_options, int *opt_index)
 {
-  return custom_getopt_internal(argc, argv, options, long_options,
+  return custom_getopt_internal (argc, argv, options, long_options,
 	opt_index);
 }
 

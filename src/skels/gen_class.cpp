@@ -36,7 +36,12 @@ void gen_class::write_indent(std::ostream &stream, unsigned int indent) {
 
 void gen_class::write_body_lines(const std::string &lines, std::ostream &stream,
                                  unsigned int indent) {
-  if (lines.empty()) return;
-  write_indent(stream, indent);
-  generate_string(lines, stream, indent);
+  std::string::size_type start = 0;
+  while (start < lines.size()) {
+    std::string::size_type end = lines.find('\n', start);
+    end = end == std::string::npos ? lines.size() : end + 1;
+    if (lines[start] != '#') write_indent(stream, indent);
+    stream.write(lines.data() + start, end - start);
+    start = end;
+  }
 }

@@ -14,7 +14,8 @@ class gen_class {
                               unsigned int indent);
 
   // Writes lines collected at indentation 0 (each ending with a line break)
-  // as lines starting at column `indent`; nothing for no lines.
+  // as lines starting at column `indent`, but for preprocessor directives,
+  // which stay at column 0; nothing for no lines.
   static void write_body_lines(const std::string &lines, std::ostream &stream,
                                unsigned int indent);
 

@@ -24,7 +24,7 @@ void help_lines_gen_class::generate_help_lines(std::ostream &stream,
 static void
 )", indent);
   generate_string(function, stream, indent);
-  write_fixed(stream, R"((void)
+  write_fixed(stream, R"( (void)
 {
   size_t i;
 

@@ -6,7 +6,7 @@ void reset_group_gen_class::generate_reset_group(std::ostream &stream,
   generate_string(name, stream, indent);
   write_fixed(stream, " */\nstatic void\nreset_group_", indent);
   generate_string(number, stream, indent);
-  write_fixed(stream, "(struct ", indent);
+  write_fixed(stream, " (struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {

@@ -34,7 +34,7 @@ enum save_kind
 /* Writes every given option, or with no stream only checks that each
    one can be written; counts those that cannot. */
 static int
-save_options(FILE *outfile, struct )", indent);
+save_options (FILE *outfile, struct )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
@@ -52,26 +52,26 @@ save_options(FILE *outfile, struct )", indent);
   if (single)
     write_fixed(stream, R"(        case SAVE_NAME:
           if (given)
-            i += write_into_file(outfile, row->long_name, 0, 0);
+            i += write_into_file (outfile, row->long_name, 0, 0);
           break;
         case SAVE_TEXT:
           if (given)
-            i += write_into_file(outfile, row->long_name, *(char **) (void *) (base + row->orig),
+            i += write_into_file (outfile, row->long_name, *(char **) (void *) (base + row->orig),
                                  row->values);
           break;
 )", indent);
   if (changed_flags)
     write_fixed(stream, R"(        case SAVE_CHANGED:
           if (given && *(int *) (void *) (base + row->orig) != row->initial)
-            i += write_into_file(outfile, row->long_name, 0, 0);
+            i += write_into_file (outfile, row->long_name, 0, 0);
           break;
 )", indent);
   if (multiple)
     write_fixed(stream, R"(        case SAVE_NAMES:
-          i += write_multiple_into_file(outfile, (int) given, row->long_name, 0, 0);
+          i += write_multiple_into_file (outfile, (int) given, row->long_name, 0, 0);
           break;
         case SAVE_TEXTS:
-          i += write_multiple_into_file(outfile, (int) given, row->long_name,
+          i += write_multiple_into_file (outfile, (int) given, row->long_name,
                                         *(char ***) (void *) (base + row->orig), row->values);
           break;
 )", indent);
