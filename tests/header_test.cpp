@@ -69,8 +69,8 @@ std::string header_for(const settings &how = settings()) {
       "h", "c", false, false, false, false, false, false, how.strict_hidden,
       how.conf_parser, how.string_parser, how.gen_version, false, false,
       "argloom ", "", "", "", "");
-  std::ostringstream text;
-  generator.generate_header(text, 0);
+  std::ostringstream text, source;
+  EXPECT_EQ(0, generator.generate(text, source));
   return text.str();
 }
 

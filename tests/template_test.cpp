@@ -62,7 +62,7 @@ TEST(WriteFixed, IndentsAfterEveryLineBreakIncludingTheLast) {
 
 // Records where each callback runs by writing its name and the indentation
 // it was given.
-class recording_header : public header_gen_class {
+class recording_header : public header_parts {
  public:
   void generate_enum_types(std::ostream &s, unsigned int i) override { mark(s, "ENUMS", i); }
   void generate_group_counters(std::ostream &s, unsigned int i) override { mark(s, "GROUPS", i); }
@@ -77,15 +77,16 @@ class recording_header : public header_gen_class {
   }
 };
 
-std::string header_text(recording_header &header) {
+std::string header_text(recording_header &parts) {
+  header_gen_class header;
   header.args_info = "my_args_info";
   header.parser_name = "cmdline_parser";
   std::ostringstream out;
-  header.generate_header(out, 0);
+  header.generate_header(out, 0, parts);
   return out.str();
 }
 
-TEST(HeaderCallbacks, EmptyFieldsRunEachCallbackInPlace) {
+TEST(HeaderCallbacks, EachPartRunsOnceInPlace) {
   recording_header header;
   const std::string text = header_text(header);
   const std::string struct_body =
@@ -98,15 +99,6 @@ TEST(HeaderCallbacks, EmptyFieldsRunEachCallbackInPlace) {
       << text;
   for (const char *mark : {"<ENUMS", "<GROUPS", "<MODES", "<ARGS", "<GIVEN", "<VALUES"})
     EXPECT_EQ(text.find(mark), text.rfind(mark)) << mark << " runs once";
-}
-
-TEST(HeaderCallbacks, FilledFieldReplacesTheCallbackWithIndentedText) {
-  recording_header header;
-  header.option_given = "int a;\nint b;\n";
-  const std::string text = header_text(header);
-  EXPECT_EQ(std::string::npos, text.find("<GIVEN")) << text;
-  EXPECT_NE(std::string::npos, text.find("  int a;\n  int b;\n\n<GROUPS 2>"))
-      << text;
 }
 
 TEST(ExitFailure, EpilogueFreesAndExitsUnlessErrorsAreLeftToTheCaller) {

@@ -141,46 +141,46 @@ CmdlineParserCreator::CmdlineParserCreator(
   set_names(parser_function_name, args_info_name, header_ext,
             gen_version ? generator_version_text : "", string_parser);
 
-  generate_config_parser = conf_parser;
-  header_file_name = strip_path(filename);
-  ifndefname = canonize_names(to_upper(strip_path(filename)));
-  package_var_val = quoted_or_macro(argloom_package, "PACKAGE");
-  version_var_val = quoted_or_macro(argloom_version, "VERSION");
+  header_template.generate_config_parser = conf_parser;
+  header_template.header_file_name = strip_path(filename);
+  header_template.ifndefname = canonize_names(to_upper(strip_path(filename)));
+  header_template.package_var_val = quoted_or_macro(argloom_package, "PACKAGE");
+  header_template.version_var_val = quoted_or_macro(argloom_version, "VERSION");
 
-  c_source_gen_class::conf_parser = conf_parser;
+  source_template.conf_parser = conf_parser;
   // Known before the option loop is written, whose configuration-file checks
   // come before the dispatch.
-  handle_question_mark =
+  source_template.handle_question_mark =
       std::none_of(argloom_options.begin(), argloom_options.end(),
                    [](const auto &option) { return option->short_name == '?'; });
-  if (conf_parser) c_source_gen_class::one_char_long_names = one_char_long_names_literal();
-  c_source_gen_class::include_getopt = include_getopt;
-  source_name = filename;
-  command_line = c_comment_text(comment);
-  cmd_list = conf_parser || string_parser;
-  handle_unamed = unamed_options != nullptr;
+  if (conf_parser) source_template.one_char_long_names = one_char_long_names_literal();
+  source_template.include_getopt = include_getopt;
+  source_template.source_name = filename;
+  source_template.command_line = c_comment_text(comment);
+  source_template.cmd_list = conf_parser || string_parser;
+  source_template.handle_unamed = unamed_options != nullptr;
   // A description's own usage text is printed as written, so the package
   // macro goes in front of the computed usage line only.
-  no_package = !argloom_package && !argloom_usage;
+  source_template.no_package = !argloom_package && !argloom_usage;
   // update_arg is left out when nothing would call it, which covers a
   // description without options whose help and version are handled.
-  c_source_gen_class::no_options =
+  source_template.no_options =
       (no_options && !no_handle_help && !no_handle_version) ||
       !update_arg_is_called();
-  help_or_version_handled = prints_help_or_version();
-  helpful_errors = !helpful_errors_status.empty();
-  if (helpful_errors) set_helpful_error_fields();
+  source_template.help_or_version_handled = prints_help_or_version();
+  source_template.helpful_errors = !helpful_errors_status.empty();
+  if (source_template.helpful_errors) set_helpful_error_fields();
   set_model_switches();
 
   // Strings are copied by update_arg, for unnamed inputs and for the words
   // of the two extra parsers; without them the duplicator would be unused.
   gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
-               !c_source_gen_class::no_options;
-  do_strdup = gen_strdup;
+               !source_template.no_options;
+  source_template.do_strdup = gen_strdup;
 
-  purpose = generate_purpose();
-  description = generate_description();
-  versiontext = generate_versiontext();
+  source_template.purpose = generate_purpose();
+  source_template.description = generate_description();
+  source_template.versiontext = generate_versiontext();
 
   set_has_arg_types();
 }
@@ -194,64 +194,64 @@ void CmdlineParserCreator::set_names(const std::string &function,
   args_info_name = struct_name;
   const shared_names names{struct_name, function, to_upper(function), header_ext,
                            generator_version, string_parser};
-  names.fill(static_cast<header_gen_class &>(*this));
-  names.fill(static_cast<c_source_gen_class &>(*this));
-  final_exit = render_final_exit(function, !no_handle_error, usage_error_status);
+  names.fill(header_template);
+  names.fill(source_template);
+  source_template.final_exit = render_final_exit(function, !no_handle_error, usage_error_status);
 }
 
 void CmdlineParserCreator::set_names(const std::string &function,
                                      const std::string &struct_name) {
-  set_names(function, struct_name, c_source_gen_class::header_file_ext,
-            c_source_gen_class::generator_version, c_source_gen_class::generate_string_parser);
+  set_names(function, struct_name, source_template.header_file_ext,
+            source_template.generator_version, source_template.generate_string_parser);
 }
 
 void CmdlineParserCreator::set_model_switches() {
-  check_possible_values = has_values();
-  check_required_options =
+  source_template.check_possible_values = has_values();
+  source_template.check_required_options =
       has_required() || has_dependencies() || has_multiple_options();
-  c_source_gen_class::has_details = has_options_with_details(strict_hidden);
-  c_source_gen_class::has_hidden = !strict_hidden && has_hidden_options();
-  header_gen_class::has_details = c_source_gen_class::has_details;
-  header_gen_class::has_hidden = c_source_gen_class::has_hidden;
-  has_modes = has_options_with_mode();
-  has_groups = !argloom_groups.empty();
-  has_typed_options = has_options_with_type();
-  multiple_options = has_multiple_options();
-  single_options = has_single_options();
-  multiple_options_all_string = has_multiple_options_all_string();
-  multiple_options_string = has_multiple_options_string();
-  multiple_options_with_default = has_multiple_options_with_default();
-  multiple_token_functions = has_multiple_options_with_type();
-  owns_arrays = multiple_token_functions;
+  source_template.has_details = has_options_with_details(strict_hidden);
+  source_template.has_hidden = !strict_hidden && has_hidden_options();
+  header_template.has_details = source_template.has_details;
+  header_template.has_hidden = source_template.has_hidden;
+  source_template.has_modes = has_options_with_mode();
+  source_template.has_groups = !argloom_groups.empty();
+  source_template.has_typed_options = has_options_with_type();
+  source_template.multiple_options = has_multiple_options();
+  source_template.single_options = has_single_options();
+  source_template.multiple_options_all_string = has_multiple_options_all_string();
+  source_template.multiple_options_string = has_multiple_options_string();
+  source_template.multiple_options_with_default = has_multiple_options_with_default();
+  source_template.multiple_token_functions = has_multiple_options_with_type();
+  source_template.owns_arrays = source_template.multiple_token_functions;
   for (const auto &option : argloom_options)
-    if (option->multiple && !arg_type_has_value(option->arg_type)) multiple_without_values = true;
-  owns_texts = has_single_options_with_type();
-  c_source_gen_class::has_environment = has_environment_options();
-  header_gen_class::has_environment = c_source_gen_class::has_environment;
-  has_environment_switches = ::has_environment_switches();
-  handle_question_mark = true;
+    if (option->multiple && !arg_type_has_value(option->arg_type)) source_template.multiple_without_values = true;
+  source_template.owns_texts = has_single_options_with_type();
+  source_template.has_environment = has_environment_options();
+  header_template.has_environment = source_template.has_environment;
+  source_template.has_environment_switches = ::has_environment_switches();
+  source_template.handle_question_mark = true;
   for (const auto &option : argloom_options) {
-    if (option->short_name == '?') handle_question_mark = false;
+    if (option->short_name == '?') source_template.handle_question_mark = false;
     if (handled_by_parser(*option)) continue;
-    uses_rows = true;
-    if (option->multiple && option->arg_type != ARG_NO) multiple_options_with_values = true;
-    if (special_kind(*option) != special_option::none) ends_parse_rows = true;
+    source_template.uses_rows = true;
+    if (option->multiple && option->arg_type != ARG_NO) source_template.multiple_options_with_values = true;
+    if (special_kind(*option) != special_option::none) source_template.ends_parse_rows = true;
   }
 }
 
 void CmdlineParserCreator::set_helpful_error_fields() {
   for (const auto &option : argloom_options) {
     const std::string name = option->long_name.value_or("");
-    if (name == "help") has_help_option = true;
-    if (!option->hidden) visible_long_options += c_string_literal(name) + ",\n";
+    if (name == "help") source_template.has_help_option = true;
+    if (!option->hidden) source_template.visible_long_options += c_string_literal(name) + ",\n";
   }
 }
 
 void CmdlineParserCreator::set_has_arg_types() {
   bool *const switches[ARG_TYPE_COUNT] = {
-      nullptr,          &has_arg_flag,  &has_arg_string,     &has_arg_int,
-      &has_arg_short,   &has_arg_long,  &has_arg_float,      &has_arg_double,
-      &has_arg_longdouble, &has_arg_longlong, &has_arg_enum};
+      nullptr,          &source_template.has_arg_flag,  &source_template.has_arg_string,     &source_template.has_arg_int,
+      &source_template.has_arg_short,   &source_template.has_arg_long,  &source_template.has_arg_float,      &source_template.has_arg_double,
+      &source_template.has_arg_longdouble, &source_template.has_arg_longlong, &source_template.has_arg_enum};
   for (bool *type_switch : switches)
     if (type_switch) *type_switch = false;
   for (const auto &option : argloom_options) {
@@ -329,7 +329,7 @@ int CmdlineParserCreator::generate() {
 
 int CmdlineParserCreator::generate(std::ostream &header, std::ostream &source) {
   if (!ready_to_generate()) return 1;
-  generate_header(header, 0);
+  header_template.generate_header(header, 0, *this);
   write_source(source);
   return 0;
 }
@@ -358,7 +358,7 @@ std::string CmdlineParserCreator::source_path() const {
 int CmdlineParserCreator::generate_header_file() {
   const std::string path = header_path();
   auto stream = open_fstream(path);
-  generate_header(*stream, 0);
+  header_template.generate_header(*stream, 0, *this);
   return close_fstream(*stream, path) ? 0 : 1;
 }
 
@@ -370,15 +370,15 @@ int CmdlineParserCreator::generate_source() {
 }
 
 void CmdlineParserCreator::write_source(std::ostream &stream) {
-  usage_string = generate_usage_string();
+  source_template.usage_string = generate_usage_string();
   // Only the long usage line is long enough to depend on the name.
-  if (no_package && long_help) {
-    usage_by_package_size = usage_by_package_length();
-    if (usage_by_package_size.size() == 1) {
-      usage_string = usage_by_package_size.front().second;
-      usage_by_package_size.clear();
+  if (source_template.no_package && long_help) {
+    source_template.usage_by_package_size = usage_by_package_length();
+    if (source_template.usage_by_package_size.size() == 1) {
+      source_template.usage_string = source_template.usage_by_package_size.front().second;
+      source_template.usage_by_package_size.clear();
     }
   }
-  getopt_string = generate_getopt_string();
-  generate_c_source(stream, 0);
+  source_template.getopt_string = generate_getopt_string();
+  source_template.generate_c_source(stream, 0, *this);
 }

@@ -16,7 +16,9 @@
 #include "skels/header.h"
 #include "skels/multiple_rows.h"
 
-class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
+// The generator fills the two top-level templates and writes, as their parts,
+// what depends on the individual options.
+class CmdlineParserCreator : private header_parts, private c_source_parts {
  public:
   CmdlineParserCreator(const char *function_name, const char *struct_name,
                        const char *unamed_options, const char *filename,
@@ -97,6 +99,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_save_rows(std::ostream &stream, unsigned int indent) override;         // gm_save
 
  private:
+  header_gen_class header_template;
+  c_source_gen_class source_template;
+
   multiple_rows_gen_class multiple_rows_table();  // gm_multiple
   std::string parser_function_name;  // {func}
   std::string filename;              // --file-name as given

@@ -58,7 +58,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
                                                 unsigned int indent) {
   mode_rows_gen_class table;
   table.args_info = args_info_name;
-  table.quoted = c_source_gen_class::helpful_errors;
+  table.quoted = source_template.helpful_errors;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   for (const auto &[mode, options] : getModeOptMap())
     for (const argloom_option *option : options) {
@@ -138,7 +138,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
     reset.name = canonize_name(name);
     reset.number = group_number(name);
     reset.generate_reset_group(stream, indent);
-    write_fixed(stream, "\n", indent);
+    gen_class::write_fixed(stream, "\n", indent);
   }
 }
 

@@ -70,9 +70,9 @@ void CmdlineParserCreator::generate_environment_options(std::ostream &stream, un
   const exclusions excluded = find_exclusions();
   for (const auto &[flag, initialiser] : excluded.flags) {
     const std::string line = "int " + flag + " = " + initialiser + ";\n";
-    c_source_gen_class::write_fixed(stream, line.c_str(), indent);
+    gen_class::write_fixed(stream, line.c_str(), indent);
   }
-  if (!excluded.flags.empty()) c_source_gen_class::write_fixed(stream, "\n", indent);
+  if (!excluded.flags.empty()) gen_class::write_fixed(stream, "\n", indent);
 
   bool first = true;
   for (const auto &option : argloom_options) {
@@ -84,7 +84,7 @@ void CmdlineParserCreator::generate_environment_options(std::ostream &stream, un
     store.row = std::to_string(option_row(*option));
     store.value = "value";
     store.error_text = error_text;
-    store.multiple = c_source_gen_class::multiple_options;
+    store.multiple = source_template.multiple_options;
     std::ostringstream store_text;
     store_text << "  ";
     store.generate_store_call(store_text, 2);
@@ -101,7 +101,7 @@ void CmdlineParserCreator::generate_environment_options(std::ostream &stream, un
     fallback.short_option = short_option_text(*option);
     fallback.store = statements;
     fallback.variable = variable;
-    if (!first) c_source_gen_class::write_fixed(stream, "\n\n", indent);
+    if (!first) gen_class::write_fixed(stream, "\n\n", indent);
     fallback.generate_environment_option(stream, indent);
     first = false;
   }

@@ -62,14 +62,14 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream,
     given.generate_given_field(stream, indent);
     // The next option's line starts indented, the block's last line does not.
     const bool last = option + 1 == argloom_options.end();
-    write_fixed(stream, "\n", last ? 0 : indent);
+    gen_class::write_fixed(stream, "\n", last ? 0 : indent);
   }
   if (unamed_options) {
     // An empty line, then the two fields at the struct's indentation.
-    write_fixed(stream, "\n", indent);
-    write_fixed(stream, R"(char **inputs ; /**< @brief unamed options (options without names) */
+    gen_class::write_fixed(stream, "\n", indent);
+    gen_class::write_fixed(stream, R"(char **inputs ; /**< @brief unamed options (options without names) */
 unsigned inputs_num ; /**< @brief unamed options number */)", indent);
-    write_fixed(stream, "\n", 0);
+    gen_class::write_fixed(stream, "\n", 0);
   }
 }
 
@@ -82,9 +82,9 @@ void CmdlineParserCreator::write_counters(std::ostream &stream,
     group_counter_gen_class counter;
     counter.group_name = canonize_name(entry.first);
     counter.name = kind;
-    write_indent(stream, indent);
+    gen_class::write_indent(stream, indent);
     counter.generate_group_counter(stream, indent);
-    write_fixed(stream, "\n", 0);
+    gen_class::write_fixed(stream, "\n", 0);
   }
 }
 
@@ -117,8 +117,8 @@ std::string enum_value_list(const argloom_option &option) {
 
 void CmdlineParserCreator::generate_enum_types(std::ostream &stream,
                                                unsigned int indent) {
-  if (!has_arg_enum) return;
-  write_fixed(stream, "\n", indent);
+  if (!source_template.has_arg_enum) return;
+  gen_class::write_fixed(stream, "\n", indent);
   for (const auto &option : argloom_options) {
     if (option->arg_type != ARG_ENUM) continue;
     if (!option->values || option->values->empty())
@@ -135,14 +135,14 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream,
   bool any = false;
   for (const auto &option : argloom_options) {
     if (!option->values || option->values->empty()) continue;
-    write_fixed(stream, "extern const char *", indent);
-    generate_string(parser_function_name, stream, indent);
-    write_fixed(stream, "_", indent);
-    generate_string(option->var_name.value_or(""), stream, indent);
-    write_fixed(stream, "_values[];  /**< @brief Possible values for ", indent);
-    generate_string(c_comment_text(option->long_name.value_or("")), stream, indent);
-    write_fixed(stream, ". */\n", indent);
+    gen_class::write_fixed(stream, "extern const char *", indent);
+    gen_class::generate_string(parser_function_name, stream, indent);
+    gen_class::write_fixed(stream, "_", indent);
+    gen_class::generate_string(option->var_name.value_or(""), stream, indent);
+    gen_class::write_fixed(stream, "_values[];  /**< @brief Possible values for ", indent);
+    gen_class::generate_string(c_comment_text(option->long_name.value_or("")), stream, indent);
+    gen_class::write_fixed(stream, ". */\n", indent);
     any = true;
   }
-  if (any) write_fixed(stream, "\n", indent);
+  if (any) gen_class::write_fixed(stream, "\n", indent);
 }

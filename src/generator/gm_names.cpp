@@ -160,7 +160,7 @@ CmdlineParserCreator::generated_names CmdlineParserCreator::probe_names() const 
   CmdlineParserCreator probe(*this);
   probe.set_names(func_stand_in, struct_stand_in);
   std::ostringstream text;
-  probe.generate_header(text, 0);
+  probe.header_template.generate_header(text, 0, probe);
   probe.write_source(text);
 
   generated_names names;
@@ -270,13 +270,13 @@ int CmdlineParserCreator::report_tool_name_problems() const {
   if (!fits_include(filename))
     return report("the file name " + quoted(filename) + holds_unfit);
   for (const auto &[kind, extension] :
-       {std::pair<const char *, const std::string &>{"header", c_source_gen_class::header_file_ext},
+       {std::pair<const char *, const std::string &>{"header", source_template.header_file_ext},
         {"source", source_ext}}) {
     if (!fits_include(extension))
       return report(std::string("the ") + kind + " extension " + quoted(extension) +
                     holds_unfit);
   }
-  const std::string guard = ifndefname + "_H";
+  const std::string guard = header_template.ifndefname + "_H";
   if (!is_identifier(guard))
     return report("the file name " + quoted(filename) + " gives the include guard " + guard +
                   ", which is not a C identifier");

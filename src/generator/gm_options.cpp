@@ -120,7 +120,7 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
     const std::string line = "{ \"" + c_string_text(option->long_name.value_or("")) +
                              "\",\t" + has_arg + ", NULL, " +
                              option_value(*option, position++) + " },\n";
-    c_source_gen_class::write_fixed(stream, line.c_str(), indent);
+    gen_class::write_fixed(stream, line.c_str(), indent);
   }
 }
 
@@ -134,10 +134,10 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream,
                              value_list(*option->values) +
                              ", 0}; /*< Possible values for " +
                              c_comment_text(option->long_name.value_or("")) + ". */\n";
-    c_source_gen_class::write_fixed(stream, line.c_str(), indent);
+    gen_class::write_fixed(stream, line.c_str(), indent);
     written = true;
   }
-  if (written) c_source_gen_class::write_fixed(stream, "\n", indent);
+  if (written) gen_class::write_fixed(stream, "\n", indent);
 }
 
 void CmdlineParserCreator::write_help_or_version_option(
@@ -157,7 +157,7 @@ void CmdlineParserCreator::write_help_or_version_option(
     handler.case_label = label;
     handler.generate_handle_help(stream, indent);
   }
-  c_source_gen_class::write_fixed(stream, "\n\n", indent);
+  gen_class::write_fixed(stream, "\n\n", indent);
 }
 
 unsigned int CmdlineParserCreator::option_row(const argloom_option &option) {
@@ -208,7 +208,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
       rows.set("list", std::to_string(multiple_row++));
     }
     if (ordinary && special_kind(o) != special_option::none) {
-      ends_parse_rows = true;
+      source_template.ends_parse_rows = true;
       rows.set("ends_parse", "1");
     }
     if (o.group) {

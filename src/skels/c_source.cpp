@@ -8,8 +8,9 @@
 // The indentation rule puts blanks on the empty lines of indented text, and
 // some fragments end their lines with a blank; the file has none at a line's
 // end.
-void c_source_gen_class::generate_c_source(std::ostream &stream,
-                                           unsigned int indent) {
+void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned int indent,
+                                           c_source_parts &writer) {
+  parts = &writer;
   std::ostringstream text;
   write_sections(text, indent);
   const std::string source = text.str();
@@ -36,8 +37,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   write_static_prototypes(stream, indent);
   write_required_prototype(stream, indent);
   if (cmd_list) write_cmd_list(stream, indent);
-  field_or_callback(option_values, &c_source_gen_class::generate_option_values,
-                    stream, indent);
+  parts->generate_option_values(stream, indent);
   if (do_strdup) write_strdup_prototype(stream, indent);
   write_clear_and_init(stream, indent);
   write_print_functions(stream, indent);
@@ -55,8 +55,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   write_entry_points(stream, indent);
   write_required_functions(stream, indent);
   if (include_getopt)
-    field_or_callback(custom_getopt, &c_source_gen_class::generate_custom_getopt,
-                      stream, indent);
+    parts->generate_custom_getopt(stream, indent);
   write_package_name(stream, indent);
   if (helpful_errors || !no_options || has_environment) write_option_name_printer(stream, indent);
   if (helpful_errors) write_diagnostics(stream, indent);
@@ -67,8 +66,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   if (has_environment) write_environment_functions(stream, indent);
   if (conf_parser) write_config_word_messages(stream, indent);
   if (uses_rows)
-    field_or_callback(option_rows, &c_source_gen_class::generate_option_rows, stream,
-                      indent);
+    parts->generate_option_rows(stream, indent);
   write_internal_parser(stream, indent);
   if (conf_parser) write_config_parser(stream, indent);
   if (generate_string_parser) write_string_parser(stream, indent);
@@ -808,9 +806,7 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
   write_fixed(stream, R"(
       static struct option long_options[] = {
         )", indent);
-  field_or_callback(long_option_struct,
-                    &c_source_gen_class::generate_long_option_struct, stream,
-                    indent + 8);
+  parts->generate_long_option_struct(stream, indent + 8);
   write_fixed(stream, "{ 0,  0, 0, 0 }\n      };\n\n", indent);
   if (conf_parser) write_config_word_place(stream, indent);
   if (!handle_question_mark)
@@ -842,8 +838,7 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
       switch (c)
         {
         )", indent);
-  field_or_callback(handle_option, &c_source_gen_class::generate_handle_option,
-                    stream, indent + 8);
+  parts->generate_handle_option(stream, indent + 8);
   if (handle_question_mark && helpful_errors) {
     write_fixed(stream, R"(case '?':	/* Invalid option.  */
   if (params->print_errors)

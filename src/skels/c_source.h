@@ -10,35 +10,49 @@
 
 #include "gen_class.h"
 
+// What the c_source template writes through its generator: the parts that
+// depend on the individual options.
+class c_source_parts {
+ public:
+  virtual ~c_source_parts() = default;
+
+  virtual void generate_check_modes(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_runtime_defaults(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_custom_getopt(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_environment_options(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_free(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_full_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_given_init(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_handle_group(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_handle_option(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_required_checks(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_save_rows(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_initial_values(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_multiple_table(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_multiple_rows(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;
+};
+
 class c_source_gen_class : public gen_class {
  public:
-  virtual ~c_source_gen_class() = default;
-
   std::string args_info;
-  std::string check_modes;  // callback: the table of the modes and check_modes
   bool check_possible_values = false;
   bool check_required_options = false;
-  std::string runtime_defaults;  // callback
   bool cmd_list = false;
   std::string command_line;
   bool conf_parser = false;
-  std::string custom_getopt;  // callback
   std::string description;
-  std::string detailed_help_option_print;  // callback
-  std::string environment_options;         // callback
   bool do_strdup = false;
   std::string final_exit;
-  std::string free;                    // callback
-  std::string full_help_option_print;  // callback
   bool generate_string_parser = false;
   std::string generator_version;
   std::string getopt_string;
-  std::string given_init;             // callback
-  std::string handle_group;           // callback: the table of the groups and their check
-  std::string handle_option;          // callback
   bool handle_question_mark = false;
-  std::string required_checks;  // callback
-  std::string save_rows;        // callback
   bool handle_unamed = false;
   bool has_arg_double = false;
   bool has_arg_enum = false;
@@ -66,16 +80,10 @@ class c_source_gen_class : public gen_class {
   bool helpful_errors = false;
   bool has_help_option = false;
   std::string header_file_ext;
-  std::string help_option_print;  // callback
   bool include_getopt = false;
-  std::string initial_values;       // callback
-  std::string multiple_table;       // callback
-  std::string long_option_struct;   // callback
-  std::string option_rows;          // callback
   bool uses_rows = false;            // some option is stored through its row
   bool ends_parse_rows = false;      // a stored option ends the parse
   bool multiple_options_with_values = false;  // temporary slots exist
-  std::string multiple_rows;        // callback
   bool multiple_options = false;
   bool multiple_options_all_string = false;
   bool multiple_options_string = false;
@@ -86,11 +94,9 @@ class c_source_gen_class : public gen_class {
   bool single_options = false;  // some option is not multiple
   // The one-character long names, as the text of a C string literal.
   std::string one_char_long_names;
-  std::string option_values;  // callback
   std::string package_var_name;
   std::string parser_name;
   std::string purpose;
-  std::string reset_groups;  // callback
   std::string source_name;
   std::string usage_string;
   // Without a package name the usage line wraps where the name's length,
@@ -104,33 +110,15 @@ class c_source_gen_class : public gen_class {
   std::string visible_long_options;
   std::string versiontext;
 
-  virtual void generate_check_modes(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_runtime_defaults(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_custom_getopt(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_environment_options(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_free(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_full_help_option_print(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_given_init(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_handle_group(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_handle_option(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_required_checks(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_save_rows(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_initial_values(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_multiple_table(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_multiple_rows(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;
 
-  void generate_c_source(std::ostream &stream, unsigned int indent);
+  // The option-dependent parts are written by `parts`.
+  void generate_c_source(std::ostream &stream, unsigned int indent, c_source_parts &parts);
 
  private:
+  c_source_parts *parts = nullptr;  // set while a file is written
   void write_sections(std::ostream &stream, unsigned int indent);
   // A callback slot, for the sections that pass one on.
-  using callback = void (c_source_gen_class::*)(std::ostream &, unsigned int);
+  using callback = void (c_source_parts::*)(std::ostream &, unsigned int);
 
   // c_source.cpp: file frame, entry points, update_arg, the parse function.
   void write_prologue(std::ostream &stream, unsigned int indent);
@@ -188,8 +176,7 @@ class c_source_gen_class : public gen_class {
   void write_help_arrays(std::ostream &stream, unsigned int indent);
   void write_print_functions(std::ostream &stream, unsigned int indent);
   void write_literal_help_array(std::ostream &stream, unsigned int indent,
-                                const char *suffix, callback fill,
-                                const std::string &field);
+                                const char *suffix, callback fill);
   void write_print_version(std::ostream &stream, unsigned int indent);
   void write_print_help_common(std::ostream &stream, unsigned int indent);
   void write_print_help_function(std::ostream &stream, unsigned int indent,

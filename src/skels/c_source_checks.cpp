@@ -17,8 +17,7 @@ void c_source_gen_class::write_required_prototype(std::ostream &stream,
 
 void c_source_gen_class::write_reset_groups(std::ostream &stream,
                                             unsigned int indent) {
-  field_or_callback(reset_groups, &c_source_gen_class::generate_reset_groups,
-                    stream, indent);
+  parts->generate_reset_groups(stream, indent);
 }
 
 void c_source_gen_class::write_required_functions(std::ostream &stream,
@@ -53,15 +52,14 @@ void c_source_gen_class::write_required_functions(std::ostream &stream,
 }
 
 )", indent);
-  field_or_callback(required_checks, &c_source_gen_class::generate_required_checks,
-                    stream, indent);
+  parts->generate_required_checks(stream, indent);
 }
 
 // The tables of the groups and of the modes, with the functions that check
 // them after the option loop; the callbacks write nothing without groups.
 void c_source_gen_class::write_group_and_mode_checks(std::ostream &stream,
                                                      unsigned int indent) {
-  field_or_callback(handle_group, &c_source_gen_class::generate_handle_group, stream, indent);
+  parts->generate_handle_group(stream, indent);
   if (has_modes)
-    field_or_callback(check_modes, &c_source_gen_class::generate_check_modes, stream, indent);
+    parts->generate_check_modes(stream, indent);
 }

@@ -94,7 +94,6 @@ void c_source_gen_class::write_environment_fallback(std::ostream &stream, unsign
 
       )",
               indent);
-  field_or_callback(environment_options, &c_source_gen_class::generate_environment_options, stream,
-                    indent + 6);
+  parts->generate_environment_options(stream, indent + 6);
   write_fixed(stream, "\n    }\n\n", indent);
 }

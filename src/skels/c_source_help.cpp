@@ -73,14 +73,13 @@ const char *const detailed_help_suffix = "_detailed_help";
 void c_source_gen_class::write_literal_help_array(std::ostream &stream,
                                                   unsigned int indent,
                                                   const char *suffix,
-                                                  callback fill,
-                                                  const std::string &field) {
+                                                  callback fill) {
   write_fixed(stream, "const char *", indent);
   generate_string(args_info, stream, indent);
   generate_string(suffix, stream, indent);
   write_fixed(stream, R"([] = {
 )", indent);
-  field_or_callback(field, fill, stream, indent + 2);
+  (parts->*fill)(stream, indent + 2);
   write_fixed(stream, R"(    0
 };
 
@@ -92,25 +91,20 @@ void c_source_gen_class::write_help_arrays(std::ostream &stream,
   if (has_details)
     write_literal_help_array(
         stream, indent, detailed_help_suffix,
-        &c_source_gen_class::generate_detailed_help_option_print,
-        detailed_help_option_print);
+        &c_source_parts::generate_detailed_help_option_print);
   else if (has_hidden)
     write_literal_help_array(
         stream, indent, full_help_suffix,
-        &c_source_gen_class::generate_full_help_option_print,
-        full_help_option_print);
+        &c_source_parts::generate_full_help_option_print);
   else
     write_literal_help_array(stream, indent, help_suffix,
-                             &c_source_gen_class::generate_help_option_print,
-                             help_option_print);
+                             &c_source_parts::generate_help_option_print);
   // The callbacks write the tables, functions and arrays of the derived
   // arrays.
   if (has_details && has_hidden)
-    field_or_callback(full_help_option_print,
-                      &c_source_gen_class::generate_full_help_option_print, stream, indent);
+    parts->generate_full_help_option_print(stream, indent);
   if (has_details || has_hidden)
-    field_or_callback(help_option_print, &c_source_gen_class::generate_help_option_print,
-                      stream, indent);
+    parts->generate_help_option_print(stream, indent);
 }
 
 void c_source_gen_class::write_print_functions(std::ostream &stream,

@@ -9,8 +9,7 @@ void clear_given (struct )", indent);
   write_fixed(stream, R"( *args_info)
 {
 )", indent);
-  field_or_callback(given_init, &c_source_gen_class::generate_given_init,
-                    stream, indent + 2);
+  parts->generate_given_init(stream, indent + 2);
   // Copying one constant struct is cheaper to run and far cheaper to
   // compile than a statement per field.
   write_fixed(stream, R"(}
@@ -21,8 +20,7 @@ static const struct )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( initial_args_info = {
 )", indent);
-  field_or_callback(initial_values, &c_source_gen_class::generate_initial_values,
-                    stream, indent + 2);
+  parts->generate_initial_values(stream, indent + 2);
   write_fixed(stream, R"(};
 
 )", indent);
@@ -39,8 +37,7 @@ void c_source_gen_class::write_init_function(std::ostream &stream,
 {
   *args_info = initial_args_info;
 )", indent);
-  field_or_callback(runtime_defaults, &c_source_gen_class::generate_runtime_defaults,
-                    stream, indent + 2);
+  parts->generate_runtime_defaults(stream, indent + 2);
   if (has_details && has_hidden)
     write_fixed(stream, R"(  init_full_help_array ();
 )", indent);
@@ -76,14 +73,13 @@ void c_source_gen_class::write_release(std::ostream &stream,
     write_fixed(stream, R"(/* The string values and original texts of the single options. */
 static const size_t owned_texts[] = {
 )", indent);
-    field_or_callback(free, &c_source_gen_class::generate_free, stream, indent + 2);
+    parts->generate_free(stream, indent + 2);
     write_fixed(stream, R"(};
 
 )", indent);
   }
   if (multiple_options)
-    field_or_callback(multiple_table, &c_source_gen_class::generate_multiple_table, stream,
-                      indent);
+    parts->generate_multiple_table(stream, indent);
   write_fixed(stream, R"(static void
 )", indent);
   generate_string(parser_name, stream, indent);

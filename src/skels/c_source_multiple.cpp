@@ -263,8 +263,7 @@ void c_source_gen_class::write_multiple_update_functions(std::ostream &stream,
     text.update_multiple_temp();
   }
   if (multiple_options)
-    field_or_callback(multiple_rows, &c_source_gen_class::generate_multiple_rows, stream,
-                      indent);
+    parts->generate_multiple_rows(stream, indent);
 }
 
 void multiple_text::update_multiple_temp() {

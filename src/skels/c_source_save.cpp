@@ -129,8 +129,7 @@ write_option (FILE *outfile, const char *opt, const char *arg, const char *value
 // flushes it. The same statements with no stream check every option first,
 // so that a save that cannot write them all writes nothing.
 void c_source_gen_class::write_dump(std::ostream &stream, unsigned int indent) {
-  field_or_callback(save_rows, &c_source_gen_class::generate_save_rows, stream,
-                    indent);
+  parts->generate_save_rows(stream, indent);
   write_fixed(stream, R"(/* Writes the options into the stream and flushes it; a save names its file
    in the message about a write error. */
 static int

@@ -19,23 +19,10 @@ class gen_class {
   static void write_body_lines(const std::string &lines, std::ostream &stream,
                                unsigned int indent);
 
- protected:
   // Writes a template's fixed text: after every line break it holds (the
   // last one included), `indent` blanks.
   static void write_fixed(std::ostream &stream, const char *text,
                           unsigned int indent);
-
-  // Writes a callback field: its text when it holds any, otherwise whatever
-  // the template's callback writes in its place.
-  template <typename Template>
-  void field_or_callback(const std::string &field,
-                         void (Template::*fill)(std::ostream &, unsigned int),
-                         std::ostream &stream, unsigned int indent) {
-    if (field.empty())
-      (static_cast<Template *>(this)->*fill)(stream, indent);
-    else
-      generate_string(field, stream, indent);
-  }
 
   // Writes the indentation string alone, for a line whose start the fixed
   // text before it did not indent.

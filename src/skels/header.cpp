@@ -1,11 +1,11 @@
 #include "header.h"
 
-void header_gen_class::generate_header(std::ostream &stream,
-                                       unsigned int indent) {
+void header_gen_class::generate_header(std::ostream &stream, unsigned int indent,
+                                       header_parts &writer) {
+  parts = &writer;
   write_opening(stream, indent);
   write_macros(stream, indent);
-  field_or_callback(enum_types, &header_gen_class::generate_enum_types, stream,
-                    indent);
+  parts->generate_enum_types(stream, indent);
   write_args_info_struct(stream, indent);
   write_params_struct(stream, indent);
   write_externs(stream, indent);
@@ -15,9 +15,7 @@ void header_gen_class::generate_header(std::ostream &stream,
   if (generate_config_parser) write_config_prototypes(stream, indent);
   if (generate_string_parser) write_string_prototypes(stream, indent);
   write_required_prototype(stream, indent);
-  field_or_callback(option_values_decl,
-                    &header_gen_class::generate_option_values_decl, stream,
-                    indent);
+  parts->generate_option_values_decl(stream, indent);
   write_closing(stream, indent);
 }
 
@@ -97,18 +95,14 @@ void header_gen_class::write_args_info_struct(std::ostream &stream,
 struct )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, "\n{\n  ", indent);
-  field_or_callback(option_arg, &header_gen_class::generate_option_arg, stream,
-                    indent + 2);
+  parts->generate_option_arg(stream, indent + 2);
   // The value block leaves the line indented; this ends it as a line of two
   // blanks and indents the first occurrence field.
   write_fixed(stream, "\n  ", indent);
-  field_or_callback(option_given, &header_gen_class::generate_option_given,
-                    stream, indent + 2);
+  parts->generate_option_given(stream, indent + 2);
   write_fixed(stream, "\n", indent);
-  field_or_callback(group_counters, &header_gen_class::generate_group_counters,
-                    stream, indent + 2);
-  field_or_callback(mode_counters, &header_gen_class::generate_mode_counters,
-                    stream, indent + 2);
+  parts->generate_group_counters(stream, indent + 2);
+  parts->generate_mode_counters(stream, indent + 2);
   write_fixed(stream, "} ;\n", indent);
 }
 
