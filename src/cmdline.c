@@ -13,7 +13,7 @@
 #endif
 
 /* the save follows symbolic links, which only POSIX declares */
-#if !defined(_WIN32) && !defined(_POSIX_C_SOURCE) && !defined(_XOPEN_SOURCE) && !defined(_GNU_SOURCE)
+#if !defined (_WIN32) && !defined (_POSIX_C_SOURCE) && !defined (_XOPEN_SOURCE) && !defined (_GNU_SOURCE)
 #define _POSIX_C_SOURCE 200809L
 #endif
 
@@ -695,7 +695,7 @@ dump_options (FILE *outfile, struct argloom_args_info *args_info, const char *fi
 }
 
 int
-cmdline_parser_dump(FILE *outfile, struct argloom_args_info *args_info)
+cmdline_parser_dump (FILE *outfile, struct argloom_args_info *args_info)
 {
   if (!outfile)
     {
@@ -727,7 +727,7 @@ create_save_file (const char *filename, char **temp)
 }
 
 int
-cmdline_parser_file_save(const char *filename, struct argloom_args_info *args_info)
+cmdline_parser_file_save (const char *filename, struct argloom_args_info *args_info)
 {
   FILE *outfile = 0;
   char *target, *temp = 0;

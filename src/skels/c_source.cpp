@@ -109,7 +109,7 @@ void c_source_gen_class::write_includes(std::ostream &stream,
 #endif
 
 /* the save follows symbolic links, which only POSIX declares */
-#if !defined(_WIN32) && !defined(_POSIX_C_SOURCE) && !defined(_XOPEN_SOURCE) && !defined(_GNU_SOURCE)
+#if !defined (_WIN32) && !defined (_POSIX_C_SOURCE) && !defined (_XOPEN_SOURCE) && !defined (_GNU_SOURCE)
 #define _POSIX_C_SOURCE 200809L
 #endif
 

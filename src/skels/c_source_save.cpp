@@ -157,7 +157,7 @@ dump_options (FILE *outfile, struct )", indent);
 int
 )", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_dump(FILE *outfile, struct ", indent);
+  write_fixed(stream, "_dump (FILE *outfile, struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
@@ -206,7 +206,7 @@ create_save_file (const char *filename, char **temp)
 int
 )", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, "_file_save(const char *filename, struct ", indent);
+  write_fixed(stream, "_file_save (const char *filename, struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
