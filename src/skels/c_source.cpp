@@ -809,8 +809,9 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
   parts->generate_long_option_struct(stream, indent + 8);
   write_fixed(stream, "{ 0,  0, 0, 0 }\n      };\n\n", indent);
   if (conf_parser) write_config_word_place(stream, indent);
+  // Not every C library clears optopt when it returns a good option.
   if (!handle_question_mark)
-    write_fixed(stream, "      scan_start = optind ? optind : 1;\n", indent);
+    write_fixed(stream, "      scan_start = optind ? optind : 1;\n      optopt = 0;\n", indent);
   if (include_getopt) {
     write_fixed(stream, R"(      custom_optarg = optarg;
       custom_optind = optind;
