@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -210,6 +213,129 @@ void check_program(const std::string &name, const std::string &loom,
   check_program(name, loom, argloom_args, driver, without_environment(cases), setup);
 }
 
+bool installed(const std::string &command) {
+  static std::map<std::string, bool> found;
+  auto known = found.find(command);
+  if (known != found.end()) return known->second;
+  return found[command] = run({"sh", "-c", "command -v " + command}).status == 0;
+}
+
+// One prefix for every wine run of the build tree, made by the first test
+// that needs it (tests run in parallel processes, hence the lock): making
+// one takes seconds, a run in a ready one a tenth of a second.
+static std::vector<std::string> wine_environment() {
+  const fs::path prefix = fs::path(WORK_DIR) / "wine";
+  const std::vector<std::string> environment = {"WINEPREFIX=" + prefix.string(),
+                                                "WINEDEBUG=-all"};
+  fs::create_directories(WORK_DIR);
+  const std::string lock = (fs::path(WORK_DIR) / "wine.lock").string();
+  int fd = open(lock.c_str(), O_CREAT | O_RDWR, 0644);
+  if (fd >= 0) flock(fd, LOCK_EX);
+  if (!fs::exists(prefix / "ready")) {
+    run({"wineboot", "-i"}, "", "", environment);
+    if (fs::exists(prefix / "system.reg")) write_file((prefix / "ready").string(), "");
+  }
+  if (fd >= 0) close(fd);
+  return environment;
+}
+
+// A build beyond glibc and gcc: another C library, another compiler, or
+// Windows (run under wine).
+struct portable_build {
+  std::string label;
+  build how;
+  bool windows = false;
+};
+
+// Those whose compiler is installed: musl and tcc for every table, and with
+// the embedded getopt_long (the only one Windows has) mingw-w64 under wine.
+// portability_test reports which are missing.
+static std::vector<portable_build> portable_builds(bool embedded_getopt,
+                                                   const program_setup &setup) {
+  std::vector<portable_build> builds;
+  auto add = [&](const std::string &label, const std::string &compiler, bool windows) {
+    if (!installed(compiler) || (windows && !installed("wine"))) return;
+    portable_build b;
+    b.label = label;
+    b.how.compiler = compiler;
+    b.how.extra_flags = setup.compile_flags;
+    b.windows = windows;
+    builds.push_back(b);
+  };
+  add("musl", "musl-gcc", false);
+  add("tcc", "tcc", false);
+  if (embedded_getopt) add("mingw-w64", "x86_64-w64-mingw32-gcc", true);
+  return builds;
+}
+
+// musl's getopt_long words its refusals otherwise than glibc's (values and
+// statuses are the same): every line that is one of them, in the words of
+// either, becomes one placeholder.
+std::string getopt_messages_hidden(const std::string &text) {
+  static const std::regex refusal(
+      "^([^ \n]*): (unrecognized option( '|: )|invalid option -- '|option requires an "
+      "argument( -- '|: )|option does not take an argument: |option is ambiguous: |option "
+      "'[^'\n]*' (requires an argument|doesn't allow an argument|is ambiguous))[^\n]*$",
+      std::regex::multiline);
+  return std::regex_replace(text, refusal, "$1: (getopt_long's refusal)");
+}
+
+// What a Windows program prints, as the same program prints it elsewhere:
+// line ends without carriage returns, and argv[0] as given, not the path of
+// the program that wine passes.
+static std::string from_windows(std::string text, const std::string &windows_path,
+                                const std::string &argv0) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+  for (std::size_t at; (at = text.find(windows_path)) != std::string::npos;)
+    text.replace(at, windows_path.size(), argv0);
+  return text;
+}
+
+static void check_portable_builds(const std::string &dir, const std::string &driver,
+                                  const std::vector<environment_case> &cases,
+                                  const program_setup &setup) {
+  const std::string source = read_file((fs::path(dir) / (setup.file_base + ".c")).string());
+  const bool embedded = source.find("custom_getopt_long (") != std::string::npos;
+  const bool own_messages = embedded || source.find("print_option_error") != std::string::npos;
+  for (const portable_build &b : portable_builds(embedded, setup)) {
+    const std::string binary = "prog-" + b.label + (b.windows ? ".exe" : "");
+    run_result built = build_program(dir, driver, binary, b.how, setup.file_base);
+    ASSERT_EQ(0, built.status) << b.label << " (" << b.how.compiler << " -std=" << b.how.standard
+                               << "):\n" << built.err;
+    const std::string path = (fs::path(dir) / binary).string();
+    std::vector<std::string> wine;
+    std::string windows_path = "Z:" + path;
+    for (char &c : windows_path)
+      if (c == '/') c = '\\';
+    if (b.windows) wine = wine_environment();
+    for (const environment_case &run_case : cases) {
+      const program_case &c = run_case.run;
+      run_result r;
+      std::vector<std::string> environment = run_case.environment;
+      const std::string cwd = setup.run_in_output_dir ? dir : "";
+      if (b.windows) {
+        environment.insert(environment.end(), wine.begin(), wine.end());
+        std::vector<std::string> argv{"wine", path};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        r = run(argv, "", cwd, environment);
+        r.out = from_windows(r.out, windows_path, "prog");
+        r.err = from_windows(r.err, windows_path, "prog");
+      } else {
+        r = run_program(path, "prog", c.args, "", cwd, environment);
+      }
+      std::string expected_err = c.err;
+      if (b.label == "musl" && !own_messages) {
+        expected_err = getopt_messages_hidden(expected_err);
+        r.err = getopt_messages_hidden(r.err);
+      }
+      EXPECT_TRUE(r.out == c.out && r.err == expected_err && r.status == c.status)
+          << b.label << " " << show_case({run_case.environment, {c.name, c.args, c.out,
+                                                                  expected_err, c.status}},
+                                         r);
+    }
+  }
+}
+
 void check_program(const std::string &name, const std::string &loom,
                    const std::vector<std::string> &argloom_args,
                    const std::string &driver, const std::vector<environment_case> &cases,
@@ -250,6 +376,7 @@ void check_program(const std::string &name, const std::string &loom,
           << how.compiler << " -std=" << how.standard << " " << show_case(run, r);
     }
   }
+  check_portable_builds(dir, driver, cases, setup);
 }
 
 void check_program_under_valgrind(const std::string &name, const std::string &loom,

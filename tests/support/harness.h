@@ -86,7 +86,10 @@ struct environment_case {
 // driver `driver` with gcc and clang as C99 and C11, and on request with g++
 // as C++11 (warnings are errors; with the sanitizers as sanitized_build
 // says), and checks every case against
-// every build. Paths are relative to the tests folder unless
+// every build; then, where their compilers are installed, builds with musl
+// and with tcc and, when the parser embeds getopt_long, a Windows build with
+// mingw-w64 run under wine, and checks the same cases (getopt_long's own
+// refusals may be worded otherwise with musl). Paths are relative to the tests folder unless
 // absolute. Reports failures through GoogleTest.
 struct program_setup {
   std::string file_base = "cmdline";  // base name of the generated files
@@ -128,6 +131,13 @@ void check_program_under_valgrind(const std::string &name, const std::string &lo
                                   const std::string &driver,
                                   const std::vector<environment_case> &cases,
                                   const program_setup &setup = program_setup());
+
+// Whether `command` is found on PATH.
+bool installed(const std::string &command);
+
+// `text` with each line that is a refusal of the C library's getopt_long, in
+// glibc's or musl's words, replaced by one placeholder.
+std::string getopt_messages_hidden(const std::string &text);
 
 // Resolves a path relative to the tests folder.
 std::string test_path(const std::string &path);
