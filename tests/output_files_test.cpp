@@ -89,6 +89,7 @@ struct failure_case {
   std::vector<std::string> args;
   std::string err;
   std::vector<std::string> files;
+  std::vector<std::pair<std::string, std::string>> links = {};  // link, its target
 };
 
 TEST(OutputFiles, FailuresWriteOnlyWhatCameBefore) {
@@ -102,9 +103,16 @@ TEST(OutputFiles, FailuresWriteOnlyWhatCameBefore) {
       {"missing source dir keeps the header", {},
        {"--src-output-dir", "missing"}, "Error creating missing/cmdline.c: No such file or directory\n",
        {"cmdline.h"}},
+      // Neither file exists yet; the second would overwrite the first.
+      {"source dir a link to the header dir, one extension", {"a"},
+       {"-H", "h", "-c", "h", "--header-output-dir", "a", "--src-output-dir", "b"},
+       "argloom: the header and the source would be the same file a/cmdline.h\n", {},
+       {{"b", "a"}}},
   };
   for (const auto &c : cases) {
     const std::string dir = harness::fresh_dir("failure");
+    for (const auto &sub : c.directories) fs::create_directories(dir + "/" + sub);
+    for (const auto &[link, target] : c.links) fs::create_directory_symlink(target, dir + "/" + link);
     std::vector<std::string> args{"--input", small_loom};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const auto result = harness::argloom(args, "", dir);

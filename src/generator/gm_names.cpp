@@ -142,6 +142,21 @@ bool fits_include(const std::string &name) {
   return true;
 }
 
+// The files need not exist yet: the folders are resolved through their
+// symbolic links and the names compared, so that two folders that are one
+// cannot hold both files; an existing file may be a link or another name of
+// the other.
+bool same_file(const std::filesystem::path &first, const std::filesystem::path &second) {
+  namespace fs = std::filesystem;
+  if (first == second) return true;
+  std::error_code error;
+  if (fs::equivalent(first, second, error)) return true;
+  const fs::path first_resolved = fs::weakly_canonical(first, error);
+  if (error) return false;
+  const fs::path second_resolved = fs::weakly_canonical(second, error);
+  return !error && first_resolved == second_resolved;
+}
+
 int report(const std::string &message) {
   std::fprintf(stderr, "argloom: %s\n", message.c_str());
   return 1;
@@ -283,8 +298,7 @@ int CmdlineParserCreator::report_tool_name_problems() const {
   namespace fs = std::filesystem;
   const fs::path header = fs::path(header_path()).lexically_normal();
   const fs::path source = fs::path(source_path()).lexically_normal();
-  std::error_code error;
-  if (header == source || fs::equivalent(header, source, error))
+  if (same_file(header, source))
     return report("the header and the source would be the same file " + header.string());
   return 0;
 }
