@@ -39,19 +39,26 @@ std::string run(unsigned choice, const std::string &description) {
     comment += word + ' ';
   }
   argv.push_back(nullptr);
-  if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &args_info) != 0)
+  argloom_args_info options;
+  if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &options) != 0) {
+    cmdline_parser_free(&options);
     return "tool options refused";
+  }
+  tool_settings settings;
+  take_tool_options(options, settings);
+  cmdline_parser_free(&options);
 
   scanner_reset(description);
-  if (int result = yyparse()) return "read: " + std::to_string(result);
-  bool no_options = false;
-  if (complete_model(no_options) != 0) return "completion failed";
+  if (int result = yyparse(automatic_options_of(settings))) return "read: " + std::to_string(result);
+  bool declares_options = false;
+  if (complete_model(settings, declares_options) != 0) return "completion failed";
   if (current_args) comment += *current_args;
-  std::unique_ptr<CmdlineParserCreator> generator = make_generator(no_options, comment);
+  settings.generation.command_line = comment;
+  auto generator = std::make_unique<CmdlineParserCreator>(settings.generation, declares_options);
   std::string texts = generator->generate_purpose() + '\n' + generator->generate_usage_string() +
                       '\n' + generator->generate_description() + '\n';
   for (const std::string &line : generator->generate_help_option_list(
-           args_info.show_full_help_given, args_info.show_detailed_help_given))
+           settings.show_full_help, settings.show_detailed_help))
     texts += line + '\n';
   std::ostringstream header, source;
   int result = generator->generate(header, source);

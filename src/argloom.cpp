@@ -16,6 +16,7 @@
 #include "model/registry.h"
 #include "reader/parser.h"
 #include "reset.h"
+#include "settings.h"
 
 namespace {
 
@@ -29,37 +30,46 @@ int standard_output_status() {
   return 0;
 }
 
+// Exits with the status after releasing the parsed options.
+[[noreturn]] void end_run(argloom_args_info &options, int status) {
+  cmdline_parser_free(&options);
+  std::exit(status);
+}
+
 // Steps that print the tool's own help or version end the run here.
-void parse_tool_command_line(int argc, char **argv) {
-  if (cmdline_parser(argc, argv, &args_info) != 0) {
+void parse_tool_command_line(int argc, char **argv, tool_settings &settings) {
+  argloom_args_info options;
+  if (cmdline_parser(argc, argv, &options) != 0) {
     std::fprintf(stderr, "Run argloom --help to see the list of options.\n");
-    std::exit(1);
+    end_run(options, 1);
   }
-  if (args_info.help_given) {
+  if (options.help_given) {
     cmdline_parser_print_help();
     print_reportbugs();
-    std::exit(standard_output_status());
+    end_run(options, standard_output_status());
   }
-  if (args_info.detailed_help_given) {
+  if (options.detailed_help_given) {
     cmdline_parser_print_detailed_help();
     print_reportbugs();
-    std::exit(standard_output_status());
+    end_run(options, standard_output_status());
   }
-  if (args_info.version_given) {
+  if (options.version_given) {
     cmdline_parser_print_version();
     print_copyright();
-    std::exit(standard_output_status());
+    end_run(options, standard_output_status());
   }
+  take_tool_options(options, settings);
+  cmdline_parser_free(&options);
 }
 
 }  // namespace
 
-void open_input() {
-  if (!args_info.input_given) return;
-  argloom_input_filename = args_info.input_arg;
+void open_input(const opt_string &input) {
+  if (!input) return;
+  argloom_input_filename = input;
   errno = 0;
-  if (!std::freopen(args_info.input_arg, "r", stdin)) {
-    std::fprintf(stderr, "Error opening input file: %s%s\n", args_info.input_arg,
+  if (!std::freopen(input->c_str(), "r", stdin)) {
+    std::fprintf(stderr, "Error opening input file: %s%s\n", input->c_str(),
                  system_reason(errno).c_str());
     std::exit(1);
   }
@@ -67,40 +77,30 @@ void open_input() {
 
 namespace {
 
-[[nodiscard]] int apply_args_statement() {
+// The args statement's options override those of the command line.
+[[nodiscard]] int apply_args_statement(tool_settings &settings) {
   if (!current_args) return 0;
-  if (cmdline_parser_string2(current_args->c_str(), &args_info, "argloom", 1, 0, 0) != 0) {
+  argloom_args_info options;
+  cmdline_parser_init(&options);
+  const int result = cmdline_parser_string2(current_args->c_str(), &options, "argloom", 1, 0, 0);
+  if (result == 0) take_tool_options(options, settings);
+  cmdline_parser_free(&options);
+  if (result != 0) {
     std::fprintf(stderr, "Error in the args specification of the input_file.\n");
     return 1;
   }
   return 0;
 }
 
-// A status of 0 would report a failed parse as success, and the system keeps
-// only the low 8 bits of a larger one.
-[[nodiscard]] int check_usage_error_status() {
-  if (!args_info.helpful_errors_given || !args_info.helpful_errors_orig) return 0;
-  if (args_info.helpful_errors_arg >= 1 && args_info.helpful_errors_arg <= 255) return 0;
-  std::fprintf(stderr, "argloom: the status of --helpful-errors must be from 1 to 255: %s\n",
-               args_info.helpful_errors_orig);
-  return 1;
-}
-
-// With helpful errors, the status of a failed parse as C text.
-std::string usage_error_status() {
-  if (!args_info.helpful_errors_given) return "";
-  if (!args_info.helpful_errors_orig) return "EXIT_FAILURE";
-  return std::to_string(args_info.helpful_errors_arg);
-}
-
 // Puts an automatic option (no argument, not required) at the front.
 [[nodiscard]] int add_automatic_option(const char *long_name, char short_name,
                                        const char *desc) {
+  option_parts parts;
+  parts.long_name = std::string(long_name);
+  parts.short_name = short_name;
+  parts.desc = std::string(desc);
   std::unique_ptr<argloom_option> option;
-  int code = argloom_create_option(option, std::string(long_name), short_name,
-                                   std::string(desc), ARG_NO, -1, 0, std::nullopt,
-                                   std::nullopt, std::nullopt, std::nullopt, nullptr,
-                                   false, false);
+  int code = argloom_create_option(option, std::move(parts));
   if (code != 0) {
     std::fprintf(stderr, "argloom: cannot add the automatic option --%s\n", long_name);
     return 1;
@@ -117,11 +117,11 @@ char automatic_short_name(const char *long_name, char short_name) {
   return found == 3 ? '-' : short_name;
 }
 
-[[nodiscard]] int add_automatic_options() {
-  const bool no_help = args_info.no_help_given;
-  const bool strict_hidden = args_info.strict_hidden_given;
+[[nodiscard]] int add_automatic_options(const generator_settings &settings) {
+  const bool no_help = settings.no_help;
+  const bool strict_hidden = settings.strict_hidden;
   char version_short = automatic_short_name("version", 'V');
-  if (version_short && !args_info.no_version_given &&
+  if (version_short && !settings.no_version &&
       add_automatic_option("version", version_short, "Print version and exit"))
     return 1;
   if (!no_help && !strict_hidden && has_hidden_options() &&
@@ -145,9 +145,9 @@ void attach_pending_text() {
   argloom_set_text(std::nullopt);
 }
 
-void apply_package_overrides() {
-  if (args_info.set_package_given) argloom_package = std::string(args_info.set_package_arg);
-  if (args_info.set_version_given) argloom_version = std::string(args_info.set_version_arg);
+void apply_package_overrides(const tool_settings &settings) {
+  if (settings.set_package) argloom_package = settings.set_package;
+  if (settings.set_version) argloom_version = settings.set_version;
 }
 
 // Every argument, the program name included, each followed by a blank, then
@@ -162,26 +162,7 @@ std::string command_line_text(int argc, char **argv) {
   return text;
 }
 
-std::string argument_or_empty(unsigned int given, const char *argument) {
-  return given && argument ? std::string(argument) : std::string();
-}
-
 }  // namespace
-
-std::unique_ptr<CmdlineParserCreator> make_generator(bool no_options,
-                                                     const std::string &comment) {
-  const argloom_args_info &a = args_info;
-  return std::make_unique<CmdlineParserCreator>(
-      a.func_name_arg, a.arg_struct_name_arg, a.unamed_opts_given ? a.unamed_opts_arg : nullptr,
-      a.file_name_arg, a.header_extension_arg, a.c_extension_arg, a.long_help_given,
-      a.no_handle_help_given, a.no_help_given, a.no_handle_version_given, a.no_version_given,
-      a.no_handle_error_given, a.strict_hidden_given, a.conf_parser_given,
-      a.string_parser_given, a.gen_version_flag, a.include_getopt_given, no_options, comment,
-      argument_or_empty(a.output_dir_given, a.output_dir_arg),
-      argument_or_empty(a.header_output_dir_given, a.header_output_dir_arg),
-      argument_or_empty(a.src_output_dir_given, a.src_output_dir_arg),
-      argument_or_empty(a.show_required_given, a.show_required_arg), usage_error_status());
-}
 
 namespace {
 
@@ -195,7 +176,7 @@ void show_version(CmdlineParserCreator &generator) {
   if (!versiontext.empty()) std::printf("\n%s\n", versiontext.c_str());
 }
 
-void show_help(CmdlineParserCreator &generator) {
+void show_help(const tool_settings &settings, CmdlineParserCreator &generator) {
   show_version(generator);
   std::string purpose = c_string_printed(generator.generate_purpose());
   if (!purpose.empty()) std::printf("\n%s\n", purpose.c_str());
@@ -205,15 +186,16 @@ void show_help(CmdlineParserCreator &generator) {
   std::string description = c_string_printed(generator.generate_description());
   if (!description.empty()) std::printf("%s\n\n", description.c_str());
   for (const std::string &line : generator.generate_help_option_list(
-           args_info.show_full_help_given, args_info.show_detailed_help_given)) {
+           settings.show_full_help, settings.show_detailed_help)) {
     output_formatted_string(line);
   }
 }
 
-[[nodiscard]] int produce_output(CmdlineParserCreator &generator) {
-  const bool show_help_text = args_info.show_help_given || args_info.show_full_help_given ||
-                              args_info.show_detailed_help_given;
-  const bool show = show_help_text || args_info.show_version_given;
+[[nodiscard]] int produce_output(const tool_settings &settings,
+                                 CmdlineParserCreator &generator) {
+  const bool show_help_text =
+      settings.show_help || settings.show_full_help || settings.show_detailed_help;
+  const bool show = show_help_text || settings.show_version;
   if (show && !argloom_package) {
     report_missing_package();
     return 1;
@@ -222,10 +204,10 @@ void show_help(CmdlineParserCreator &generator) {
     std::fprintf(stderr, "version not defined; please specify it with --set-version\n");
     return 1;
   }
-  if (args_info.show_version_given) {
+  if (settings.show_version) {
     show_version(generator);
   } else if (show_help_text) {
-    show_help(generator);
+    show_help(settings, generator);
   } else if (generator.generate() != 0) {
     return 1;
   }
@@ -234,25 +216,24 @@ void show_help(CmdlineParserCreator &generator) {
 
 }  // namespace
 
-int complete_model(bool &no_options) {
-  no_options = argloom_options.empty();
-  if (apply_args_statement() != 0) return 1;
-  if (check_usage_error_status() != 0) return 1;
-  default_to_optional = args_info.default_optional_given;
-  set_default_required_properties();
+int complete_model(tool_settings &settings, bool &declares_options) {
+  declares_options = !argloom_options.empty();
+  if (apply_args_statement(settings) != 0) return 1;
+  if (check_usage_error_status(settings) != 0) return 1;
+  set_default_required_properties(settings.default_optional);
   if (!check_dependencies()) return 1;
   // The automatic options belong to no section.
   current_section.reset();
-  if (add_automatic_options() != 0) return 1;
+  if (add_automatic_options(settings.generation) != 0) return 1;
   attach_pending_text();
   if (canonize_vars() != 0) return 1;
-  apply_package_overrides();
+  apply_package_overrides(settings);
   return 0;
 }
 
 namespace {
 
-// Releases the model, the tool's options and the reader's input.
+// Releases the model and the reader's input.
 int finish(int status) {
   argloom_reset();
   return status;
@@ -261,13 +242,15 @@ int finish(int status) {
 }  // namespace
 
 int argloom_main(int argc, char **argv) {
-  parse_tool_command_line(argc, argv);
-  open_input();
-  if (yyparse() != 0) return finish(1);
-  bool no_options = false;
-  if (complete_model(no_options) != 0) return finish(1);
-  auto generator = make_generator(no_options, command_line_text(argc, argv));
-  int status = produce_output(*generator);
+  tool_settings settings;
+  parse_tool_command_line(argc, argv, settings);
+  open_input(settings.input);
+  if (yyparse(automatic_options_of(settings)) != 0) return finish(1);
+  bool declares_options = false;
+  if (complete_model(settings, declares_options) != 0) return finish(1);
+  settings.generation.command_line = command_line_text(argc, argv);
+  auto generator = std::make_unique<CmdlineParserCreator>(settings.generation, declares_options);
+  int status = produce_output(settings, *generator);
   generator.reset();
   return finish(status);
 }

@@ -2,28 +2,24 @@
 #ifndef ARGLOOM_ARGLOOM_H
 #define ARGLOOM_ARGLOOM_H
 
-#include <memory>
 #include <string>
 
-class CmdlineParserCreator;
+#include "model/argloom_option.h"
+#include "settings.h"
 
 // The whole run; returns the exit status (some failures exit directly).
 int argloom_main(int argc, char **argv);
 
-// Reads the description from the --input file instead of standard input, or
+// Reads the description from the `input` file instead of standard input, or
 // exits after reporting that it cannot be opened.
-void open_input();
+void open_input(const opt_string &input);
 
-// Completes the model after a successful read (the args statement, required
-// flags, dependencies, automatic options, pending text, variable names);
-// `no_options` tells whether the description declared none. Returns 0, or 1
-// after reporting a failure.
-[[nodiscard]] int complete_model(bool &no_options);
-
-// The generator for the completed model and the final tool options; `comment`
-// is the command-line text for the top of the generated source.
-std::unique_ptr<CmdlineParserCreator> make_generator(bool no_options,
-                                                     const std::string &comment);
+// Completes the settings with the args statement, and the model after a
+// successful read (required flags, dependencies, automatic options, pending
+// text, variable names, package overrides); `declares_options` tells whether
+// the description declared options of its own. Returns 0, or 1 after
+// reporting a failure.
+[[nodiscard]] int complete_model(tool_settings &settings, bool &declares_options);
 
 // Writes a help text kept as the inside of a C string literal the way the
 // generated program prints it: the characters the C compiler makes of it, up

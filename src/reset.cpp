@@ -1,6 +1,5 @@
 #include "reset.h"
 
-#include "cmdline.h"
 #include "model/globals.h"
 #include "model/registry.h"
 #include "reader/parser.h"
@@ -8,8 +7,6 @@
 
 void argloom_reset() {
   argloom_free();
-  cmdline_parser_free(&args_info);
-  args_info = argloom_args_info();
   parser_reset();
   scanner_reset();
 }

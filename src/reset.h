@@ -3,9 +3,8 @@
 #ifndef ARGLOOM_RESET_H
 #define ARGLOOM_RESET_H
 
-// Releases the model and the parsing context, the tool's parsed options and
-// the reader's input, position and the statements it has seen, leaving each
-// as at program start.
+// Releases the model and the parsing context, and the reader's input,
+// position and the statements it has seen, leaving each as at program start.
 void argloom_reset();
 
 #endif

@@ -64,11 +64,16 @@ struct settings {
 };
 
 std::string header_for(const settings &how = settings()) {
-  CmdlineParserCreator generator(
-      how.func.c_str(), "argloom_args_info", how.unamed, how.file.c_str(),
-      "h", "c", false, false, false, false, false, false, how.strict_hidden,
-      how.conf_parser, how.string_parser, how.gen_version, false, false,
-      "argloom ", "", "", "", "");
+  generator_settings settings;
+  settings.function_name = how.func;
+  settings.file_name = how.file;
+  if (how.unamed) settings.unnamed_options = std::string(how.unamed);
+  settings.strict_hidden = how.strict_hidden;
+  settings.conf_parser = how.conf_parser;
+  settings.string_parser = how.string_parser;
+  settings.gen_version = how.gen_version;
+  settings.command_line = "argloom ";
+  CmdlineParserCreator generator(settings, true);
   std::ostringstream text, source;
   EXPECT_EQ(0, generator.generate(text, source));
   return text.str();

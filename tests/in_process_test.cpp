@@ -20,6 +20,9 @@
 
 namespace {
 
+// The settings of the last model read.
+tool_settings read_settings;
+
 // Parses the tool options `args`, reads `text` and completes the model;
 // the first non-zero result, or 0.
 int read_model(const std::string &text, std::vector<std::string> args = {}) {
@@ -28,11 +31,23 @@ int read_model(const std::string &text, std::vector<std::string> args = {}) {
   std::vector<char *> argv;
   for (std::string &word : args) argv.push_back(&word[0]);
   argv.push_back(nullptr);
-  if (cmdline_parser(static_cast<int>(args.size()), argv.data(), &args_info) != 0) return -1;
+  argloom_args_info options;
+  if (cmdline_parser(static_cast<int>(args.size()), argv.data(), &options) != 0) return -1;
+  read_settings = tool_settings();
+  take_tool_options(options, read_settings);
+  cmdline_parser_free(&options);
   scanner_reset(text);
-  if (int result = yyparse()) return result;
-  bool no_options = false;
-  return complete_model(no_options);
+  if (int result = yyparse(automatic_options_of(read_settings))) return result;
+  bool declares_options = false;
+  return complete_model(read_settings, declares_options);
+}
+
+// The generator of the last model read, as the driver makes it.
+std::unique_ptr<CmdlineParserCreator> make_generator(bool declares_options,
+                                                     const std::string &command_line) {
+  generator_settings settings = read_settings.generation;
+  settings.command_line = command_line;
+  return std::make_unique<CmdlineParserCreator>(settings, declares_options);
 }
 
 struct generated {
@@ -40,7 +55,7 @@ struct generated {
 };
 
 generated generate_in_memory() {
-  std::unique_ptr<CmdlineParserCreator> generator = make_generator(false, "argloom ");
+  std::unique_ptr<CmdlineParserCreator> generator = make_generator(true, "argloom ");
   std::ostringstream header, source;
   EXPECT_EQ(0, generator->generate(header, source));
   return {header.str(), source.str()};
@@ -91,8 +106,6 @@ TEST_F(InProcess, ResetLeavesTheStartState) {
   EXPECT_TRUE(argloom_options.empty());
   EXPECT_FALSE(argloom_package || argloom_version || current_section || current_text ||
                current_args);
-  EXPECT_EQ(0u, args_info.conf_parser_given);
-  EXPECT_EQ(nullptr, args_info.func_name_arg);
   EXPECT_EQ(1, argloom_count_line);
   EXPECT_EQ(0, tokenpos);
   EXPECT_EQ('\0', linebuf[0]);
@@ -124,7 +137,7 @@ TEST_F(InProcess, FilesInMemoryMatchTheFilesOnDisk) {
   ASSERT_EQ(0, run.status) << run.err;
   ASSERT_EQ(0, read_model(description, {"-i", dir + "/in.loom", "--output-dir", dir}));
   std::string comment = "argloom -i " + dir + "/in.loom --output-dir " + dir + " ";
-  std::unique_ptr<CmdlineParserCreator> generator = make_generator(false, comment);
+  std::unique_ptr<CmdlineParserCreator> generator = make_generator(true, comment);
   std::ostringstream header, source;
   ASSERT_EQ(0, generator->generate(header, source));
   EXPECT_EQ("", first_difference(harness::read_file(dir + "/cmdline.h"), header.str()));
@@ -150,7 +163,7 @@ TEST_F(InProcess, BadArgsStatementFailsWithoutEndingTheProcess) {
 TEST_F(InProcess, ModelWithoutOptionsIsReportedInMemoryToo) {
   ASSERT_EQ(0, read_model("package \"p\"\n", {"--no-help", "--no-version"}));
   testing::internal::CaptureStderr();
-  std::unique_ptr<CmdlineParserCreator> generator = make_generator(true, "argloom ");
+  std::unique_ptr<CmdlineParserCreator> generator = make_generator(false, "argloom ");
   std::ostringstream header, source;
   EXPECT_EQ(1, generator->generate(header, source));
   EXPECT_EQ("argloom: none option given\n", testing::internal::GetCapturedStderr());

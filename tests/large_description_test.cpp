@@ -107,6 +107,15 @@ TEST_F(LargeDescription, TextsArriveWholeAndInOrder) {
   testing::internal::GetCapturedStderr();
 }
 
+// An option of no type with its long name and short letter ('-' for none).
+option_parts named(const std::string &long_name, char short_name) {
+  option_parts parts;
+  parts.long_name = long_name;
+  parts.short_name = short_name;
+  parts.desc = std::string("d");
+  return parts;
+}
+
 // Options x, y, ... given as long name and short letter ('-' for none).
 struct lookup_case {
   const char *name;
@@ -130,9 +139,7 @@ TEST_F(LargeDescription, LookUpAnswersTheFirstMatchInListOrder) {
   for (const lookup_case &c : cases) {
     argloom_free();
     for (const auto &option : c.options)
-      ASSERT_EQ(0, argloom_add_option(option.first, option.second, std::string("d"), ARG_NO,
-                                      -1, 0, std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt, nullptr, false, false))
+      ASSERT_EQ(0, argloom_add_option(named(option.first, option.second)))
           << c.name;
     const char asked = c.short_name == '-' ? 0 : c.short_name;
     EXPECT_EQ(c.expected, argloom_has_option(c.long_name, asked)) << c.name;
@@ -140,23 +147,17 @@ TEST_F(LargeDescription, LookUpAnswersTheFirstMatchInListOrder) {
 }
 
 TEST_F(LargeDescription, LookUpFollowsOptionsPutInFrontAndTheRelease) {
-  ASSERT_EQ(0, argloom_add_option(std::string("x"), '-', std::string("d"), ARG_NO, -1, 0,
-                                  std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                  nullptr, false, false));
+  ASSERT_EQ(0, argloom_add_option(named("x", '-')));
   ASSERT_EQ(2, argloom_has_option("x", 's'));
   // As the driver adds its automatic options: straight into the list.
   std::unique_ptr<argloom_option> front;
-  ASSERT_EQ(0, argloom_create_option(front, std::string("w"), 's', std::string("d"), ARG_NO,
-                                     -1, 0, std::nullopt, std::nullopt, std::nullopt,
-                                     std::nullopt, nullptr, false, false));
+  ASSERT_EQ(0, argloom_create_option(front, named("w", 's')));
   argloom_options.insert(argloom_options.begin(), std::move(front));
   EXPECT_EQ(3, argloom_has_option("x", 's'));
   EXPECT_EQ(2, argloom_has_option("w", 0));
   argloom_free();
   EXPECT_EQ(0, argloom_has_option("x", 's'));
-  EXPECT_EQ(0, argloom_add_option(std::string("x"), 's', std::string("d"), ARG_NO, -1, 0,
-                                  std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                  nullptr, false, false));
+  EXPECT_EQ(0, argloom_add_option(named("x", 's')));
 }
 
 }  // namespace

@@ -27,11 +27,17 @@ int read_model(const std::string &text, const std::vector<std::string> &args = {
   std::vector<char *> argv;
   for (std::string &word : words) argv.push_back(&word[0]);
   argv.push_back(nullptr);
-  cmdline_parser_free(&args_info);
-  if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &args_info) != 0) return -1;
+  argloom_args_info options;
+  if (cmdline_parser(static_cast<int>(words.size()), argv.data(), &options) != 0) return -1;
+  tool_settings settings;
+  take_tool_options(options, settings);
+  cmdline_parser_free(&options);
   scanner_reset(text);
-  if (int result = yyparse()) return result;
-  return complete_model(last_no_options);
+  if (int result = yyparse(automatic_options_of(settings))) return result;
+  bool declares_options = false;
+  const int result = complete_model(settings, declares_options);
+  last_no_options = !declares_options;
+  return result;
 }
 
 // "long/short" for every option of the model, in order; '-' for no short.
@@ -432,9 +438,17 @@ TEST(RegistryHelpers, CreateAndAddOptions) {
   auto add = [](const char *long_name, char short_name, const opt_string &default_value,
                 const opt_string &group, const opt_string &mode,
                 std::unique_ptr<AcceptedValues> values = nullptr, int type = ARG_INT) {
-    return argloom_add_option(opt_string(long_name), short_name, std::string("d"), type, -1,
-                              1, default_value, group, mode, std::nullopt, std::move(values),
-                              false, false);
+    option_parts parts;
+    parts.long_name = std::string(long_name);
+    parts.short_name = short_name;
+    parts.desc = std::string("d");
+    parts.arg_type = type;
+    parts.required = 1;
+    parts.default_value = default_value;
+    parts.group = group;
+    parts.mode = mode;
+    parts.values = std::move(values);
+    return argloom_add_option(std::move(parts));
   };
   EXPECT_EQ(RESULT_OK, add("a", 'a', std::nullopt, std::nullopt, std::nullopt));
   EXPECT_EQ(RESULT_LONG_TAKEN, add("a", 'z', std::nullopt, std::nullopt, std::nullopt));
@@ -465,22 +479,28 @@ TEST(RegistryHelpers, CreateAndAddOptions) {
   EXPECT_EQ(3u, argloom_options.size());
 
   std::unique_ptr<argloom_option> refused;
-  EXPECT_EQ(RESULT_BAD_DEFAULT,
-            argloom_create_option(refused, std::string("r"), 'r', std::string("d"), ARG_INT, -1,
-                                  1, std::string("bad"), std::nullopt, std::nullopt,
-                                  std::nullopt, nullptr, false, false));
+  option_parts bad_default;
+  bad_default.long_name = std::string("r");
+  bad_default.short_name = 'r';
+  bad_default.desc = std::string("d");
+  bad_default.arg_type = ARG_INT;
+  bad_default.required = 1;
+  bad_default.default_value = std::string("bad");
+  EXPECT_EQ(RESULT_BAD_DEFAULT, argloom_create_option(refused, std::move(bad_default)));
   EXPECT_FALSE(refused) << "a record with an invalid default is released";
   argloom_free();
 }
 
 TEST(RegistryHelpers, HasOptionAnswersTheFirstMatch) {
   argloom_free();
-  ASSERT_EQ(0, argloom_add_option(std::string("x"), 's', std::string("d"), ARG_NO, -1, 1,
-                                  std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                  nullptr, false, false));
-  ASSERT_EQ(0, argloom_add_option(std::string("y"), '-', std::string("d"), ARG_NO, -1, 1,
-                                  std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                  nullptr, false, false));
+  for (const auto &[long_name, short_name] : {std::pair<const char *, char>{"x", 's'}, {"y", '-'}}) {
+    option_parts parts;
+    parts.long_name = std::string(long_name);
+    parts.short_name = short_name;
+    parts.desc = std::string("d");
+    parts.required = 1;
+    ASSERT_EQ(0, argloom_add_option(std::move(parts)));
+  }
   EXPECT_EQ(3, argloom_has_option("y", 's'));
   EXPECT_EQ(2, argloom_has_option("x", 'q'));
   EXPECT_EQ(2, argloom_has_option("y", 0));

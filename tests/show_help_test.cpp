@@ -219,10 +219,13 @@ struct settings {
 };
 
 std::unique_ptr<CmdlineParserCreator> make_creator(const settings &s) {
-  return std::make_unique<CmdlineParserCreator>(
-      "cmdline_parser", "args_info", s.unamed, "cmdline", "h", "c",
-      s.long_help, false, false, false, false, false, s.strict_hidden, false,
-      false, true, false, false, "", "", "", "", s.show_required);
+  generator_settings settings;
+  settings.struct_name = "args_info";
+  if (s.unamed) settings.unnamed_options = std::string(s.unamed);
+  settings.long_help = s.long_help;
+  settings.strict_hidden = s.strict_hidden;
+  if (!s.show_required.empty()) settings.show_required = s.show_required;
+  return std::make_unique<CmdlineParserCreator>(settings, true);
 }
 
 void reset_model() {

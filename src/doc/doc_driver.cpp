@@ -8,10 +8,8 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <vector>
 
 #include "argloom.h"
-#include "cmdline.h"
 #include "doc/completion.h"
 #include "doc/man_page.h"
 #include "doc/markdown.h"
@@ -23,31 +21,23 @@
 #include "model/registry.h"
 #include "reader/parser.h"
 #include "reset.h"
+#include "settings.h"
 
 namespace {
 
-// The options argloom-doc shares with argloom, as argloom's own command line
-// would give them, so that argloom's parser fills argloom's option record.
-std::vector<std::string> tool_arguments(const doc_args_info &doc) {
-  std::vector<std::string> args{"argloom"};
-  if (doc.input_given) args.push_back(std::string("--input=") + doc.input_arg);
-  if (doc.no_help_given) args.push_back("--no-help");
-  if (doc.no_version_given) args.push_back("--no-version");
-  if (doc.unamed_opts_given) args.push_back(std::string("--unamed-opts=") + doc.unamed_opts_arg);
-  if (doc.strict_hidden_given) args.push_back("--strict-hidden");
-  if (doc.show_required_given)
-    args.push_back(std::string("--show-required=") + doc.show_required_arg);
-  if (doc.set_package_given) args.push_back(std::string("--set-package=") + doc.set_package_arg);
-  if (doc.set_version_given) args.push_back(std::string("--set-version=") + doc.set_version_arg);
-  return args;
-}
-
-[[nodiscard]] int fill_tool_options(const doc_args_info &doc) {
-  std::vector<std::string> args = tool_arguments(doc);
-  std::vector<char *> argv;
-  for (std::string &arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  return cmdline_parser(static_cast<int>(args.size()), argv.data(), &args_info);
+// The options argloom-doc shares with argloom, in argloom's settings.
+tool_settings settings_of(const doc_args_info &doc) {
+  tool_settings settings;
+  if (doc.input_given) settings.input = std::string(doc.input_arg);
+  generator_settings &generation = settings.generation;
+  generation.no_help = doc.no_help_given;
+  generation.no_version = doc.no_version_given;
+  if (doc.unamed_opts_given) generation.unnamed_options = std::string(doc.unamed_opts_arg);
+  generation.strict_hidden = doc.strict_hidden_given;
+  if (doc.show_required_given) generation.show_required = std::string(doc.show_required_arg);
+  if (doc.set_package_given) settings.set_package = std::string(doc.set_package_arg);
+  if (doc.set_version_given) settings.set_version = std::string(doc.set_version_arg);
+  return settings;
 }
 
 [[nodiscard]] int page_date(const doc_args_info &doc, std::string &date) {
@@ -65,20 +55,13 @@ std::vector<std::string> tool_arguments(const doc_args_info &doc) {
   return 0;
 }
 
-std::string required_marker() {
-  return args_info.show_required_given && args_info.show_required_arg
-             ? args_info.show_required_arg
-             : "(mandatory)";
-}
-
-[[nodiscard]] int write_output(const doc_args_info &doc, CmdlineParserCreator &generator,
-                               std::ostream &out) {
+[[nodiscard]] int write_output(const doc_args_info &doc, const generator_settings &settings,
+                               CmdlineParserCreator &generator, std::ostream &out) {
   if (doc.completion_given) {
     const std::string command =
         doc.command_given ? doc.command_arg : decode_c_text(*argloom_package);
-    const std::string unnamed =
-        args_info.unamed_opts_given && args_info.unamed_opts_arg ? args_info.unamed_opts_arg : "";
-    const completion_table table = completion_from_model(command, unnamed);
+    const completion_table table =
+        completion_from_model(command, settings.unnamed_options.value_or(""));
     const std::string shell = doc.completion_arg;
     if (shell == "bash")
       write_bash_completion(table, out);
@@ -88,8 +71,8 @@ std::string required_marker() {
       write_fish_completion(table, out);
     return 0;
   }
-  const doc_reference reference =
-      build_reference(generator, args_info.strict_hidden_given, required_marker());
+  const doc_reference reference = build_reference(
+      generator, settings.strict_hidden, settings.show_required.value_or("(mandatory)"));
   if (doc.markdown_given) {
     write_markdown(reference, out);
     return 0;
@@ -102,14 +85,15 @@ std::string required_marker() {
 
 // Everything is written to memory first, so a failed run leaves no partial
 // output file behind.
-[[nodiscard]] int produce_output(const doc_args_info &doc, CmdlineParserCreator &generator) {
+[[nodiscard]] int produce_output(const doc_args_info &doc, const generator_settings &settings,
+                                 CmdlineParserCreator &generator) {
   // A completion script needs only the command's name.
   if (!argloom_package && !(doc.completion_given && doc.command_given)) {
     report_missing_package();
     return 1;
   }
   std::ostringstream text;
-  if (write_output(doc, generator, text) != 0) return 1;
+  if (write_output(doc, settings, generator, text) != 0) return 1;
   if (!doc.output_given) {
     std::cout << text.str() << std::flush;
     if (std::cout) return 0;
@@ -153,16 +137,13 @@ bool date_from_epoch(const std::string &seconds, std::string &date) {
 int argloom_doc_main(int argc, char **argv) {
   doc_args_info doc;
   if (doc_cmdline_parser(argc, argv, &doc) != 0) return 1;
-  if (fill_tool_options(doc) != 0) {
-    std::fprintf(stderr, "argloom-doc: cannot pass the options on to the description reader\n");
-    return finish(doc, 1);
-  }
-  open_input();
-  if (yyparse() != 0) return finish(doc, 1);
-  bool no_options = false;
-  if (complete_model(no_options) != 0) return finish(doc, 1);
-  std::unique_ptr<CmdlineParserCreator> generator = make_generator(no_options, "");
-  const int status = produce_output(doc, *generator);
+  tool_settings settings = settings_of(doc);
+  open_input(settings.input);
+  if (yyparse(automatic_options_of(settings)) != 0) return finish(doc, 1);
+  bool declares_options = false;
+  if (complete_model(settings, declares_options) != 0) return finish(doc, 1);
+  auto generator = std::make_unique<CmdlineParserCreator>(settings.generation, declares_options);
+  const int status = produce_output(doc, settings.generation, *generator);
   generator.reset();
   return finish(doc, status);
 }

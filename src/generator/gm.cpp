@@ -45,14 +45,19 @@ struct shared_names {
   }
 };
 
+// The status of a failed parse as C text, empty for EXIT_FAILURE.
+std::string usage_error_status_text(const generator_settings &settings) {
+  if (!settings.helpful_errors || settings.usage_error_status == 0) return "";
+  return std::to_string(settings.usage_error_status);
+}
+
 std::string render_final_exit(const std::string &parser_name,
                               bool handle_error,
                               const std::string &usage_error_status) {
   exit_failure_gen_class epilogue;
   epilogue.parser_name = parser_name;
   epilogue.handle_error = handle_error;
-  if (usage_error_status != "EXIT_FAILURE")
-    epilogue.usage_error_status = usage_error_status;
+  epilogue.usage_error_status = usage_error_status;
   std::ostringstream text;
   epilogue.generate_exit_failure(text, 0);
   return text.str();
@@ -105,76 +110,68 @@ void CmdlineParserCreator::internal_error(const char *file, int line) {
   std::exit(EXIT_FAILURE);
 }
 
-CmdlineParserCreator::CmdlineParserCreator(
-    const char *function_name, const char *struct_name,
-    const char *unamed_options, const char *filename, const char *header_ext,
-    const char *c_ext, bool long_help, bool no_handle_help, bool no_help,
-    bool no_handle_version, bool no_version, bool no_handle_error,
-    bool strict_hidden, bool conf_parser, bool string_parser,
-    bool gen_version, bool include_getopt, bool no_options,
-    const std::string &comment, const std::string &output_dir,
-    const std::string &header_output_dir, const std::string &src_output_dir,
-    const std::string &show_required, const std::string &helpful_errors_status)
-    : parser_function_name(canonize_names(function_name)),
-      filename(filename),
-      args_info_name(struct_name),
-      header_filename(create_filename(filename, header_ext)),
-      c_filename(create_filename(filename, c_ext)),
-      source_ext(c_ext),
-      output_dir(output_dir),
-      header_output_dir(header_output_dir),
-      src_output_dir(src_output_dir),
-      comment(comment),
-      unamed_options(unamed_options ? opt_string(unamed_options)
-                                    : std::nullopt),
-      show_required_string(show_required),
-      long_help(long_help),
-      no_handle_help(no_handle_help),
-      no_help(no_help),
-      no_handle_version(no_handle_version),
-      no_version(no_version),
-      no_handle_error(no_handle_error),
-      strict_hidden(strict_hidden),
-      string_parser(string_parser),
-      gen_version(gen_version),
-      usage_error_status(helpful_errors_status) {
-  set_names(parser_function_name, args_info_name, header_ext,
+CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
+                                           bool declares_options)
+    : parser_function_name(canonize_names(settings.function_name)),
+      filename(settings.file_name),
+      args_info_name(settings.struct_name),
+      header_filename(create_filename(settings.file_name, settings.header_extension)),
+      c_filename(create_filename(settings.file_name, settings.source_extension)),
+      source_ext(settings.source_extension),
+      output_dir(settings.output_dir),
+      header_output_dir(settings.header_output_dir),
+      src_output_dir(settings.src_output_dir),
+      comment(settings.command_line),
+      unamed_options(settings.unnamed_options),
+      show_required_string(settings.show_required.value_or("")),
+      long_help(settings.long_help),
+      no_handle_help(settings.no_handle_help),
+      no_help(settings.no_help),
+      no_handle_version(settings.no_handle_version),
+      no_version(settings.no_version),
+      no_handle_error(settings.no_handle_error),
+      strict_hidden(settings.strict_hidden),
+      string_parser(settings.string_parser),
+      gen_version(settings.gen_version),
+      usage_error_status(usage_error_status_text(settings)) {
+  set_names(parser_function_name, args_info_name, settings.header_extension,
             gen_version ? generator_version_text : "", string_parser);
 
-  header_template.generate_config_parser = conf_parser;
+  header_template.generate_config_parser = settings.conf_parser;
   header_template.header_file_name = strip_path(filename);
   header_template.ifndefname = canonize_names(to_upper(strip_path(filename)));
   header_template.package_var_val = quoted_or_macro(argloom_package, "PACKAGE");
   header_template.version_var_val = quoted_or_macro(argloom_version, "VERSION");
 
-  source_template.conf_parser = conf_parser;
+  source_template.conf_parser = settings.conf_parser;
   // Known before the option loop is written, whose configuration-file checks
   // come before the dispatch.
   source_template.handle_question_mark =
       std::none_of(argloom_options.begin(), argloom_options.end(),
                    [](const auto &option) { return option->short_name == '?'; });
-  if (conf_parser) source_template.one_char_long_names = one_char_long_names_literal();
-  source_template.include_getopt = include_getopt;
+  if (settings.conf_parser)
+    source_template.one_char_long_names = one_char_long_names_literal();
+  source_template.include_getopt = settings.include_getopt;
   source_template.source_name = filename;
   source_template.command_line = c_comment_text(comment);
-  source_template.cmd_list = conf_parser || string_parser;
-  source_template.handle_unamed = unamed_options != nullptr;
+  source_template.cmd_list = settings.conf_parser || string_parser;
+  source_template.handle_unamed = unamed_options.has_value();
   // A description's own usage text is printed as written, so the package
   // macro goes in front of the computed usage line only.
   source_template.no_package = !argloom_package && !argloom_usage;
   // update_arg is left out when nothing would call it, which covers a
   // description without options whose help and version are handled.
   source_template.no_options =
-      (no_options && !no_handle_help && !no_handle_version) ||
+      (!declares_options && !no_handle_help && !no_handle_version) ||
       !update_arg_is_called();
   source_template.help_or_version_handled = prints_help_or_version();
-  source_template.helpful_errors = !helpful_errors_status.empty();
+  source_template.helpful_errors = settings.helpful_errors;
   if (source_template.helpful_errors) set_helpful_error_fields();
   set_model_switches();
 
   // Strings are copied by update_arg, for unnamed inputs and for the words
   // of the two extra parsers; without them the duplicator would be unused.
-  gen_strdup = unamed_options != nullptr || conf_parser || string_parser ||
+  gen_strdup = unamed_options.has_value() || settings.conf_parser || string_parser ||
                !source_template.no_options;
   source_template.do_strdup = gen_strdup;
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/settings.h"
 #include "model/argloom_option.h"
 #include "skels/c_source.h"
 #include "skels/header.h"
@@ -20,22 +21,8 @@
 // what depends on the individual options.
 class CmdlineParserCreator : private header_parts, private c_source_parts {
  public:
-  CmdlineParserCreator(const char *function_name, const char *struct_name,
-                       const char *unamed_options, const char *filename,
-                       const char *header_ext, const char *c_ext,
-                       bool long_help, bool no_handle_help, bool no_help,
-                       bool no_handle_version, bool no_version,
-                       bool no_handle_error, bool strict_hidden,
-                       bool conf_parser, bool string_parser, bool gen_version,
-                       bool include_getopt, bool no_options,
-                       const std::string &comment,
-                       const std::string &output_dir,
-                       const std::string &header_output_dir,
-                       const std::string &src_output_dir,
-                       const std::string &show_required,
-                       // With helpful errors, the status of a failed parse
-                       // as C text; empty for the plain messages.
-                       const std::string &helpful_errors_status = "");
+  // `declares_options`: the description declared options of its own.
+  CmdlineParserCreator(const generator_settings &settings, bool declares_options);
 
   // gm.cpp: the files.
   [[nodiscard]] int generate();
@@ -124,7 +111,8 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   bool strict_hidden;
   bool string_parser;
   bool gen_version;
-  // With helpful errors, the status of a failed parse as C text; else empty.
+  // With helpful errors, the status of a failed parse as C text when it is
+  // not EXIT_FAILURE; else empty.
   std::string usage_error_status;
   bool gen_strdup = false;
 

@@ -1,7 +1,5 @@
 #include "model/globals.h"
 
-#include "cmdline.h"
-
 option_list argloom_options;
 std::map<std::string, Group> argloom_groups;
 std::map<std::string, Mode> argloom_modes;
@@ -18,6 +16,3 @@ opt_string current_section;
 opt_string current_section_desc;
 opt_string current_text;
 opt_string current_args;
-bool default_to_optional = false;
-
-struct argloom_args_info args_info;

@@ -36,11 +36,5 @@ extern opt_string current_section;
 extern opt_string current_section_desc;
 extern opt_string current_text;
 extern opt_string current_args;
-extern bool default_to_optional;
-
-// The tool's own parsed options (read by the registry for --no-help and
-// --no-version, and by the driver).
-struct argloom_args_info;
-extern struct argloom_args_info args_info;
 
 #endif

@@ -13,7 +13,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "cmdline.h"
 #include "model/globals.h"
 #include "reader/yyerror.h"
 
@@ -28,10 +27,10 @@ int define_string(opt_string &target, const std::string &text) {
   return RESULT_OK;
 }
 
-// The automatic option of that name is disabled on the command line or by
-// the args text read so far.
-bool automatic_disabled(unsigned int given, const char *switch_text) {
-  return given || string_contains(current_args, switch_text);
+// The automatic option of that name is added: not disabled on the command
+// line nor by the args text read so far.
+bool automatic_added(bool added, const char *switch_text) {
+  return added && !string_contains(current_args, switch_text);
 }
 
 // Code 6 when the default does not fit the type or the accepted values.
@@ -267,35 +266,30 @@ int argloom_has_option(const argloom_option &option) {
   return argloom_has_option(option.long_name.value_or(""), option.short_name);
 }
 
-int argloom_create_option(std::unique_ptr<argloom_option> &out, const opt_string &long_name,
-                          char short_name, const opt_string &desc, int arg_type,
-                          int flag_state, int required, const opt_string &default_value,
-                          const opt_string &group, const opt_string &mode,
-                          const opt_string &typestr, std::unique_ptr<AcceptedValues> values,
-                          bool multiple, bool argoptional) {
-  if (!long_name || long_name->empty() || !desc) return RESULT_BAD_NAMES;
+int argloom_create_option(std::unique_ptr<argloom_option> &out, option_parts parts) {
+  if (!parts.long_name || parts.long_name->empty() || !parts.desc) return RESULT_BAD_NAMES;
   try {
     out = std::make_unique<argloom_option>();
     argloom_option &option = *out;
     option.required_set = true;
-    option.long_name = long_name;
-    option.desc = desc;
-    option.short_name = short_name == '-' ? 0 : short_name;
-    option.arg_type = arg_type;
-    option.flag_state = flag_state;
-    option.required = required;
-    option.multiple = multiple;
-    option.argoptional = argoptional;
-    option.typestr = typestr;
+    option.long_name = parts.long_name;
+    option.desc = parts.desc;
+    option.short_name = parts.short_name == '-' ? 0 : parts.short_name;
+    option.arg_type = parts.arg_type;
+    option.flag_state = parts.flag_state;
+    option.required = parts.required;
+    option.multiple = parts.multiple;
+    option.argoptional = parts.argoptional;
+    option.typestr = parts.typestr;
     option.section = current_section;
     option.sectiondesc = current_section_desc;
-    if (int code = attach_group(option, group)) return code;
-    if (int code = attach_mode(option, mode)) return code;
+    if (int code = attach_group(option, parts.group)) return code;
+    if (int code = attach_mode(option, parts.mode)) return code;
     if (option.group && option.mode) return RESULT_BAD_NAMES;
-    option.values = std::move(values);
+    option.values = std::move(parts.values);
     if (option.values && option.arg_type == ARG_NO) option.arg_type = ARG_STRING;
-    option.default_given = default_value.has_value();
-    option.default_value = default_value;
+    option.default_given = parts.default_value.has_value();
+    option.default_value = parts.default_value;
     if (check_default(option) != RESULT_OK) {
       out.reset();
       return RESULT_BAD_DEFAULT;
@@ -309,17 +303,17 @@ int argloom_create_option(std::unique_ptr<argloom_option> &out, const opt_string
   return RESULT_OK;
 }
 
-int argloom_check_option(argloom_option &option, bool group_option, bool mode_option) {
+int argloom_check_option(argloom_option &option, bool group_option, bool mode_option,
+                         const automatic_options &automatic) {
   if (!option.long_name || option.long_name->empty() || !option.desc)
     return RESULT_BAD_NAMES;
   // Every automatic help option is matched by its name in the generated
   // dispatch, so a user option of that name would be taken over by it.
   const std::string &name = *option.long_name;
   if ((name == "help" || name == "full-help" || name == "detailed-help") &&
-      !automatic_disabled(args_info.no_help_given, "--no-help"))
+      automatic_added(automatic.help, "--no-help"))
     return RESULT_HELP_REDEFINED;
-  if (name == "version" &&
-      !automatic_disabled(args_info.no_version_given, "--no-version"))
+  if (name == "version" && automatic_added(automatic.version, "--no-version"))
     return RESULT_VERSION_REDEFINED;
   option.section = current_section;
   option.sectiondesc = current_section_desc;
@@ -340,18 +334,11 @@ int argloom_add_option(std::unique_ptr<argloom_option> &option) {
   return RESULT_OK;
 }
 
-int argloom_add_option(const opt_string &long_name, char short_name, const opt_string &desc,
-                       int arg_type, int flag_state, int required,
-                       const opt_string &default_value, const opt_string &group,
-                       const opt_string &mode, const opt_string &typestr,
-                       std::unique_ptr<AcceptedValues> values, bool multiple,
-                       bool argoptional) {
-  if (int code = argloom_has_option(long_name.value_or(""), short_name == '-' ? 0 : short_name))
-    return code;
+int argloom_add_option(option_parts parts) {
+  const char short_name = parts.short_name == '-' ? 0 : parts.short_name;
+  if (int code = argloom_has_option(parts.long_name.value_or(""), short_name)) return code;
   std::unique_ptr<argloom_option> option;
-  int code = argloom_create_option(option, long_name, short_name, desc, arg_type, flag_state,
-                                   required, default_value, group, mode, typestr,
-                                   std::move(values), multiple, argoptional);
+  int code = argloom_create_option(option, std::move(parts));
   if (code == RESULT_OK) argloom_options.push_back(std::move(option));
   return code;
 }
@@ -422,9 +409,9 @@ bool string_contains(const opt_string &text, const std::string &part) {
   return text && text->find(part) != std::string::npos;
 }
 
-void set_default_required_properties() {
+void set_default_required_properties(bool optional_by_default) {
   for (auto &option : argloom_options) {
-    if (!option->required_set) option->required = !default_to_optional;
+    if (!option->required_set) option->required = !optional_by_default;
   }
 }
 
@@ -475,5 +462,4 @@ void argloom_free() {
                            &current_text, &current_args}) {
     text->reset();
   }
-  default_to_optional = false;
 }

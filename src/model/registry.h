@@ -35,6 +35,13 @@ enum registry_result {
   RESULT_ENV_TAKEN = 22
 };
 
+// The automatic options the tool adds: a description may not take their
+// names unless they are disabled (also by the args statement read so far).
+struct automatic_options {
+  bool help = true;  // --help, --full-help and --detailed-help
+  bool version = true;
+};
+
 // Package-level strings.
 [[nodiscard]] int argloom_define_package(const std::string &text);
 [[nodiscard]] int argloom_define_version(const std::string &text);
@@ -61,27 +68,35 @@ void argloom_set_args(const opt_string &text);
 [[nodiscard]] int argloom_has_option(const std::string &name, char short_name);
 [[nodiscard]] int argloom_has_option(const argloom_option &option);
 
-// Builds a record from its parts; on success `out` holds it. A short name of
-// '-' means none.
-[[nodiscard]] int argloom_create_option(
-    std::unique_ptr<argloom_option> &out, const opt_string &long_name, char short_name,
-    const opt_string &desc, int arg_type, int flag_state, int required,
-    const opt_string &default_value, const opt_string &group, const opt_string &mode,
-    const opt_string &typestr, std::unique_ptr<AcceptedValues> values, bool multiple,
-    bool argoptional);
+// The parts an option is built from outside a description.
+struct option_parts {
+  opt_string long_name;
+  char short_name = '-';  // '-' for none
+  opt_string desc;
+  int arg_type = ARG_NO;
+  int flag_state = -1;
+  int required = 0;
+  opt_string default_value;
+  opt_string group;
+  opt_string mode;
+  opt_string typestr;
+  std::unique_ptr<AcceptedValues> values;
+  bool multiple = false;
+  bool argoptional = false;
+};
+
+// Builds a record from its parts; on success `out` holds it.
+[[nodiscard]] int argloom_create_option(std::unique_ptr<argloom_option> &out,
+                                        option_parts parts);
 
 // Completes and validates a record filled from an option statement.
 [[nodiscard]] int argloom_check_option(argloom_option &option, bool group_option,
-                                       bool mode_option);
+                                       bool mode_option, const automatic_options &automatic);
 
 // Appends the record unless its names are taken (2, 3); on success the list
 // owns it and `option` is empty.
 [[nodiscard]] int argloom_add_option(std::unique_ptr<argloom_option> &option);
-[[nodiscard]] int argloom_add_option(
-    const opt_string &long_name, char short_name, const opt_string &desc, int arg_type,
-    int flag_state, int required, const opt_string &default_value,
-    const opt_string &group, const opt_string &mode, const opt_string &typestr,
-    std::unique_ptr<AcceptedValues> values, bool multiple, bool argoptional);
+[[nodiscard]] int argloom_add_option(option_parts parts);
 
 // Helpers.
 [[nodiscard]] bool check_numeric_validity(const std::string &text, int arg_type);
@@ -89,7 +104,9 @@ void argloom_set_args(const opt_string &text);
 [[nodiscard]] bool string_contains(const opt_string &text, const std::string &part);
 
 // Passes after parsing.
-void set_default_required_properties();
+// Options that say neither required nor optional become required, or
+// optional when `optional_by_default`.
+void set_default_required_properties(bool optional_by_default);
 // Reports each option whose dependency is itself or undefined; false if any.
 [[nodiscard]] bool check_dependencies();
 // 1 after reporting that memory ran out.

@@ -189,9 +189,11 @@ bool is_property_start(int token) {
 // statement list is right-recursive), so that deep inputs fail as it would.
 class statement_reader {
  public:
+  explicit statement_reader(const automatic_options &automatic) : automatic(automatic) {}
   int run();
 
  private:
+  const automatic_options automatic;
   int lookahead = -1;  // -1: not scanned yet
   int depth = 0;
 
@@ -396,9 +398,10 @@ int statement_reader::defmode_statement() {
   return PARSE_OK;
 }
 
-int register_option(std::unique_ptr<argloom_option> option, int keyword) {
+int register_option(std::unique_ptr<argloom_option> option, int keyword,
+                    const automatic_options &automatic) {
   if (check_result(argloom_check_option(*option, keyword == KW_GROUPOPTION,
-                                        keyword == KW_MODEOPTION),
+                                        keyword == KW_MODEOPTION, automatic),
                    *option) != 0)
     return PARSE_ERROR;
   argloom_option *added = option.get();
@@ -429,7 +432,7 @@ int statement_reader::option_statement(int keyword) {
   option->long_name = long_name;
   if (short_char != '-') option->short_name = short_char;
   option->desc = desc;
-  return register_option(std::move(option), keyword);
+  return register_option(std::move(option), keyword, automatic);
 }
 
 int statement_reader::property(argloom_option &option) {
@@ -567,8 +570,8 @@ void parser_reset() {
   current_option = nullptr;
 }
 
-int yyparse() {
+int yyparse(const automatic_options &automatic) {
   parser_reset();
-  statement_reader reader;
+  statement_reader reader(automatic);
   return reader.run();
 }

@@ -4,6 +4,7 @@
 #define ARGLOOM_PARSER_H
 
 #include "model/argloom_option.h"
+#include "model/registry.h"
 
 // Statements seen once already (a second one is an error).
 extern int argloom_package_given;
@@ -23,8 +24,9 @@ constexpr int PARSE_STACK_LIMIT = 10000;
 void parser_reset();
 
 // Parses the scanner's input to its end: 0 on success, 1 after the first
-// error, 2 when the parse stack is exhausted.
-[[nodiscard]] int yyparse();
+// error, 2 when the parse stack is exhausted. A description may not take
+// the names of the automatic options.
+[[nodiscard]] int yyparse(const automatic_options &automatic = automatic_options());
 
 // Reports a non-zero registry result code at the option's declaration;
 // returns the code.
