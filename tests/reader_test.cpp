@@ -218,6 +218,12 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "argloom:3: short option redefined 's'\n"
        "argloom:3: note: option '--y' ('-s'): '-s' is already the short option of an earlier option\n"
        "argloom:1: note: the earlier option '--x' ('-s') is declared here\n", 1},
+      {"2 a name that holds braces is written as it is",
+       "option \"{long}\" a \"d\" optional\noption \"{long}\" b \"d\"",
+       "argloom:2: long option redefined '{long}'\n"
+       "argloom:2: note: option '--{long}' ('-b'): '--{long}' is already the name of an earlier "
+       "option\n"
+       "argloom:1: note: the earlier option '--{long}' ('-a') is declared here\n", 1},
       {"4 empty long name", "option \"\" a \"d\"", "argloom:1: bug found!!\n", 1},
       {"5 group undefined", "groupoption \"a\" - \"d\" group=\"g\"",
        "argloom:1: group undefined\n"

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "config.h"
+#include "diagnostics/diagnostics.h"
 #include "generator/c_text.h"
 #include "generator/fileutils.h"
 #include "model/globals.h"
 #include "generator/gm_utils.h"
-#include "reader/yyerror.h"
 #include "skels/exit_failure.h"
 
 namespace {
@@ -271,10 +271,9 @@ int report_name_clashes(const Entries &entries, const char *kind) {
     const std::string identifier = canonize_name(entry.first);
     auto [earlier, added] = names_by_identifier.emplace(identifier, entry.first);
     if (added) continue;
-    std::fprintf(stderr, "%s: %ss %s and %s give the same identifier %s\n",
-                 argloom_input_filename.value_or("argloom").c_str(), kind,
-                 quoted(earlier->second).c_str(), quoted(entry.first).c_str(),
-                 identifier.c_str());
+    report_input_error(argloom_input_filename,
+                       std::string(kind) + "s " + quoted(earlier->second) + " and " +
+                           quoted(entry.first) + " give the same identifier " + identifier);
     ++clashes;
   }
   return clashes;
@@ -288,8 +287,9 @@ int report_value_clashes(const argloom_option &option) {
     const std::string constant = from_value_to_enum(*option.var_name, value);
     auto [earlier, added] = values_by_constant.emplace(constant, value);
     if (added) continue;
-    yyerror(option, "values " + quoted(earlier->second) + " and " + quoted(value) +
-                        " give the same constant " + constant);
+    report_error(declaration_of(option), "values " + quoted(earlier->second) + " and " +
+                                             quoted(value) + " give the same constant " +
+                                             constant);
     ++clashes;
   }
   return clashes;
@@ -306,9 +306,9 @@ int CmdlineParserCreator::report_identifier_clashes() const {
     const std::string &identifier = *option->var_name;
     auto [earlier, added] = options_by_identifier.emplace(identifier, option.get());
     if (!added) {
-      yyerror(*option, "options " + quoted(*earlier->second->long_name) + " and " +
-                           quoted(*option->long_name) + " give the same identifier " +
-                           identifier);
+      report_error(declaration_of(*option), "options " + quoted(*earlier->second->long_name) +
+                                                " and " + quoted(*option->long_name) +
+                                                " give the same identifier " + identifier);
       ++clashes;
     }
     clashes += report_value_clashes(*option);

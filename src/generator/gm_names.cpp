@@ -12,10 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "diagnostics/diagnostics.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "model/globals.h"
-#include "reader/yyerror.h"
+#include "model/registry.h"
 
 namespace {
 
@@ -68,15 +69,6 @@ std::set<std::string> words(const char *text) {
   std::istringstream in(text);
   for (std::string word; in >> word;) found.insert(word);
   return found;
-}
-
-bool is_identifier(const std::string &name) {
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 || !(std::isalnum(byte) || c == '_')) return false;
-  }
-  return true;
 }
 
 bool starts_identifier(char c) {
@@ -253,14 +245,16 @@ int CmdlineParserCreator::report_public_name_clashes(const generated_names &gene
     if (!added) {
       // Two values of one option are reported with the values' message.
       if (earlier->second->option == owned.option) continue;
-      yyerror(*owned.option, earlier->second->owner + " and " + owned.owner +
-                                 " give the same name " + owned.name);
+      report_error(declaration_of(*owned.option), earlier->second->owner + " and " +
+                                                      owned.owner + " give the same name " +
+                                                      owned.name);
       ++clashes;
     } else if (library.count(owned.name) != 0 ||
                (generated.derived.count(owned.name) != 0 &&
                 values_arrays.count(owned.name) == 0)) {
-      yyerror(*owned.option, owned.owner + " gives " + owned.name +
-                                 ", a name that the generated code also declares");
+      report_error(declaration_of(*owned.option),
+                   owned.owner + " gives " + owned.name +
+                       ", a name that the generated code also declares");
       ++clashes;
     }
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "diagnostics/diagnostics.h"
 #include "model/acceptedvalues.h"
 #include "model/argsdef.h"
 
@@ -45,5 +46,10 @@ struct argloom_option {
   opt_string file_name;  // the description file, for messages
   int line_number = 0;
 };
+
+// Where the option is declared, for messages about it.
+inline source_location declaration_of(const argloom_option &option) {
+  return {option.file_name, option.line_number};
+}
 
 #endif

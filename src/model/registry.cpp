@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "diagnostics/diagnostics.h"
 #include "model/globals.h"
-#include "reader/yyerror.h"
 
 namespace {
 
@@ -137,27 +137,18 @@ int attach_mode(argloom_option &option, const opt_string &mode) {
   return RESULT_OK;
 }
 
-// A name the shell can export: a letter or _, then letters, digits and _.
-bool valid_variable_name(const std::string &name) {
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 || !(std::isalnum(byte) || c == '_')) return false;
-  }
-  return true;
-}
-
 // Each variable feeds one option, so that the parser knows which one it sets.
 int check_env_variable(const argloom_option &option) {
   if (!option.env_variable) return RESULT_OK;
-  if (!valid_variable_name(*option.env_variable)) return RESULT_BAD_ENV_NAME;
+  // A name the shell can export is one a C identifier may be.
+  if (!is_identifier(*option.env_variable)) return RESULT_BAD_ENV_NAME;
   for (const auto &other : argloom_options)
     if (other->env_variable == option.env_variable) return RESULT_ENV_TAKEN;
   return RESULT_OK;
 }
 
 void report_dependency(const argloom_option &option, const char *message) {
-  yyerror(option, message);
+  report_error(declaration_of(option), message);
 }
 
 // Where each long name and short letter first occurs in argloom_options, as
@@ -401,6 +392,15 @@ bool check_numeric_validity(const std::string &text, int arg_type) {
 bool check_values(const AcceptedValues &values, int arg_type) {
   for (const std::string &value : values) {
     if (!check_numeric_validity(value, arg_type)) return false;
+  }
+  return true;
+}
+
+bool is_identifier(const std::string &name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 || !(std::isalnum(byte) || c == '_')) return false;
   }
   return true;
 }

@@ -102,6 +102,9 @@ struct option_parts {
 [[nodiscard]] bool check_numeric_validity(const std::string &text, int arg_type);
 [[nodiscard]] bool check_values(const AcceptedValues &values, int arg_type);
 [[nodiscard]] bool string_contains(const opt_string &text, const std::string &part);
+// A letter or _, then letters, digits and _, all ASCII: a C identifier, and
+// a name the shell can export.
+[[nodiscard]] bool is_identifier(const std::string &name);
 
 // Passes after parsing.
 // Options that say neither required nor optional become required, or

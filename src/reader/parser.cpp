@@ -1,16 +1,16 @@
 #include "reader/parser.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "diagnostics/diagnostics.h"
 #include "model/globals.h"
 #include "model/registry.h"
+#include "model/results.h"
 #include "reader/nearest.h"
 #include "reader/scanner.h"
-#include "reader/yyerror.h"
 
 int argloom_package_given = 0;
 int argloom_version_given = 0;
@@ -24,41 +24,14 @@ namespace {
 
 enum parse_status { PARSE_OK = 0, PARSE_ERROR = 1, PARSE_EXHAUSTED = 2 };
 
-std::string result_message(int code, const argloom_option &option) {
-  switch (code) {
-    case 1: return "not enough memory";
-    case 2: return "long option redefined '" + option.long_name.value_or("") + "'";
-    case 3: return std::string("short option redefined '") + option.short_name + "'";
-    case 4: return "bug found!!";
-    case 5: return "group undefined";
-    case 6: return "invalid default value";
-    case 7: return "type specification not requested";
-    case 8: return "invalid specification for this kind of option";
-    case 9: return "you must specify the default flag status";
-    case 10: return "group specification for a non group option";
-    case 11: return "missing group specification";
-    case 12: return "invalid numeric value";
-    case 13: return "enum type can only be specified for options with values";
-    case 14: return "mode undefined";
-    case 15: return "mode specification for an option not belonging to a mode";
-    case 16: return "missing mode specification";
-    case 17:
-      return "if you want to redefine --" + option.long_name.value_or("") +
-             ", please use option --no-help";
-    case 18: return "if you want to redefine --version, please use option --no-version";
-    case 19:
-      return "occurrence bound too large (at most " +
-             std::to_string(std::numeric_limits<unsigned int>::max()) + ")";
-    case 20:
-      return "minimum occurrences " + option.multiple_min.value_or("") +
-             " above the maximum " + option.multiple_max.value_or("");
-    case 21:
-      return "invalid environment variable name '" + option.env_variable.value_or("") + "'";
-    case 22:
-      return "environment variable redefined '" + option.env_variable.value_or("") + "'";
-    default: return "bug found!!";
-  }
+source_location reading_location() { return {argloom_input_filename, argloom_count_line}; }
+
+// An error at the token being read.
+void error_at_token(const std::string &message) {
+  report_error(reading_location(), message, token_context{yytext, linebuf, tokenpos});
 }
+
+void note_at_token(const std::string &text) { report_note(reading_location(), text); }
 
 // After a syntax error: the nearest keywords to a misspelt one, otherwise
 // what was expected (the first line shows only one character of a word, and
@@ -69,7 +42,8 @@ void note_syntax_error(const std::string &expected) {
   if (word.size() >= 2 && std::find(keywords.begin(), keywords.end(), word) == keywords.end()) {
     const std::vector<std::string> nearest = nearest_words(word, keywords);
     if (!nearest.empty()) {
-      yynote("'" + word + "' is not a keyword; did you mean " + quoted_alternatives(nearest) + "?");
+      note_at_token("'" + word + "' is not a keyword; did you mean " +
+                    quoted_alternatives(nearest) + "?");
       return;
     }
   }
@@ -80,94 +54,10 @@ void note_syntax_error(const std::string &expected) {
     found = ", not a blank";
   else if (word.size() >= 2)
     found = ", not '" + word + "'";
-  yynote("expected " + expected + found);
+  note_at_token("expected " + expected + found);
 }
 
 std::string token_text(int token) { return std::string("'") + static_cast<char>(token) + "'"; }
-
-// The option as the generated messages name it: '--long' ('-s').
-std::string option_name(const argloom_option &option) {
-  std::string name = "'--" + option.long_name.value_or("") + "'";
-  if (option.short_name) name += std::string(" ('-") + option.short_name + "')";
-  return name;
-}
-
-std::string quoted_values(const AcceptedValues &values) {
-  std::string text;
-  for (const std::string &value : values) text += (text.empty() ? "'" : ", '") + value + "'";
-  return text;
-}
-
-// The description keyword of a type, for the notes.
-const char *type_keyword(int arg_type) {
-  static const char *const keywords[ARG_TYPE_COUNT] = {
-      "", "flag", "string", "int", "short", "long",
-      "float", "double", "longdouble", "longlong", "enum"};
-  return arg_type >= 0 && arg_type < ARG_TYPE_COUNT ? keywords[arg_type] : "";
-}
-
-// The earlier option that holds the name a new option repeats.
-const argloom_option *earlier_option(const argloom_option &option, int code) {
-  for (const auto &other : argloom_options) {
-    if (code == RESULT_LONG_TAKEN && other->long_name == option.long_name) return other.get();
-    if (code == RESULT_SHORT_TAKEN && other->short_name == option.short_name) return other.get();
-    if (code == RESULT_ENV_TAKEN && other->env_variable == option.env_variable) return other.get();
-  }
-  return nullptr;
-}
-
-// The note after an option-located message: the option and the text at
-// fault, as far as the result code tells.
-std::string result_note(int code, const argloom_option &option) {
-  const std::string name = "option " + option_name(option);
-  switch (code) {
-    case RESULT_LONG_TAKEN:
-      return name + ": '--" + option.long_name.value_or("") +
-             "' is already the name of an earlier option";
-    case RESULT_SHORT_TAKEN:
-      return name + ": '-" + std::string(1, option.short_name) +
-             "' is already the short option of an earlier option";
-    case RESULT_ENV_TAKEN:
-      return name + ": '" + option.env_variable.value_or("") +
-             "' is already the variable of an earlier option";
-    case RESULT_BAD_DEFAULT: {
-      const std::string text = option.default_value.value_or("");
-      if (option.values && !option.values->contains(text))
-        return name + ": the default '" + text + "' is not among the accepted values " +
-               quoted_values(*option.values);
-      return name + ": the default '" + text + "' is not a valid " +
-             type_keyword(option.arg_type) + " value";
-    }
-    case RESULT_BAD_NUMERIC_VALUE:
-      for (const std::string &value : *option.values)
-        if (!check_numeric_validity(value, option.arg_type))
-          return name + ": the accepted value '" + value + "' is not a valid " +
-                 type_keyword(option.arg_type) + " value";
-      return name;
-    case RESULT_GROUP_UNDEFINED:
-      return name + ": no defgroup statement before it defines the group '" +
-             option.group.value_or("") + "'";
-    case RESULT_MODE_UNDEFINED:
-      return name + ": no defmode statement before it defines the mode '" +
-             option.mode.value_or("") + "'";
-    case RESULT_GROUP_NOT_GROUP_OPTION:
-      return name + ": group '" + option.group.value_or("") +
-             "' is given to an option not declared with 'groupoption'";
-    case RESULT_MODE_NOT_MODE_OPTION:
-      return name + ": mode '" + option.mode.value_or("") +
-             "' is given to an option not declared with 'modeoption'";
-    case RESULT_BOUND_TOO_LARGE: {
-      // As the range is written: 0 stands for an absent bound.
-      const std::string min = option.multiple_min.value_or("0");
-      const std::string max = option.multiple_max.value_or("0");
-      const std::string range = min == max ? min : (min == "0" ? "" : min) + "-" +
-                                                       (max == "0" ? "" : max);
-      return name + ": multiple(" + range + ")";
-    }
-    default:
-      return name;
-  }
-}
 
 bool is_property_start(int token) {
   switch (token) {
@@ -203,7 +93,7 @@ class statement_reader {
   }
   int push() {
     if (depth + 1 >= PARSE_STACK_LIMIT) {
-      yyerror("memory exhausted");
+      error_at_token("memory exhausted");
       return PARSE_EXHAUSTED;
     }
     ++depth;
@@ -217,7 +107,7 @@ class statement_reader {
   void reduce(int count) { depth -= count - 1; }
   // `expected` says what would have fitted, for the note.
   int syntax_error(const std::string &expected) {
-    yyerror("syntax error");
+    error_at_token("syntax error");
     note_syntax_error(expected);
     return PARSE_ERROR;
   }
@@ -287,12 +177,12 @@ int statement_reader::statement() {
 int define_once(int &given, const char *redefined, int (*define)(const std::string &),
                 const std::string &text) {
   if (given) {
-    yyerror(redefined);
+    error_at_token(redefined);
     return PARSE_ERROR;
   }
   given = 1;
   if (define(text) != 0) {
-    yyerror("not enough memory");
+    error_at_token("not enough memory");
     return PARSE_ERROR;
   }
   return PARSE_OK;
@@ -380,7 +270,7 @@ int statement_reader::defgroup_statement() {
   }
   reduce(4);
   if (argloom_add_group(name, desc, required) != 0) {
-    yyerror("group redefined");
+    error_at_token("group redefined");
     return PARSE_ERROR;
   }
   return PARSE_OK;
@@ -392,7 +282,7 @@ int statement_reader::defmode_statement() {
   if (int status = named_statement_head(KW_MODEDESC, name, desc)) return status;
   reduce(3);
   if (argloom_add_mode(name, desc) != 0) {
-    yyerror("mode redefined");
+    error_at_token("mode redefined");
     return PARSE_ERROR;
   }
   return PARSE_OK;
@@ -400,12 +290,12 @@ int statement_reader::defmode_statement() {
 
 int register_option(std::unique_ptr<argloom_option> option, int keyword,
                     const automatic_options &automatic) {
-  if (check_result(argloom_check_option(*option, keyword == KW_GROUPOPTION,
+  if (report_result(argloom_check_option(*option, keyword == KW_GROUPOPTION,
                                         keyword == KW_MODEOPTION, automatic),
                    *option) != 0)
     return PARSE_ERROR;
   argloom_option *added = option.get();
-  if (check_result(argloom_add_option(option), *added) != 0) return PARSE_ERROR;
+  if (report_result(argloom_add_option(option), *added) != 0) return PARSE_ERROR;
   if (keyword == KW_OPTION) current_option = added;
   return PARSE_OK;
 }
@@ -553,16 +443,6 @@ int statement_reader::expect_range_end(const std::string &expected, int count) {
 }
 
 }  // namespace
-
-int check_result(int code, const argloom_option &option) {
-  if (code == 0) return code;
-  yyerror(option, result_message(code, option));
-  if (code == RESULT_NO_MEMORY || code == RESULT_BAD_NAMES) return code;
-  yynote(option, result_note(code, option));
-  if (const argloom_option *earlier = earlier_option(option, code))
-    yynote(*earlier, "the earlier option " + option_name(*earlier) + " is declared here");
-  return code;
-}
 
 void parser_reset() {
   argloom_package_given = argloom_version_given = argloom_purpose_given = 0;

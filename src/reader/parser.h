@@ -28,8 +28,4 @@ void parser_reset();
 // the names of the automatic options.
 [[nodiscard]] int yyparse(const automatic_options &automatic = automatic_options());
 
-// Reports a non-zero registry result code at the option's declaration;
-// returns the code.
-int check_result(int code, const argloom_option &option);
-
 #endif
