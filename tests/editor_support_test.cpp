@@ -142,6 +142,7 @@ const position_case positions[] = {
     {"on", "8:34", "boolean"},
     {"hidden", "8:37", "property"},
     {"env", "8:44", "property"},
+    {"nosave", "8:52", "property"},
     {"text", "9:1", "statement"},
     {"keyword inside a string", "9:7", "string"},
     {"flag glued to off", "10:26", "property"},

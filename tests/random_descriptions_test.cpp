@@ -63,7 +63,7 @@ class random_description {
   // Names start with the seed: enumeration types are global, and one
   // program holds the parsers of many descriptions.
   explicit random_description(unsigned int seed)
-      : rng(seed), variable_rng(seed), name_stem(std::to_string(seed) + "_") {}
+      : rng(seed), variable_rng(seed), value_rule_rng(seed), name_stem(std::to_string(seed) + "_") {}
 
   harness::described_parser make(const std::string &name);
 
@@ -72,6 +72,8 @@ class random_description {
   // Environment variables are drawn apart, so that each seed's other draws
   // stay as they were before options had variables.
   std::mt19937 variable_rng;
+  // The same for the value rules (nosave and the others drawn with it).
+  std::mt19937 value_rule_rng;
   std::string name_stem;
   int next_variable = 0;
   std::string text;
@@ -221,6 +223,7 @@ void random_description::option_statement() {
             "\"";
   if (variable_rng() % 100 < 30)
     line += " env=\"E" + name_stem + std::to_string(next_variable++) + "\"";
+  if (value_rule_rng() % 100 < 15) line += " nosave";
   line += membership;
   if (!flag && keyword != "groupoption" && chance(70))
     line += chance(25) ? " required" : " optional";

@@ -155,6 +155,12 @@ TEST(Reader, ValidDescriptionsSucceedSilently) {
        "groupoption \"b\" - \"d\" group=\"g\" env=\"b_1\"\n"
        "modeoption \"c\" - \"d\" mode=\"m\" flag off env=\"_\"\n",
        "", 0},
+      {"nosave on every kind of option",
+       "defgroup \"g\" defmode \"m\"\noption \"a\" - \"d\" string nosave optional\n"
+       "groupoption \"b\" - \"d\" group=\"g\" nosave\n"
+       "modeoption \"c\" - \"d\" mode=\"m\" flag off nosave\n"
+       "option \"e\" - \"d\" int multiple nosave nosave optional\n",
+       "", 0},
       {"a range bound of 9", "option \"f\" f \"d\" string multiple(9) optional\n", "", 0},
   });
 }

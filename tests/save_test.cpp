@@ -119,6 +119,46 @@ TEST(FileSave, ConfigurationFileParserReadsTheSavedOptionsBack) {
         "", 0}});
 }
 
+// An option marked nosave is parsed as usual but never written: the dump and
+// the file hold only the other options, in description order. The dumps are
+// built with both getopts; the file is written by the system getopt's build
+// only, as a save over an existing file fails where rename does not replace
+// (mingw-w64, which builds the embedded getopt's parsers).
+TEST(Dump, OptionsLeftOutOfSaves) {
+  const std::string dir = harness::fresh_dir("save_nosave_files");
+  harness::program_setup setup;
+  setup.cplusplus = true;
+  for (const char *getopt : {"", "--include-getopt"}) {
+    const std::vector<std::string> args =
+        *getopt ? std::vector<std::string>{getopt} : std::vector<std::string>{};
+    const std::string path = dir + "/saved.conf";
+    std::vector<harness::program_case> some = {
+        {"every option given, the unsaved ones left out",
+         {"dump", "-o", "out.conf", "-n", "x", "-P", "secret", "--once", "-f", "-i", "a,b", "-t",
+          "c,d"},
+         "name=\"x\"\nitem=\"a\"\nitem=\"b\"\nresult=0\n", "", 0},
+        {"only unsaved options given", {"dump", "--save-to=f", "--password=p", "-t", "c"},
+         "result=0\n", "", 0},
+    };
+    std::vector<harness::program_case> none = {
+        {"nothing to dump", {"dump", "-o", "x", "-l", "1,2"}, "result=0\n", "", 0},
+    };
+    if (!*getopt) {
+      some.push_back({"the file holds the saved options alone",
+                      {"save=" + path, "--save-to", path, "-n", "y", "-f", "-t", "e", "-i", "g"},
+                      "name=\"y\"\nitem=\"g\"\nresult=0\n", "", 0});
+      none.push_back(
+          {"an empty file", {"save=" + path, "--only=y", "--list=3"}, "result=0\n", "", 0});
+    }
+    harness::check_program(std::string("save_nosave") + (*getopt ? "_getopt" : ""),
+                           "fixtures/save/nosave.loom", args, save_driver, some, setup);
+    std::vector<std::string> all = {"--no-help", "--no-version"};
+    all.insert(all.end(), args.begin(), args.end());
+    harness::check_program(std::string("save_nosave_all") + (*getopt ? "_getopt" : ""),
+                           "fixtures/save/nosave_all.loom", all, save_driver, none, setup);
+  }
+}
+
 // A reader of the generated source finds each option's save on a row named
 // after it, and the rows keep the description order that the save writes in;
 // the rows are written by hand from the kinds of line.

@@ -28,6 +28,7 @@ std::string describe(int token) {
     case KW_GROUPDESC: return "GROUPDESC";
     case KW_ARGS: return "ARGS";
     case KW_ENV: return "ENV";
+    case KW_NOSAVE: return "NOSAVE";
     case ARG_TYPE: return "TYPE(" + std::to_string(yylval.number) + ")";
     case STRING_LITERAL: return "STRING(" + yylval.text + ")";
     case OPTION_CHAR: return std::string("CHAR(") + yylval.character + ")";
@@ -69,6 +70,8 @@ TEST(Scanner, Tokens) {
        "TYPE(2) TYPE(3) TYPE(4) TYPE(5) TYPE(6) TYPE(7) TYPE(9) TYPE(10)"},
       {"env with its name, and inside longer words", "env=\"HOME\" envx ENV",
        "ENV = STRING(HOME) ENV CHAR(x) CHAR(E) CHAR(N) CHAR(V)"},
+      {"nosave is one keyword, not no and letters", "nosave no save nosaved",
+       "NOSAVE OPTIONAL CHAR(s) CHAR(a) CHAR(v) CHAR(e) NOSAVE CHAR(d)"},
       {"longdouble is one type", "longdouble long double", "TYPE(8) TYPE(5) TYPE(7)"},
       {"digits outside a range are characters", "12 ? -", "CHAR(1) CHAR(2) CHAR(?) CHAR(-)"},
       {"punctuation", "= , @ _", "= , BAD BAD"},

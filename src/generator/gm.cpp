@@ -214,7 +214,10 @@ void CmdlineParserCreator::set_model_switches() {
   source_template.has_groups = !argloom_groups.empty();
   source_template.has_typed_options = has_options_with_type();
   source_template.multiple_options = has_multiple_options();
-  source_template.single_options = has_single_options();
+  for (const auto &option : argloom_options)
+    if (!option->nosave)
+      (option->multiple ? source_template.saved_multiple_options
+                        : source_template.saved_single_options) = true;
   source_template.multiple_options_all_string = has_multiple_options_all_string();
   source_template.multiple_options_string = has_multiple_options_string();
   source_template.multiple_options_with_default = has_multiple_options_with_default();

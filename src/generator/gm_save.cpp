@@ -12,6 +12,7 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
+    if (o.nosave) continue;
     const std::string var = *o.var_name;
     const bool has_text = o.arg_type != ARG_NO && (o.multiple || arg_type_has_value(o.arg_type));
     const std::string orig = has_text ? offset + var + "_orig)" : std::string("0");

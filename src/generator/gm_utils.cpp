@@ -149,10 +149,6 @@ bool has_multiple_options() {
   return any_option([](const argloom_option &o) { return o.multiple; });
 }
 
-bool has_single_options() {
-  return any_option([](const argloom_option &o) { return !o.multiple; });
-}
-
 bool has_single_options_with_type() {
   return any_option([](const argloom_option &o) {
     return !o.multiple && arg_type_has_value(o.arg_type);

@@ -34,7 +34,6 @@ bool has_options_with_type();
 bool has_options_with_mode();
 bool has_multiple_options();
 // Some option is not multiple.
-bool has_single_options();
 bool has_single_options_with_type();
 bool has_multiple_options_with_type();
 bool has_multiple_options_with_default();

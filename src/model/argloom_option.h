@@ -33,6 +33,7 @@ struct argloom_option {
   opt_string multiple_max;
   bool argoptional = false;
   bool hidden = false;
+  bool nosave = false;  // left out of the dump and the file save
   opt_string typestr;
   std::unique_ptr<AcceptedValues> values;
   opt_string section;

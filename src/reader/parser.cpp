@@ -64,7 +64,7 @@ bool is_property_start(int token) {
     case KW_REQUIRED: case KW_OPTIONAL: case ARG_TYPE: case KW_FLAG: case KW_ON:
     case KW_OFF: case KW_TYPESTR: case KW_DETAILS: case KW_VALUES: case KW_DEFAULT:
     case KW_GROUP: case KW_MODE: case KW_DEPENDON: case KW_ARGOPTIONAL:
-    case KW_MULTIPLE: case KW_HIDDEN: case KW_ENV:
+    case KW_MULTIPLE: case KW_HIDDEN: case KW_ENV: case KW_NOSAVE:
       return true;
     default:
       return false;
@@ -348,6 +348,9 @@ int statement_reader::property(argloom_option &option) {
       return shift();
     case KW_HIDDEN:
       option.hidden = true;
+      return shift();
+    case KW_NOSAVE:
+      option.nosave = true;
       return shift();
     case KW_VALUES:
       return values_property(option);

@@ -44,6 +44,7 @@ enum token_kind {
   KW_VERSIONTEXT,
   KW_ARGS,
   KW_ENV,
+  KW_NOSAVE,
   ARG_TYPE,
   STRING_LITERAL,
   OPTION_CHAR,

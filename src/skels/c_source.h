@@ -91,7 +91,8 @@ class c_source_gen_class : public gen_class {
   bool multiple_token_functions = false;
   bool no_options = false;
   bool no_package = false;
-  bool single_options = false;  // some option is not multiple
+  bool saved_single_options = false;    // some saved option is not multiple
+  bool saved_multiple_options = false;  // some saved option is multiple
   // The one-character long names, as the text of a C string literal.
   std::string one_char_long_names;
   std::string package_var_name;

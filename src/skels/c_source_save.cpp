@@ -4,8 +4,8 @@
 
 void c_source_gen_class::write_save_functions(std::ostream &stream,
                                               unsigned int indent) {
-  write_save_option(stream, indent);
-  if (single_options)
+  if (saved_single_options || saved_multiple_options) write_save_option(stream, indent);
+  if (saved_single_options)
     write_fixed(stream, R"(static int
 write_into_file (FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
@@ -15,7 +15,7 @@ write_into_file (FILE *outfile, const char *opt, const char *arg, const char *va
 }
 
 )", indent);
-  if (multiple_options)
+  if (saved_multiple_options)
     write_fixed(stream, R"(static int
 write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, const char *values[])
 {

@@ -13,6 +13,21 @@ save_rows_gen_class::save_rows_gen_class()
 // only for the kinds of options that the description has.
 void save_rows_gen_class::generate_save_rows(std::ostream &stream,
                                              unsigned int indent) {
+  if (rows.empty()) {
+    write_fixed(stream, R"(/* No option is saved: there is nothing to write or to check. */
+static int
+save_options (FILE *outfile, struct )", indent);
+    generate_string(args_info, stream, indent);
+    write_fixed(stream, R"( *args_info)
+{
+  FIX_UNUSED (outfile);
+  FIX_UNUSED (args_info);
+  return 0;
+}
+
+)", indent);
+    return;
+  }
   write_fixed(stream, R"(/* How a save writes each option, in description order: the offsets of its
    counter and of its original text (the texts of a multiple option, the
    field of a flag written only out of its initial state), its accepted
