@@ -14,6 +14,7 @@
 #include "generator/gm_utils.h"
 #include "model/globals.h"
 #include "model/registry.h"
+#include "model/results.h"
 #include "reader/parser.h"
 #include "reset.h"
 #include "settings.h"
@@ -90,6 +91,17 @@ namespace {
     return 1;
   }
   return 0;
+}
+
+// --decimal-numbers, known only once the args statement is read: every
+// integer option reads decimal only; each one whose default or accepted
+// values then are no number is reported.
+[[nodiscard]] int apply_decimal_numbers(const tool_settings &settings) {
+  if (!settings.decimal_numbers) return 0;
+  int status = 0;
+  for (auto &option : argloom_options)
+    if (report_result(make_decimal(*option), *option) != 0) status = 1;
+  return status;
 }
 
 // Puts an automatic option (no argument, not required) at the front.
@@ -222,6 +234,7 @@ int complete_model(tool_settings &settings, bool &declares_options) {
   if (check_usage_error_status(settings) != 0) return 1;
   set_default_required_properties(settings.default_optional);
   if (!check_dependencies()) return 1;
+  if (apply_decimal_numbers(settings) != 0) return 1;
   // The automatic options belong to no section.
   current_section.reset();
   if (add_automatic_options(settings.generation) != 0) return 1;

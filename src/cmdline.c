@@ -63,6 +63,7 @@ const char *argloom_args_info_detailed_help[] = {
   "  -l, --long-help               long usage line in help",
   "  \n  The usage line will print all the options, e.g.,\n\n  sample1 -iINT|--int-opt=INT [-h|--help]\n",
   "      --default-optional        by default, an option is considered optional if\n                                  not specified otherwise",
+  "      --decimal-numbers         read every integer option in decimal only",
   "  -u, --unamed-opts[=STRING]    accept options without names (e.g., file names)\n                                  (default=`FILES')",
   "\nThe parser generated is thought to be used to parse the command line arguments.\nHowever, you can also generate parsers for configuration files, or strings that\ncontain the arguments to parse, by using the following two options.\n",
   "  -C, --conf-parser             generate a config file parser",
@@ -136,52 +137,54 @@ static const struct help_line help_lines[] = {
   { /* source */ 15, /* text */ 0 },
   /* --default-optional */
   { /* source */ 17, /* text */ 0 },
-  /* --unamed-opts */
+  /* --decimal-numbers */
   { /* source */ 18, /* text */ 0 },
-  /* text after --unamed-opts */
+  /* --unamed-opts */
   { /* source */ 19, /* text */ 0 },
-  /* --conf-parser */
+  /* text after --unamed-opts */
   { /* source */ 20, /* text */ 0 },
-  /* --string-parser */
+  /* --conf-parser */
   { /* source */ 21, /* text */ 0 },
-  /* section Additional options */
+  /* --string-parser */
   { /* source */ 22, /* text */ 0 },
-  /* --include-getopt */
+  /* section Additional options */
   { /* source */ 23, /* text */ 0 },
-  /* --no-handle-help */
+  /* --include-getopt */
   { /* source */ 24, /* text */ 0 },
+  /* --no-handle-help */
+  { /* source */ 25, /* text */ 0 },
   /* --no-help */
-  { /* source */ 26, /* text */ 0 },
+  { /* source */ 27, /* text */ 0 },
   /* --no-handle-version */
-  { /* source */ 28, /* text */ 0 },
-  /* --no-version */
   { /* source */ 29, /* text */ 0 },
+  /* --no-version */
+  { /* source */ 30, /* text */ 0 },
   /* --no-handle-error */
-  { /* source */ 31, /* text */ 0 },
+  { /* source */ 32, /* text */ 0 },
   /* --helpful-errors */
-  { /* source */ 33, /* text */ 0 },
+  { /* source */ 34, /* text */ 0 },
   /* --show-required */
-  { /* source */ 35, /* text */ 0 },
-  /* --strict-hidden */
   { /* source */ 36, /* text */ 0 },
-  /* --gen-version */
+  /* --strict-hidden */
   { /* source */ 37, /* text */ 0 },
-  /* --set-package */
+  /* --gen-version */
   { /* source */ 38, /* text */ 0 },
-  /* --set-version */
+  /* --set-package */
   { /* source */ 39, /* text */ 0 },
-  /* --show-help */
+  /* --set-version */
   { /* source */ 40, /* text */ 0 },
-  /* --show-full-help */
+  /* --show-help */
   { /* source */ 41, /* text */ 0 },
-  /* --show-detailed-help */
+  /* --show-full-help */
   { /* source */ 42, /* text */ 0 },
-  /* --show-version */
+  /* --show-detailed-help */
   { /* source */ 43, /* text */ 0 },
-  /* text after --show-version */
+  /* --show-version */
   { /* source */ 44, /* text */ 0 },
-  /* end */
+  /* text after --show-version */
   { /* source */ 45, /* text */ 0 },
+  /* end */
+  { /* source */ 46, /* text */ 0 },
 };
 
 static void
@@ -197,7 +200,7 @@ init_help_array (void)
     }
 }
 
-const char *argloom_args_info_help[39];
+const char *argloom_args_info_help[40];
 
 typedef enum {ARG_NO
   , ARG_FLAG
@@ -264,6 +267,7 @@ static const struct argloom_args_info initial_args_info = {
   /* header_extension_arg */ NULL, /* header_extension_orig */ NULL, /* header_extension_help */ "  -H, --header-extension=ext    extension of header file  (default=`h')",
   /* long_help_help */ "  -l, --long-help               long usage line in help",
   /* default_optional_help */ "      --default-optional        by default, an option is considered optional if\n                                  not specified otherwise",
+  /* decimal_numbers_help */ "      --decimal-numbers         read every integer option in decimal only",
   /* unamed_opts_arg */ NULL, /* unamed_opts_orig */ NULL, /* unamed_opts_help */ "  -u, --unamed-opts[=STRING]    accept options without names (e.g., file names)\n                                  (default=`FILES')",
   /* conf_parser_help */ "  -C, --conf-parser             generate a config file parser",
   /* string_parser_help */ "  -S, --string-parser           generate a string parser (the string contains\n                                  the command line)",
@@ -285,7 +289,7 @@ static const struct argloom_args_info initial_args_info = {
   /* show_version_help */ "      --show-version            show the output of --version instead of\n                                  generating code",
   /* counts */
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-  0, 0, 0, 0, 0, 0, 0, 0, 0,
+  0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
 void
@@ -563,6 +567,10 @@ static const struct save_row save_rows[] = {
   /* --default-optional */
   { /* given */ offsetof (struct argloom_args_info, default_optional_given),
     /* orig */ 0, /* values */ 0, /* long_name */ "default-optional",
+    /* kind */ SAVE_NAME, /* initial */ 0 },
+  /* --decimal-numbers */
+  { /* given */ offsetof (struct argloom_args_info, decimal_numbers_given),
+    /* orig */ 0, /* values */ 0, /* long_name */ "decimal-numbers",
     /* kind */ SAVE_NAME, /* initial */ 0 },
   /* --unamed-opts */
   { /* given */ offsetof (struct argloom_args_info, unamed_opts_given),
@@ -1155,6 +1163,14 @@ static const struct option_row option_rows[] = {
     /* multiple */ 0, /* ends_parse */ 0, /* list */ 0, /* group */ 0,
     /* group_counter */ 0, /* group_flag */ 0, /* reset_group */ 0,
     /* mode */ 0, /* mode_counter */ 0 },
+  /* --decimal-numbers */
+  { /* arg */ 0, /* orig */ 0,
+    /* given */ offsetof (struct argloom_args_info, decimal_numbers_given),
+    /* type */ ARG_NO, /* values */ 0, /* default_value */ 0,
+    /* long_name */ "decimal-numbers", /* short_name */ '-',
+    /* multiple */ 0, /* ends_parse */ 0, /* list */ 0, /* group */ 0,
+    /* group_counter */ 0, /* group_flag */ 0, /* reset_group */ 0,
+    /* mode */ 0, /* mode_counter */ 0 },
   /* --unamed-opts */
   { /* arg */ offsetof (struct argloom_args_info, unamed_opts_arg),
     /* orig */ offsetof (struct argloom_args_info, unamed_opts_orig),
@@ -1385,25 +1401,26 @@ cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_i
         { "header-extension",	1, NULL, 'H' },
         { "long-help",	0, NULL, 'l' },
         { "default-optional",	0, NULL, 269 },
+        { "decimal-numbers",	0, NULL, 270 },
         { "unamed-opts",	2, NULL, 'u' },
         { "conf-parser",	0, NULL, 'C' },
         { "string-parser",	0, NULL, 'S' },
         { "include-getopt",	0, NULL, 'G' },
         { "no-handle-help",	0, NULL, 'n' },
-        { "no-help",	0, NULL, 275 },
+        { "no-help",	0, NULL, 276 },
         { "no-handle-version",	0, NULL, 'N' },
-        { "no-version",	0, NULL, 277 },
+        { "no-version",	0, NULL, 278 },
         { "no-handle-error",	0, NULL, 'e' },
-        { "helpful-errors",	2, NULL, 279 },
-        { "show-required",	2, NULL, 280 },
-        { "strict-hidden",	0, NULL, 281 },
+        { "helpful-errors",	2, NULL, 280 },
+        { "show-required",	2, NULL, 281 },
+        { "strict-hidden",	0, NULL, 282 },
         { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 283 },
-        { "set-version",	1, NULL, 284 },
-        { "show-help",	0, NULL, 285 },
-        { "show-full-help",	0, NULL, 286 },
-        { "show-detailed-help",	0, NULL, 287 },
-        { "show-version",	0, NULL, 288 },
+        { "set-package",	1, NULL, 284 },
+        { "set-version",	1, NULL, 285 },
+        { "show-help",	0, NULL, 286 },
+        { "show-full-help",	0, NULL, 287 },
+        { "show-detailed-help",	0, NULL, 288 },
+        { "show-version",	0, NULL, 289 },
         { 0,  0, 0, 0 }
       };
 
@@ -1441,28 +1458,28 @@ cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_i
           row = 12;
           break;
         case 'u':	/* accept options without names (e.g., file names).  */
-          row = 14;
-          break;
-        case 'C':	/* generate a config file parser.  */
           row = 15;
           break;
-        case 'S':	/* generate a string parser (the string contains the command line).  */
+        case 'C':	/* generate a config file parser.  */
           row = 16;
           break;
-        case 'G':	/* adds the code for getopt_long in the generated C file.  */
+        case 'S':	/* generate a string parser (the string contains the command line).  */
           row = 17;
           break;
-        case 'n':	/* do not handle --help|-h automatically.  */
+        case 'G':	/* adds the code for getopt_long in the generated C file.  */
           row = 18;
           break;
+        case 'n':	/* do not handle --help|-h automatically.  */
+          row = 19;
+          break;
         case 'N':	/* do not handle --version|-V automatically.  */
-          row = 20;
+          row = 21;
           break;
         case 'e':	/* do not exit on errors.  */
-          row = 22;
+          row = 23;
           break;
         case 'g':	/* put argloom version in the generated file.  */
-          row = 26;
+          row = 27;
           break;
         case '?':	/* Invalid option.  */
           /* `getopt_long' already printed an error message.  */

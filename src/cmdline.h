@@ -73,6 +73,7 @@ struct argloom_args_info
   const char *header_extension_help; /**< @brief extension of header file help description.  */
   const char *long_help_help; /**< @brief long usage line in help help description.  */
   const char *default_optional_help; /**< @brief by default, an option is considered optional if not specified otherwise help description.  */
+  const char *decimal_numbers_help; /**< @brief read every integer option in decimal only help description.  */
   char * unamed_opts_arg;	/**< @brief accept options without names (e.g., file names) (default='FILES').  */
   char * unamed_opts_orig;	/**< @brief accept options without names (e.g., file names) original value given at command line.  */
   const char *unamed_opts_help; /**< @brief accept options without names (e.g., file names) help description.  */
@@ -118,6 +119,7 @@ struct argloom_args_info
   unsigned int header_extension_given ;	/**< @brief Whether header-extension was given.  */
   unsigned int long_help_given ;	/**< @brief Whether long-help was given.  */
   unsigned int default_optional_given ;	/**< @brief Whether default-optional was given.  */
+  unsigned int decimal_numbers_given ;	/**< @brief Whether decimal-numbers was given.  */
   unsigned int unamed_opts_given ;	/**< @brief Whether unamed-opts was given.  */
   unsigned int conf_parser_given ;	/**< @brief Whether conf-parser was given.  */
   unsigned int string_parser_given ;	/**< @brief Whether string-parser was given.  */

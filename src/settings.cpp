@@ -59,6 +59,7 @@ void take_tool_options(const argloom_args_info &a, tool_settings &s) {
   take_generation(a, s.generation);
   take(a.input_given, a.input_arg, s.input);
   take(a.default_optional_given, s.default_optional);
+  take(a.decimal_numbers_given, s.decimal_numbers);
   take(a.set_package_given, a.set_package_arg, s.set_package);
   take(a.set_version_given, a.set_version_arg, s.set_version);
   take(a.show_help_given, s.show_help);
@@ -72,6 +73,7 @@ automatic_options automatic_options_of(const tool_settings &settings) {
   automatic_options automatic;
   automatic.help = !settings.generation.no_help;
   automatic.version = !settings.generation.no_version;
+  automatic.decimal_numbers = settings.decimal_numbers;
   return automatic;
 }
 

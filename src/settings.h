@@ -14,6 +14,7 @@ struct tool_settings {
   generator_settings generation;
   opt_string input;  // none: standard input
   bool default_optional = false;
+  bool decimal_numbers = false;  // every integer option reads decimal only
   opt_string set_package;
   opt_string set_version;
   bool show_help = false;

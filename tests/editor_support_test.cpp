@@ -121,6 +121,7 @@ const position_case positions[] = {
     {"equals sign", "3:51", "assignment"},
     {"digits inside a string", "3:53", "string"},
     {"optional", "3:56", "boolean"},
+    {"decimal", "3:65", "property"},
     {"multiple", "4:3", "property"},
     {"range opening parenthesis", "4:11", "range"},
     {"range lower bound", "4:12", "number"},

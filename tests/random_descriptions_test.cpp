@@ -63,7 +63,7 @@ class random_description {
   // Names start with the seed: enumeration types are global, and one
   // program holds the parsers of many descriptions.
   explicit random_description(unsigned int seed)
-      : rng(seed), variable_rng(seed), value_rule_rng(seed), name_stem(std::to_string(seed) + "_") {}
+      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), name_stem(std::to_string(seed) + "_") {}
 
   harness::described_parser make(const std::string &name);
 
@@ -74,6 +74,8 @@ class random_description {
   std::mt19937 variable_rng;
   // The same for the value rules (nosave and the others drawn with it).
   std::mt19937 value_rule_rng;
+  std::mt19937 decimal_rng;  // the decimal property and --decimal-numbers
+  bool decimal_numbers = false;
   std::string name_stem;
   int next_variable = 0;
   std::string text;
@@ -150,6 +152,8 @@ void random_description::package_statements() {
 
 std::string random_description::typed_properties(const std::string &type) {
   std::string props = " " + type;
+  const bool integral = type == "int" || type == "short" || type == "long" || type == "longlong";
+  const bool decimal = integral && decimal_rng() % 100 < 25;
   std::vector<std::string> values;
   if (type == "enum" || (type == "string" && chance(25))) {
     const unsigned int count = 1 + pick(4);
@@ -179,8 +183,11 @@ std::string random_description::typed_properties(const std::string &type) {
       const bool is_floating = type == "float" || type == "double" || type == "longdouble";
       value = is_floating ? one_of(floating) : one_of(integral);
     }
+    // A decimal option has no hexadecimal default.
+    if (value == "0x1f" && (decimal || decimal_numbers)) value = "031";
     props += " default=\"" + value + "\"";
   }
+  if (decimal) props += " decimal";
   if (chance(20)) props += " argoptional";
   return props;
 }
@@ -242,6 +249,7 @@ std::vector<std::string> random_description::tool_options() {
   if (chance(25)) options.push_back("--string-parser");
   if (chance(25)) options.push_back("--conf-parser");
   if (chance(10)) options.push_back("--include-getopt");
+  if (decimal_numbers) options.push_back("--decimal-numbers");
   return options;
 }
 
@@ -252,6 +260,7 @@ harness::described_parser random_description::make(const std::string &name) {
   if (chance(40)) parser.function_name = std::string(one_of(code_words)) + "_" + name_stem + "p";
   if (chance(40)) parser.struct_name = std::string(one_of(code_words)) + "_" + name_stem + "a";
   if (chance(30)) parser.file_name = std::string(one_of(code_words)) + "-" + name_stem + "f";
+  decimal_numbers = decimal_rng() % 100 < 10;
   package_statements();
   const unsigned int statements = 3 + pick(14);
   for (unsigned int i = 0; i < statements; ++i) {

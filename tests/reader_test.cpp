@@ -161,6 +161,12 @@ TEST(Reader, ValidDescriptionsSucceedSilently) {
        "modeoption \"c\" - \"d\" mode=\"m\" flag off nosave\n"
        "option \"e\" - \"d\" int multiple nosave nosave optional\n",
        "", 0},
+      {"decimal on every integer type, with defaults and values read in decimal",
+       "option \"a\" - \"d\" int decimal default=\"08\" optional\n"
+       "option \"b\" - \"d\" decimal short values=\"09\",\"010\" default=\"010\" optional\n"
+       "option \"c\" - \"d\" long decimal default=\"-0099\" optional\n"
+       "option \"e\" - \"d\" longlong decimal decimal multiple optional\n",
+       "", 0},
       {"a range bound of 9", "option \"f\" f \"d\" string multiple(9) optional\n", "", 0},
   });
 }
@@ -388,10 +394,74 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "option \"a\" - \"d\" int default=\"x\" @",
        "argloom:1: invalid default value\n"
        "argloom:1: note: option '--a': the default 'x' is not a valid int value\n", 1},
+      {"23 decimal on a string", "option \"a\" - \"d\" string decimal optional",
+       "argloom:1: decimal given to an option that is not an integer\n"
+       "argloom:1: note: option '--a': decimal is for the types int, short, long and "
+       "longlong\n", 1},
+      {"23 decimal on a float", "option \"a\" a \"d\" decimal float optional",
+       "argloom:1: decimal given to an option that is not an integer\n"
+       "argloom:1: note: option '--a' ('-a'): decimal is for the types int, short, long and "
+       "longlong\n", 1},
+      {"23 decimal on an option without argument", "option \"a\" - \"d\" decimal optional",
+       "argloom:1: decimal given to an option that is not an integer\n"
+       "argloom:1: note: option '--a': decimal is for the types int, short, long and "
+       "longlong\n", 1},
+      {"23 decimal on a flag", "option \"a\" - \"d\" flag off decimal",
+       "argloom:1: decimal given to an option that is not an integer\n"
+       "argloom:1: note: option '--a': decimal is for the types int, short, long and "
+       "longlong\n", 1},
+      {"23 decimal on an enumeration", "option \"a\" - \"d\" enum values=\"x\" decimal optional",
+       "argloom:1: decimal given to an option that is not an integer\n"
+       "argloom:1: note: option '--a': decimal is for the types int, short, long and "
+       "longlong\n", 1},
+      {"6 a hexadecimal default of a decimal option",
+       "option \"a\" - \"d\" int decimal default=\"0x10\" optional",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '0x10' is not a valid decimal int value\n",
+       1},
+      {"12 a hexadecimal accepted value of a decimal option",
+       "option \"a\" - \"d\" longlong values=\"08\",\"0x9\" decimal optional",
+       "argloom:1: invalid numeric value\n"
+       "argloom:1: note: option '--a': the accepted value '0x9' is not a valid decimal "
+       "longlong value\n", 1},
       {"a valid option ended by a bad token", "option \"a\" - \"d\" optional @",
        "argloom:1: syntax error @\n"
        "argloom:1: note: expected a statement such as 'option', 'package' or 'section'\n", 1},
   });
+}
+
+// --decimal-numbers reads the defaults and accepted values of every integer
+// option in decimal: on the command line, or in an args statement before the
+// options, the first refused option stops the reading as usual; an args
+// statement after them is applied once it is read, and then every option it
+// refuses is reported, at its declaration.
+TEST(Reader, DecimalNumbersRefusesDefaultsAndValuesThatAreNoDecimalNumbers) {
+  const std::string input =
+      "option \"a\" - \"d\" int default=\"010\" optional\n"
+      "option \"b\" b \"d\" short default=\"0x1\" optional\n"
+      "option \"c\" - \"d\" long values=\"1\",\"0x2\" optional\n"
+      "option \"e\" - \"d\" double default=\"0x1p1\" optional\n";
+  auto refused_b = [](int line) {
+    const std::string at = "argloom:" + std::to_string(line) + ": ";
+    return at + "invalid default value\n" + at +
+           "note: option '--b' ('-b'): the default '0x1' is not a valid decimal short value\n";
+  };
+  const std::string refused_c =
+      "argloom:3: invalid numeric value\n"
+      "argloom:3: note: option '--c': the accepted value '0x2' is not a valid decimal long "
+      "value\n";
+  harness::run_result on_command_line = read_description(input, {"--decimal-numbers"});
+  EXPECT_EQ(refused_b(2), on_command_line.err);
+  EXPECT_EQ(1, on_command_line.status);
+  harness::run_result args_before = read_description("args \"--decimal-numbers\"\n" + input);
+  EXPECT_EQ(refused_b(3), args_before.err);
+  EXPECT_EQ(1, args_before.status);
+  harness::run_result args_after = read_description(input + "args \"--decimal-numbers\"\n");
+  EXPECT_EQ(refused_b(2) + refused_c, args_after.err);
+  EXPECT_EQ(1, args_after.status);
+  harness::run_result without = read_description(input);
+  EXPECT_EQ("", without.err);
+  EXPECT_EQ(0, without.status);
 }
 
 TEST(Reader, RefusalsNameTheInputFile) {

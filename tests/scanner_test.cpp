@@ -29,6 +29,7 @@ std::string describe(int token) {
     case KW_ARGS: return "ARGS";
     case KW_ENV: return "ENV";
     case KW_NOSAVE: return "NOSAVE";
+    case KW_DECIMAL: return "DECIMAL";
     case ARG_TYPE: return "TYPE(" + std::to_string(yylval.number) + ")";
     case STRING_LITERAL: return "STRING(" + yylval.text + ")";
     case OPTION_CHAR: return std::string("CHAR(") + yylval.character + ")";
@@ -72,6 +73,8 @@ TEST(Scanner, Tokens) {
        "ENV = STRING(HOME) ENV CHAR(x) CHAR(E) CHAR(N) CHAR(V)"},
       {"nosave is one keyword, not no and letters", "nosave no save nosaved",
        "NOSAVE OPTIONAL CHAR(s) CHAR(a) CHAR(v) CHAR(e) NOSAVE CHAR(d)"},
+      {"decimal, and a longer word starting with it", "decimal decimals Decimal",
+       "DECIMAL DECIMAL CHAR(s) CHAR(D) CHAR(e) CHAR(c) CHAR(i) CHAR(m) CHAR(a) CHAR(l)"},
       {"longdouble is one type", "longdouble long double", "TYPE(8) TYPE(5) TYPE(7)"},
       {"digits outside a range are characters", "12 ? -", "CHAR(1) CHAR(2) CHAR(?) CHAR(-)"},
       {"punctuation", "= , @ _", "= , BAD BAD"},

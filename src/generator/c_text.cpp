@@ -290,8 +290,14 @@ bool c_number_is_constant(const std::string &text) {
   return text.find_first_of("iInN") == std::string::npos;
 }
 
-std::string c_number_text(const std::string &text, int arg_type) {
+std::string c_number_text(const std::string &text, int arg_type, bool decimal) {
   if (text.empty()) return "0";
+  // Written in decimal, as C would read a leading zero as octal.
+  if (decimal && arg_type_is_integral(arg_type)) {
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value == LLONG_MIN) return "(" + std::to_string(value + 1) + " - 1)";
+    return std::to_string(value);
+  }
   if (!c_number_is_constant(text))
     return "strtod (" + c_string_literal(text) + ", 0)";
   return arg_type_is_integral(arg_type) ? c_integer_text(text, arg_type)

@@ -25,7 +25,7 @@ std::string c_comment_text(const std::string &text);
 // that the reader accepted: the empty text stands for 0, infinities and NaNs
 // are read at run time, and every other text becomes a constant that gcc and
 // clang read as C99, C11 and C++11 without a warning.
-std::string c_number_text(const std::string &text, int arg_type);
+std::string c_number_text(const std::string &text, int arg_type, bool decimal = false);
 // Whether c_number_text writes the number as a constant expression (an
 // infinity or NaN is a call).
 bool c_number_is_constant(const std::string &text);

@@ -226,6 +226,11 @@ void CmdlineParserCreator::set_model_switches() {
   for (const auto &option : argloom_options)
     if (option->multiple && !arg_type_has_value(option->arg_type)) source_template.multiple_without_values = true;
   source_template.owns_texts = has_single_options_with_type();
+  for (const auto &option : argloom_options)
+    if (option->decimal) {
+      source_template.decimal_numbers = true;
+      source_template.decimal_options += "  " + c_string_literal(*option->long_name) + ",\n";
+    }
   source_template.has_environment = has_environment_options();
   header_template.has_environment = source_template.has_environment;
   source_template.has_environment_switches = ::has_environment_switches();

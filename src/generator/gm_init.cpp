@@ -132,7 +132,7 @@ std::string runtime_default(const argloom_option &option) {
     return "argloom_strdup (\"" + c_string_text(*option.default_value) + "\")";
   if (arg_type_has_value(option.arg_type) && option.arg_type != ARG_ENUM &&
       !c_number_is_constant(*option.default_value))
-    return c_number_text(*option.default_value, option.arg_type);
+    return c_number_text(*option.default_value, option.arg_type, option.decimal);
   return "";
 }
 
@@ -146,7 +146,7 @@ std::string initial_value(const argloom_option &option) {
                ? from_value_to_enum(var_of(option), *option.default_value)
                : var_of(option) + "__NULL";
   if (!option.default_value || !runtime_default(option).empty()) return "0";
-  return c_number_text(*option.default_value, option.arg_type);
+  return c_number_text(*option.default_value, option.arg_type, option.decimal);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::string default_expression(const argloom_option &option) {
   if (option.arg_type == ARG_STRING) return c_string_literal(value);
   if (option.arg_type == ARG_ENUM)
     return from_value_to_enum(*option.var_name, value);
-  return c_number_text(value, option.arg_type);
+  return c_number_text(value, option.arg_type, option.decimal);
 }
 
 // The size of one value as update_arg writes it: an enumeration as an int, a

@@ -34,6 +34,7 @@ struct argloom_option {
   bool argoptional = false;
   bool hidden = false;
   bool nosave = false;  // left out of the dump and the file save
+  bool decimal = false;  // an integer read in decimal only
   opt_string typestr;
   std::unique_ptr<AcceptedValues> values;
   opt_string section;

@@ -36,7 +36,7 @@ bool automatic_added(bool added, const char *switch_text) {
 // Code 6 when the default does not fit the type or the accepted values.
 int check_default(const argloom_option &option) {
   if (!option.default_given) return RESULT_OK;
-  if (!check_numeric_validity(*option.default_value, option.arg_type))
+  if (!check_numeric_validity(*option.default_value, option.arg_type, option.decimal))
     return RESULT_BAD_DEFAULT;
   if (option.values && !option.values->contains(*option.default_value))
     return RESULT_BAD_DEFAULT;
@@ -116,7 +116,7 @@ int check_values_and_default(argloom_option &option) {
   if (option.values && option.arg_type == ARG_NO) option.arg_type = ARG_STRING;
   option.default_given = option.default_value.has_value();
   if (int code = check_default(option)) return code;
-  if (option.values && !check_values(*option.values, option.arg_type))
+  if (option.values && !check_values(*option.values, option.arg_type, option.decimal))
     return RESULT_BAD_NUMERIC_VALUE;
   return RESULT_OK;
 }
@@ -315,6 +315,13 @@ int argloom_check_option(argloom_option &option, bool group_option, bool mode_op
   if (option.group && option.mode) return RESULT_BAD_NAMES;
   if (int code = check_kind(option)) return code;
   if (int code = check_occurrence_bounds(option)) return code;
+  if (option.decimal && !arg_type_is_integral(option.arg_type))
+    return RESULT_DECIMAL_NOT_INTEGER;
+  // --decimal-numbers on the command line or in the args text read so far;
+  // a later args text is applied by make_decimal.
+  if (arg_type_is_integral(option.arg_type) &&
+      (automatic.decimal_numbers || string_contains(current_args, "--decimal-numbers")))
+    option.decimal = true;
   if (int code = check_values_and_default(option)) return code;
   return check_env_variable(option);
 }
@@ -339,9 +346,10 @@ namespace {
 // The value the generated code would store must be the value written: a
 // number outside its type would wrap or overflow in the initialiser. In
 // hexadecimal or octal it may use the type's whole unsigned range.
-bool integral_fits(const char *text, char **end, int arg_type) {
+bool integral_fits(const char *text, char **end, int arg_type, bool decimal) {
+  const int base = decimal ? 10 : 0;
   errno = 0;
-  if (in_unsigned_notation(text)) {
+  if (!decimal && in_unsigned_notation(text)) {
     const unsigned long long bits = std::strtoull(text, end, 0);
     if (errno == ERANGE) return false;
     if (arg_type == ARG_INT) return bits <= UINT_MAX;
@@ -350,10 +358,10 @@ bool integral_fits(const char *text, char **end, int arg_type) {
     return true;
   }
   if (arg_type == ARG_LONGLONG) {
-    std::strtoll(text, end, 0);
+    std::strtoll(text, end, base);
     return errno != ERANGE;
   }
-  long value = std::strtol(text, end, 0);
+  long value = std::strtol(text, end, base);
   if (errno == ERANGE) return false;
   if (arg_type == ARG_INT) return value >= INT_MIN && value <= INT_MAX;
   if (arg_type == ARG_SHORT) return value >= SHRT_MIN && value <= SHRT_MAX;
@@ -377,10 +385,10 @@ bool floating_fits(const char *text, char **end, int arg_type) {
 
 }  // namespace
 
-bool check_numeric_validity(const std::string &text, int arg_type) {
+bool check_numeric_validity(const std::string &text, int arg_type, bool decimal) {
   char *end = nullptr;
   if (arg_type_is_integral(arg_type)) {
-    if (!integral_fits(text.c_str(), &end, arg_type)) return false;
+    if (!integral_fits(text.c_str(), &end, arg_type, decimal)) return false;
   } else if (arg_type_is_floating(arg_type)) {
     if (!floating_fits(text.c_str(), &end, arg_type)) return false;
   } else {
@@ -389,9 +397,9 @@ bool check_numeric_validity(const std::string &text, int arg_type) {
   return *end == '\0';
 }
 
-bool check_values(const AcceptedValues &values, int arg_type) {
+bool check_values(const AcceptedValues &values, int arg_type, bool decimal) {
   for (const std::string &value : values) {
-    if (!check_numeric_validity(value, arg_type)) return false;
+    if (!check_numeric_validity(value, arg_type, decimal)) return false;
   }
   return true;
 }
@@ -413,6 +421,15 @@ void set_default_required_properties(bool optional_by_default) {
   for (auto &option : argloom_options) {
     if (!option->required_set) option->required = !optional_by_default;
   }
+}
+
+int make_decimal(argloom_option &option) {
+  if (option.decimal || !arg_type_is_integral(option.arg_type)) return RESULT_OK;
+  option.decimal = true;
+  if (int code = check_default(option)) return code;
+  if (option.values && !check_values(*option.values, option.arg_type, true))
+    return RESULT_BAD_NUMERIC_VALUE;
+  return RESULT_OK;
 }
 
 bool check_dependencies() {

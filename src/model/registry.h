@@ -32,7 +32,8 @@ enum registry_result {
   RESULT_BOUND_TOO_LARGE = 19,
   RESULT_BOUNDS_REVERSED = 20,
   RESULT_BAD_ENV_NAME = 21,
-  RESULT_ENV_TAKEN = 22
+  RESULT_ENV_TAKEN = 22,
+  RESULT_DECIMAL_NOT_INTEGER = 23
 };
 
 // The automatic options the tool adds: a description may not take their
@@ -40,6 +41,9 @@ enum registry_result {
 struct automatic_options {
   bool help = true;  // --help, --full-help and --detailed-help
   bool version = true;
+  // Not an automatic option, but read as they are: every integer option
+  // reads decimal only (--decimal-numbers).
+  bool decimal_numbers = false;
 };
 
 // Package-level strings.
@@ -99,8 +103,11 @@ struct option_parts {
 [[nodiscard]] int argloom_add_option(option_parts parts);
 
 // Helpers.
-[[nodiscard]] bool check_numeric_validity(const std::string &text, int arg_type);
-[[nodiscard]] bool check_values(const AcceptedValues &values, int arg_type);
+// A decimal integer has no hexadecimal or octal notation.
+[[nodiscard]] bool check_numeric_validity(const std::string &text, int arg_type,
+                                          bool decimal = false);
+[[nodiscard]] bool check_values(const AcceptedValues &values, int arg_type,
+                                bool decimal = false);
 [[nodiscard]] bool string_contains(const opt_string &text, const std::string &part);
 // A letter or _, then letters, digits and _, all ASCII: a C identifier, and
 // a name the shell can export.
@@ -110,6 +117,9 @@ struct option_parts {
 // Options that say neither required nor optional become required, or
 // optional when `optional_by_default`.
 void set_default_required_properties(bool optional_by_default);
+// Makes an integer option read decimal only, as --decimal-numbers asks;
+// the result code when its default or an accepted value is then no number.
+[[nodiscard]] int make_decimal(argloom_option &option);
 // Reports each option whose dependency is itself or undefined; false if any.
 [[nodiscard]] bool check_dependencies();
 // 1 after reporting that memory ran out.

@@ -66,6 +66,8 @@ const result_row result_rows[] = {
      taken_name::none},
     {RESULT_ENV_TAKEN, "environment variable redefined '{env}'",
      "{option}: '{env}' is already the variable of an earlier option", taken_name::variable},
+    {RESULT_DECIMAL_NOT_INTEGER, "decimal given to an option that is not an integer",
+     "{option}: decimal is for the types int, short, long and longlong", taken_name::none},
 };
 
 const result_row unknown_result = {0, "bug found!!", "{option}", taken_name::none};
@@ -100,7 +102,7 @@ const char *type_keyword(int arg_type) {
 std::string first_unfit_value(const argloom_option &option) {
   if (option.values)
     for (const std::string &value : *option.values)
-      if (!check_numeric_validity(value, option.arg_type)) return value;
+      if (!check_numeric_validity(value, option.arg_type, option.decimal)) return value;
   return "";
 }
 
@@ -108,7 +110,8 @@ std::string first_unfit_value(const argloom_option &option) {
 std::string default_unfit(const argloom_option &option) {
   if (option.values && !option.values->contains(option.default_value.value_or("")))
     return "is not among the accepted values " + quoted_values(*option.values);
-  return std::string("is not a valid ") + type_keyword(option.arg_type) + " value";
+  return std::string("is not a valid ") + (option.decimal ? "decimal " : "") +
+         type_keyword(option.arg_type) + " value";
 }
 
 // The occurrence bounds as they are written: 0 stands for an absent bound.
@@ -128,7 +131,7 @@ std::string field_text(const std::string &field, const argloom_option &option) {
   if (field == "mode") return option.mode.value_or("");
   if (field == "default") return option.default_value.value_or("");
   if (field == "unfit") return default_unfit(option);
-  if (field == "type") return type_keyword(option.arg_type);
+  if (field == "type") return std::string(option.decimal ? "decimal " : "") + type_keyword(option.arg_type);
   if (field == "bad value") return first_unfit_value(option);
   if (field == "min") return option.multiple_min.value_or("");
   if (field == "max") return option.multiple_max.value_or("");

@@ -65,6 +65,7 @@ bool is_property_start(int token) {
     case KW_OFF: case KW_TYPESTR: case KW_DETAILS: case KW_VALUES: case KW_DEFAULT:
     case KW_GROUP: case KW_MODE: case KW_DEPENDON: case KW_ARGOPTIONAL:
     case KW_MULTIPLE: case KW_HIDDEN: case KW_ENV: case KW_NOSAVE:
+    case KW_DECIMAL:
       return true;
     default:
       return false;
@@ -351,6 +352,9 @@ int statement_reader::property(argloom_option &option) {
       return shift();
     case KW_NOSAVE:
       option.nosave = true;
+      return shift();
+    case KW_DECIMAL:
+      option.decimal = true;
       return shift();
     case KW_VALUES:
       return values_property(option);

@@ -45,6 +45,7 @@ enum token_kind {
   KW_ARGS,
   KW_ENV,
   KW_NOSAVE,
+  KW_DECIMAL,
   ARG_TYPE,
   STRING_LITERAL,
   OPTION_CHAR,

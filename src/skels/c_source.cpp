@@ -58,6 +58,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
     parts->generate_custom_getopt(stream, indent);
   write_package_name(stream, indent);
   if (helpful_errors || !no_options || has_environment) write_option_name_printer(stream, indent);
+  if (decimal_numbers) write_decimal_options(stream, indent);
   if (helpful_errors) write_diagnostics(stream, indent);
   if (help_or_version_handled) write_standard_output_status(stream, indent);
   if (!no_options) write_update_arg(stream, indent);
@@ -373,6 +374,7 @@ int update_arg (void *field, char **orig_field,
   if (has_numeric_types())
     write_fixed(stream, "  char *stop_char = 0;\n  int out_of_range = 0;\n", indent);
   if (has_integral_types()) write_fixed(stream, "  int unsigned_notation = 0;\n", indent);
+  if (decimal_numbers) write_fixed(stream, "  int decimal;\n", indent);
   write_fixed(stream, "  const char *val = value;\n  int found = 0;\n", indent);
   if (has_arg_string) write_fixed(stream, "  char **string_field;\n", indent);
   write_fixed(stream, "  FIX_UNUSED (field);\n", indent);
@@ -471,6 +473,31 @@ void c_source_gen_class::write_update_arg_orig(std::ostream &stream,
 )", indent);
 }
 
+// The options are told apart by their long names, which update_arg has for
+// its messages already.
+void c_source_gen_class::write_decimal_options(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(/* The options whose integers are read in decimal only: 010 is ten, 0x10 no
+   number. */
+static const char *decimal_options[] = {
+)", indent);
+  generate_string(decimal_options, stream, indent);
+  write_fixed(stream, R"(  0
+};
+
+static int
+is_decimal_option (const char *long_opt)
+{
+  const char **name;
+
+  for (name = decimal_options; *name; ++name)
+    if (strcmp (*name, long_opt) == 0)
+      return 1;
+  return 0;
+}
+
+)", indent);
+}
+
 void c_source_gen_class::write_check_possible_values(std::ostream &stream,
                                                      unsigned int indent) {
   write_fixed(stream, R"(/**
@@ -524,7 +551,21 @@ void c_source_gen_class::write_internal_parser(std::ostream &stream,
 // The switch that stores the value by type.
 void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
                                                       unsigned int indent) {
-  if (has_integral_types())
+  if (decimal_numbers)
+    write_fixed(stream, R"(
+  /* Some options read decimal numbers only; in the others a hexadecimal or
+     octal number without a sign keeps its bits within the unsigned range of
+     its type, as a C constant does. */
+  decimal = is_decimal_option (long_opt);
+  if (val && !decimal)
+    {
+      const char *digits = val;
+      while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+        ++digits;
+      unsigned_notation = (digits[0] == '0' && digits[1] != '\0');
+    }
+)", indent);
+  else if (has_integral_types())
     write_fixed(stream, R"(
   /* A hexadecimal or octal number without a sign keeps its bits within the
      unsigned range of its type, as a C constant does. */
@@ -657,7 +698,10 @@ void c_source_gen_class::write_integral_conversion(std::ostream &stream,
                     const char *name) {
     write_fixed(stream, "          {\n            ", 0);
     generate_string(std::string(number_type) + " " + name + " = " + reader, stream, 0);
-    write_fixed(stream, " (val, &stop_char, 0);\n            if (errno == ERANGE", 0);
+    write_fixed(stream, decimal_numbers ? " (val, &stop_char, (decimal ? 10 : 0));\n"
+                                        : " (val, &stop_char, 0);\n",
+                0);
+    write_fixed(stream, "            if (errno == ERANGE", 0);
     generate_string(check, stream, 0);
     write_fixed(stream, ")\n              out_of_range = 1;\n            else if (*stop_char == '\\0' && stop_char != val)\n              *((", 0);
     generate_string(std::string(words.type) + " *)field) = (" + words.type + ") " + name,
@@ -699,6 +743,11 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
 )", 0);
   else if (has_environment)
     write_environment_numeric_error(message, 0);
+  else if (decimal_numbers)
+    write_fixed(message, R"c(      fprintf (stderr, "%s: invalid numeric value: %s%s%s\n", package_name, val,
+               (decimal && !out_of_range ? " (a decimal number expected)" : ""),
+               (additional_error ? additional_error : ""));
+)c", 0);
   else
     write_fixed(message, R"(      fprintf (stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
                (additional_error ? additional_error : ""));

@@ -66,6 +66,8 @@ class c_source_gen_class : public gen_class {
   bool has_arg_string = false;
   bool has_details = false;
   bool has_environment = false;           // some option has a variable
+  bool decimal_numbers = false;           // some integer option reads decimal only
+  std::string decimal_options;            // their long names as C string literals, a line each
   bool has_environment_switches = false;  // ... and is a flag or takes no argument
   bool has_hidden = false;
   bool has_modes = false;
@@ -153,6 +155,7 @@ class c_source_gen_class : public gen_class {
   // Written at indentation 0, into the cases of the conversion switch.
   void write_integral_conversion(std::ostream &stream, const integral_words &words);
   void write_check_possible_values(std::ostream &stream, unsigned int indent);
+  void write_decimal_options(std::ostream &stream, unsigned int indent);
   void write_internal_parser(std::ostream &stream, unsigned int indent);
   void write_internal_start(std::ostream &stream, unsigned int indent);
   void write_internal_loop(std::ostream &stream, unsigned int indent);

@@ -94,7 +94,16 @@ print_number_error (const char *val, int out_of_range,
 )c", indent);
   // A hexadecimal or octal text without a sign may use the unsigned range,
   // as the conversion reads it.
-  if (has_arg_int || has_arg_short || has_arg_long || has_arg_longlong)
+  if (decimal_numbers)
+    write_fixed(stream, R"c(  const char *digits = val;
+  int decimal = is_decimal_option (long_opt);
+  int unsigned_notation;
+
+  while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+    ++digits;
+  unsigned_notation = (!decimal && digits[0] == '0' && digits[1] != '\0');
+)c", indent);
+  else if (has_arg_int || has_arg_short || has_arg_long || has_arg_longlong)
     write_fixed(stream, R"c(  const char *digits = val;
   int unsigned_notation;
 
@@ -123,7 +132,7 @@ print_number_error (const char *val, int out_of_range,
   if (has_arg_long)
     write_number_case(cases, 0, "ARG_LONG", "an integer", "%ld to %ld\", LONG_MIN, LONG_MAX",
                       "%#lx\", ULONG_MAX");
-  if (has_arg_longlong)
+  if (has_arg_longlong) {
     write_fixed(cases, R"c(  case ARG_LONGLONG:
     if (out_of_range && unsigned_notation)
 #if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
@@ -138,9 +147,13 @@ print_number_error (const char *val, int out_of_range,
       fprintf (stderr, ": an integer from %ld to %ld", LONG_MIN, LONG_MAX);
 #endif
     else
-      fputs (": an integer", stderr);
-    break;
 )c", 0);
+    write_fixed(cases, decimal_numbers
+                           ? "      fputs ((decimal ? \": a decimal integer\" : \": an integer\"), stderr);\n"
+                           : "      fputs (\": an integer\", stderr);\n",
+                0);
+    write_fixed(cases, "    break;\n", 0);
+  }
   if (has_arg_float)
     write_number_case(cases, 0, "ARG_FLOAT", "a number", "%g to %g\", (double) -FLT_MAX, (double) FLT_MAX");
   if (has_arg_double)
@@ -182,9 +195,13 @@ void c_source_gen_class::write_number_case(std::ostream &stream, unsigned int in
   generate_string(kind, stream, indent);
   write_fixed(stream, " from ", indent);
   generate_string(range_arguments, stream, indent);
-  write_fixed(stream, ");\n    else\n      fputs (\": ", indent);
-  generate_string(kind, stream, indent);
-  write_fixed(stream, "\", stderr);\n    break;\n", indent);
+  write_fixed(stream, ");\n    else\n      fputs (", indent);
+  // Only integers may be decimal.
+  if (decimal_numbers && unsigned_arguments)
+    write_fixed(stream, "(decimal ? \": a decimal integer\" : \": an integer\")", indent);
+  else
+    generate_string(std::string("\": ") + kind + "\"", stream, indent);
+  write_fixed(stream, ", stderr);\n    break;\n", indent);
 }
 
 // getopt_long is told to print nothing, so that both scanners give the same

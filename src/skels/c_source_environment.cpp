@@ -23,6 +23,21 @@ void c_source_gen_class::write_environment_parse_start(std::ostream &stream, uns
 // additional error text carries.
 void c_source_gen_class::write_environment_numeric_error(std::ostream &stream,
                                                          unsigned int indent) {
+  if (decimal_numbers) {
+    write_fixed(stream, R"c(      const char *expected = (decimal && !out_of_range ? " (a decimal number expected)" : "");
+      if (environment_state == 2)
+        {
+          fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
+          print_option_name ('\'', long_opt, short_opt);
+          fprintf (stderr, "%s%s\n", expected, additional_error);
+        }
+      else
+        fprintf (stderr, "%s: invalid numeric value: %s%s%s\n", package_name, val, expected,
+          (additional_error ? additional_error : ""));
+)c",
+                indent);
+    return;
+  }
   write_fixed(stream, R"(      if (environment_state == 2)
         {
           fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
