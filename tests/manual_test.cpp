@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -68,6 +70,59 @@ TEST(Manual, NamesEveryGeneratedFunction) {
     EXPECT_NE(std::string::npos, manual().find(function + "("))
         << "the manual does not document " << function;
   }
+}
+
+// A heading's anchor as Markdown renderers make it: lower case, punctuation
+// other than - and _ dropped, blanks as hyphens.
+std::string anchor_of(const std::string &heading) {
+  std::string anchor;
+  for (char c : heading) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '_')
+      anchor += static_cast<char>(std::tolower(byte));
+    else if (c == ' ')
+      anchor += '-';
+  }
+  return anchor;
+}
+
+TEST(Manual, SectionNumbersAreUniqueAndReferencesMeetTheirSection) {
+  std::map<std::string, std::string> number_of_anchor;
+  std::set<std::string> numbers;
+  static const std::regex heading(R"(^##+ ((\d+(?:\.\d+)*)\.? .*)$)");
+  std::istringstream in(manual());
+  bool in_code = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.compare(0, 3, "```") == 0) in_code = !in_code;
+    std::smatch m;
+    if (in_code || !std::regex_match(line, m, heading)) continue;
+    EXPECT_TRUE(numbers.insert(m[2]).second) << "two sections numbered " << m[2];
+    number_of_anchor[anchor_of(m[1])] = m[2];
+  }
+  ASSERT_GT(numbers.size(), 20u) << "no numbered headings found";
+  static const std::regex reference(R"(\[section (\d+(?:\.\d+)*)\]\(#([^)]*)\))");
+  int references = 0;
+  for (std::sregex_iterator it(manual().begin(), manual().end(), reference), end; it != end;
+       ++it, ++references) {
+    const std::string number = (*it)[1], anchor = (*it)[2];
+    auto target = number_of_anchor.find(anchor);
+    if (target == number_of_anchor.end())
+      ADD_FAILURE() << "section " << number << " links to #" << anchor << ", no heading";
+    else
+      EXPECT_EQ(target->second, number) << "the link to #" << anchor;
+  }
+  EXPECT_GT(references, 20);
+}
+
+// Both tell a project the same way to find the installed package.
+TEST(Manual, FindsThePackageAsTheReadmeDoes) {
+  const std::regex find_package(R"((find_package\(argloom[^)]*\)))");
+  const std::set<std::string> readme =
+      matches(harness::read_file(harness::source_dir() + "/README.md"), find_package);
+  const std::set<std::string> in_manual = matches(manual(), find_package);
+  ASSERT_FALSE(readme.empty()) << "README.md names no find_package(argloom ...)";
+  ASSERT_FALSE(in_manual.empty()) << "the manual names no find_package(argloom ...)";
+  EXPECT_EQ(readme, in_manual);
 }
 
 }  // namespace
