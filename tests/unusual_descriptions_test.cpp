@@ -226,6 +226,42 @@ const description_case cases[] = {
     {"struct_name_of_the_params_struct", "option \"a\" a \"x\" optional\n",
      {"--func-name=p", "--arg-struct-name=p_params"}, {},
      "argloom: the function name 'p' and the struct name 'p_params' both give p_params\n"},
+    // A struct name is a tag: it meets only tags, macros and (in C++) type
+    // names. Here it is the parameter's name of every generated function.
+    {"struct_name_args_info",
+     "args \"-a args_info\"\noption \"name\" n \"x\" string multiple optional\n"
+     "option \"count\" c \"x\" int optional\n",
+     {"--conf-parser", "--string-parser"},
+     {{"given", {"-n", "a", "-c", "2"}, "name=\"a\"\ncount=\"2\"\n", "", 0}}, "", "",
+     "cmdline_parser", "args_info"},
+    {"struct_name_of_a_generated_tag", "option \"a\" a \"x\" string multiple optional\n",
+     {"--arg-struct-name=line_list", "--conf-parser"}, {},
+     "argloom: the struct name 'line_list' is a name that the generated code also uses\n"},
+    {"struct_name_of_a_generated_type", "option \"a\" a \"x\" int optional\n",
+     {"--arg-struct-name=arg_kind"}, {},
+     "argloom: the struct name 'arg_kind' is a name that the generated code also uses\n"},
+    {"struct_name_of_a_library_type", "option \"a\" a \"x\" optional\n",
+     {"--arg-struct-name=FILE"}, {},
+     "argloom: the struct name 'FILE' is a name that the generated code also uses\n"},
+    {"struct_name_of_a_library_macro", "option \"a\" a \"x\" optional\n",
+     {"--arg-struct-name=errno"}, {},
+     "argloom: the struct name 'errno' is a name that the generated code also uses\n"},
+    {"struct_name_of_the_include_guard", "option \"a\" a \"x\" optional\n",
+     {"--arg-struct-name=CMDLINE_H"}, {},
+     "argloom: the struct name 'CMDLINE_H' is a name that the generated code also uses\n"},
+    {"struct_name_of_the_version_macro", "option \"a\" a \"x\" optional\n",
+     {"--arg-struct-name=CMDLINE_PARSER_VERSION"}, {},
+     "argloom: the function name 'cmdline_parser' and the struct name 'CMDLINE_PARSER_VERSION' "
+     "both give CMDLINE_PARSER_VERSION\n"},
+    {"struct_name_reserved_to_the_library", "option \"a\" a \"x\" optional\n",
+     {"--arg-struct-name=_IO_FILE"}, {},
+     "argloom: the struct name '_IO_FILE' starts with an underscore and a capital letter or a "
+     "second underscore, as the C library's own names do\n"},
+    {"file_name_empty", "option \"a\" a \"x\" optional\n", {"--file-name="}, {},
+     "argloom: the file name '' names no file: the files would be '.h' and '.c'\n"},
+    {"file_name_a_folder", "option \"a\" a \"x\" optional\n", {"-F", "out/", "-H", "hh"}, {},
+     "argloom: the file name 'out/' names no file: the files would be 'out/.hh' and "
+     "'out/.c'\n"},
     {"file_name_with_a_blank", "option \"a\" a \"x\" optional\n", {"--file-name=my cmd"}, {},
      "argloom: the file name 'my cmd' holds a blank, a double quote or a control character, "
      "which #include \"...\" cannot take\n"},

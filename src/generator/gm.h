@@ -126,11 +126,15 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   // gm_names.cpp: the tool's names give valid C and two files; 1 after a
   // message.
   [[nodiscard]] int report_tool_name_problems() const;
-  // The identifiers of the generated files: those that the function or
-  // struct name gives (with what gives them), and every other one.
+  // The names of the generated files: those that the function or struct
+  // name gives (with what gives them), ordinary identifiers and tags apart,
+  // and every other one: the ordinary identifiers, and the names a tag
+  // cannot take (tags, object-like macros, type names).
   struct generated_names {
     std::map<std::string, std::string> derived;
+    std::map<std::string, std::string> derived_tags;
     std::set<std::string> used;
+    std::set<std::string> tag_clashes;
     std::string from_both;  // a name that both give, if any
   };
   generated_names probe_names() const;

@@ -13,63 +13,13 @@
 #include <vector>
 
 #include "diagnostics/diagnostics.h"
+#include "generator/c_library_names.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "model/globals.h"
 #include "model/registry.h"
 
 namespace {
-
-// Keywords of C99 and C11, of C++11 and its alternative operator names.
-const char *const keywords =
-    "auto break case char const continue default do double else enum extern float for goto "
-    "if inline int long register restrict return short signed sizeof static struct switch "
-    "typedef union unsigned void volatile while _Alignas _Alignof _Atomic _Bool _Complex "
-    "_Generic _Imaginary _Noreturn _Static_assert _Thread_local alignas alignof and and_eq "
-    "asm bitand bitor bool catch char16_t char32_t class compl constexpr const_cast decltype "
-    "delete dynamic_cast explicit export false friend mutable namespace new noexcept not "
-    "not_eq nullptr operator or or_eq private protected public reinterpret_cast "
-    "static_assert static_cast template this thread_local throw true try typeid typename "
-    "using virtual wchar_t xor xor_eq";
-
-// Names that the headers the generated files include may declare, whether
-// or not the generated code uses them, and main.
-const char *const library_names =
-    "main NULL EOF BUFSIZ FILE fpos_t size_t stdin stdout stderr remove rename tmpfile "
-    "tmpnam fclose fflush fopen freopen setbuf setvbuf fprintf fscanf printf scanf snprintf "
-    "sprintf sscanf vfprintf vfscanf vprintf vscanf vsnprintf vsprintf vsscanf fgetc fgets "
-    "fputc fputs getc getchar gets putc putchar puts ungetc fread fwrite fgetpos fseek "
-    "fsetpos ftell rewind clearerr feof ferror perror fileno getline getdelim popen pclose "
-    "div_t ldiv_t lldiv_t atof atoi atol atoll strtod strtof strtold strtol strtoll strtoul "
-    "strtoull rand srand calloc free malloc realloc abort atexit exit _Exit getenv system "
-    "bsearch qsort abs labs llabs div ldiv lldiv mblen mbtowc wctomb mbstowcs wcstombs "
-    "EXIT_FAILURE EXIT_SUCCESS RAND_MAX MB_CUR_MAX memcpy memmove strcpy strncpy strcat "
-    "strncat memcmp strcmp strcoll strncmp strxfrm memchr strchr strcspn strpbrk strrchr "
-    "strspn strstr strtok memset strerror strlen strdup strndup errno EDOM ERANGE EILSEQ "
-    "CHAR_BIT SCHAR_MIN SCHAR_MAX UCHAR_MAX CHAR_MIN CHAR_MAX SHRT_MIN SHRT_MAX USHRT_MAX "
-    "INT_MIN INT_MAX UINT_MAX LONG_MIN LONG_MAX ULONG_MAX LLONG_MIN LLONG_MAX ULLONG_MAX "
-    "HUGE_VAL HUGE_VALF HUGE_VALL INFINITY NAN acos asin atan atan2 cos sin tan cosh sinh "
-    "tanh exp frexp ldexp log log10 modf pow sqrt ceil fabs floor fmod isinf isnan "
-    "getopt getopt_long getopt_long_only optarg optind opterr optopt option no_argument "
-    "required_argument optional_argument "
-    // C11, POSIX and the C library's defaults add these.
-    "ptrdiff_t max_align_t offsetof wchar_t SEEK_SET SEEK_CUR SEEK_END FILENAME_MAX FOPEN_MAX "
-    "TMP_MAX L_tmpnam _IOFBF _IOLBF _IONBF aligned_alloc at_quick_exit quick_exit fdopen "
-    "dprintf open_memstream fmemopen ctermid tempnam flockfile funlockfile getc_unlocked "
-    "putc_unlocked setenv unsetenv putenv mkstemp mkdtemp realpath random srandom drand48 "
-    "lrand48 srand48 posix_memalign index rindex bzero bcopy bcmp strcasecmp strncasecmp "
-    "stpcpy stpncpy strtok_r strsep strsignal strnlen strerror_r ffs memccpy acosh asinh "
-    "atanh cbrt copysign erf erfc exp2 expm1 fdim fma fmax fmin hypot ilogb lgamma llrint "
-    "llround log1p log2 logb lrint lround nan nearbyint nextafter nexttoward remainder remquo "
-    "rint round scalbln scalbn tgamma trunc fpclassify isfinite isnormal signbit j0 j1 jn y0 "
-    "y1 yn gamma signgam";
-
-std::set<std::string> words(const char *text) {
-  std::set<std::string> found;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) found.insert(word);
-  return found;
-}
 
 bool starts_identifier(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -81,12 +31,23 @@ bool continues_identifier(char c) {
   return byte < 0x80 && (std::isalnum(byte) || c == '_');
 }
 
-// Every identifier of C text outside comments, literals and #include lines
-// (numbers, such as 0x1F, are skipped whole).
-std::set<std::string> identifiers_in(const std::string &text) {
-  std::set<std::string> found;
+// The names of C text outside comments, literals and #include lines
+// (numbers, such as 0x1F, are skipped whole), by the name space they live in.
+struct names_of_text {
+  std::set<std::string> ordinary;  // every identifier that is not a tag
+  std::set<std::string> tags;      // after struct, union or enum
+  std::set<std::string> object_macros;
+  std::set<std::string> typedef_names;
+};
+
+names_of_text names_in(const std::string &text) {
+  names_of_text found;
   std::size_t pos = 0;
   bool line_start = true;
+  std::string previous;  // the token before, when it was an identifier
+  std::string last_in_typedef;
+  int depth = 0;
+  int typedef_depth = -1;  // the depth of an open typedef, else -1
   while (pos < text.size()) {
     const char c = text[pos];
     const std::size_t directive = line_start ? text.find_first_not_of(" \t", pos) : pos;
@@ -96,24 +57,54 @@ std::set<std::string> identifiers_in(const std::string &text) {
       if (pos == std::string::npos) break;
       continue;
     }
+    if (line_start && directive != std::string::npos &&
+        text.compare(directive, 8, "#define ") == 0) {
+      const std::size_t start = text.find_first_not_of(' ', directive + 8);
+      std::size_t end = start;
+      while (end < text.size() && continues_identifier(text[end])) ++end;
+      if (end < text.size() && text[end] != '(')
+        found.object_macros.insert(text.substr(start, end - start));
+    }
     line_start = c == '\n';
     if (text.compare(pos, 2, "/*") == 0) {
       const std::size_t end = text.find("*/", pos + 2);
       pos = end == std::string::npos ? text.size() : end + 2;
-    } else if (text.compare(pos, 2, "//") == 0) {
+      continue;
+    }
+    if (text.compare(pos, 2, "//") == 0) {
       pos = text.find('\n', pos);
-    } else if (c == '"' || c == '\'') {
+      if (pos == std::string::npos) pos = text.size();
+      continue;
+    }
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++pos;
+      continue;
+    }
+    std::string identifier;
+    if (c == '"' || c == '\'') {
       for (++pos; pos < text.size() && text[pos] != c; ++pos)
         if (text[pos] == '\\') ++pos;
       ++pos;
     } else if (starts_identifier(c) || std::isdigit(static_cast<unsigned char>(c))) {
       const std::size_t start = pos;
       while (pos < text.size() && continues_identifier(text[pos])) ++pos;
-      if (starts_identifier(c)) found.insert(text.substr(start, pos - start));
+      if (starts_identifier(c)) identifier = text.substr(start, pos - start);
     } else {
+      if (c == '{') ++depth;
+      if (c == '}') --depth;
+      if (c == ';' && depth == typedef_depth) {
+        found.typedef_names.insert(last_in_typedef);
+        typedef_depth = -1;
+      }
       ++pos;
     }
-    if (pos == std::string::npos) pos = text.size();
+    if (!identifier.empty()) {
+      const bool tag = previous == "struct" || previous == "union" || previous == "enum";
+      (tag ? found.tags : found.ordinary).insert(identifier);
+      if (identifier == "typedef") typedef_depth = depth;
+      if (typedef_depth >= 0) last_in_typedef = identifier;
+    }
+    previous = identifier;
   }
   return found;
 }
@@ -159,8 +150,11 @@ std::string quoted(const std::string &name) { return "'" + name + "'"; }
 }  // namespace
 
 // The names derived from the function and struct names are found by
-// generating the files with stand-ins for them: every other identifier in
-// that text is a name the generated code declares or uses.
+// generating the files with stand-ins for them: every other name in that
+// text is one the generated code declares or uses. Each is compared with the
+// names of its own name space only: a struct tag may be spelt like a
+// function, a variable or a field, not like another tag, a macro or (in C++)
+// a type name.
 CmdlineParserCreator::generated_names CmdlineParserCreator::probe_names() const {
   const std::string func_stand_in = "argloomQfunc";
   const std::string struct_stand_in = "argloomQstruct";
@@ -169,27 +163,37 @@ CmdlineParserCreator::generated_names CmdlineParserCreator::probe_names() const 
   std::ostringstream text;
   probe.header_template.generate_header(text, 0, probe);
   probe.write_source(text);
+  const names_of_text found = names_in(text.str());
 
   generated_names names;
-  names.used = words(library_names);
-  for (std::string name : identifiers_in(text.str())) {
+  names.used = library_identifiers();
+  names.tag_clashes = library_tag_clashes();
+  std::set<std::string> derived_macros;
+  auto take = [&](std::string name, bool tag) {
     const bool of_func = name.find(func_stand_in) != std::string::npos ||
                          name.find(to_upper(func_stand_in)) != std::string::npos;
     const bool of_struct = name.find(struct_stand_in) != std::string::npos;
     if (!of_func && !of_struct) {
-      names.used.insert(name);
-      continue;
+      (tag ? names.tag_clashes : names.used).insert(name);
+      if (!tag && (found.object_macros.count(name) || found.typedef_names.count(name)))
+        names.tag_clashes.insert(name);
+      return;
     }
+    const bool macro = found.object_macros.count(name) != 0;
     replace_all(name, func_stand_in, parser_function_name);
     replace_all(name, to_upper(func_stand_in), to_upper(parser_function_name));
     replace_all(name, struct_stand_in, args_info_name);
     const std::string origin = of_func ? "function" : "struct";
-    auto [earlier, added] = names.derived.emplace(name, origin);
-    // A struct tag and a function may share a name.
-    if (!added && earlier->second != origin &&
-        !(name == parser_function_name && name == args_info_name))
-      names.from_both = name;
-  }
+    if (macro) derived_macros.insert(name);
+    auto &derived = tag ? names.derived_tags : names.derived;
+    auto [earlier, added] = derived.emplace(name, origin);
+    if (!added && earlier->second != origin) names.from_both = name;
+  };
+  for (const std::string &name : found.ordinary) take(name, false);
+  for (const std::string &name : found.tags) take(name, true);
+  // A macro of the function name would replace a tag of the struct name.
+  for (const auto &[name, origin] : names.derived_tags)
+    if (names.from_both.empty() && derived_macros.count(name)) names.from_both = name;
   return names;
 }
 
@@ -198,14 +202,18 @@ int CmdlineParserCreator::report_name_meetings(const generated_names &names) con
     return report("the function name " + quoted(parser_function_name) +
                   " and the struct name " + quoted(args_info_name) + " both give " +
                   names.from_both);
-  for (const auto &[name, origin] : names.derived) {
-    if (names.used.count(name) == 0) continue;
-    const std::string &tool_name = origin == "function" ? parser_function_name : args_info_name;
-    if (name == tool_name)
-      return report("the " + origin + " name " + quoted(tool_name) +
-                    " is a name that the generated code also uses");
-    return report("the " + origin + " name " + quoted(tool_name) + " gives " + name +
-                  ", a name that the generated code also uses");
+  for (const auto *kind : {&names.derived, &names.derived_tags}) {
+    const std::set<std::string> &others = kind == &names.derived ? names.used : names.tag_clashes;
+    for (const auto &[name, origin] : *kind) {
+      if (others.count(name) == 0) continue;
+      const std::string &tool_name =
+          origin == "function" ? parser_function_name : args_info_name;
+      if (name == tool_name)
+        return report("the " + origin + " name " + quoted(tool_name) +
+                      " is a name that the generated code also uses");
+      return report("the " + origin + " name " + quoted(tool_name) + " gives " + name +
+                    ", a name that the generated code also uses");
+    }
   }
   return 0;
 }
@@ -219,6 +227,7 @@ int CmdlineParserCreator::report_public_name_clashes(const generated_names &gene
     const argloom_option *option;
     std::string name;
     std::string owner;
+    bool tag = false;  // the enum type's tag, else an ordinary identifier
   };
   std::vector<owned_name> names;
   std::set<std::string> values_arrays;
@@ -230,14 +239,14 @@ int CmdlineParserCreator::report_public_name_clashes(const generated_names &gene
       values_arrays.insert(names.back().name);
     }
     if (option->arg_type != ARG_ENUM || !option->values) continue;
-    names.push_back({option.get(), "enum_" + var, self});
+    names.push_back({option.get(), "enum_" + var, self, true});
     names.push_back({option.get(), var + "__NULL", self});
     for (const std::string &value : *option->values)
       names.push_back(
           {option.get(), from_value_to_enum(var, value), self + " value \"" + value + "\""});
   }
 
-  const std::set<std::string> library = words(library_names);
+  const std::set<std::string> &library = library_identifiers();
   std::map<std::string, const owned_name *> first_owner;
   int clashes = 0;
   for (const owned_name &owned : names) {
@@ -249,9 +258,11 @@ int CmdlineParserCreator::report_public_name_clashes(const generated_names &gene
                                                       owned.owner + " give the same name " +
                                                       owned.name);
       ++clashes;
-    } else if (library.count(owned.name) != 0 ||
-               (generated.derived.count(owned.name) != 0 &&
-                values_arrays.count(owned.name) == 0)) {
+    } else if (owned.tag ? generated.derived_tags.count(owned.name) != 0 ||
+                               library_tag_clashes().count(owned.name) != 0
+                         : library.count(owned.name) != 0 ||
+                               (generated.derived.count(owned.name) != 0 &&
+                                values_arrays.count(owned.name) == 0)) {
       report_error(declaration_of(*owned.option),
                    owned.owner + " gives " + owned.name +
                        ", a name that the generated code also declares");
@@ -265,7 +276,7 @@ int CmdlineParserCreator::report_tool_name_problems() const {
   const char *const holds_unfit =
       " holds a blank, a double quote or a control character, which #include \"...\" "
       "cannot take";
-  const std::set<std::string> reserved = words(keywords);
+  const std::set<std::string> &reserved = c_keywords();
   for (const auto &[kind, name] :
        {std::pair<const char *, const std::string &>{"function", parser_function_name},
         {"struct", args_info_name}}) {
@@ -276,6 +287,15 @@ int CmdlineParserCreator::report_tool_name_problems() const {
       return report(std::string("the ") + kind + " name " + quoted(name) +
                     " is a C or C++ keyword");
   }
+  // The C library's own tags are spelt so, and vary from one library to the
+  // next.
+  if (is_reserved_identifier(args_info_name))
+    return report("the struct name " + quoted(args_info_name) +
+                  " starts with an underscore and a capital letter or a second "
+                  "underscore, as the C library's own names do");
+  if (strip_path(filename).empty())
+    return report("the file name " + quoted(filename) + " names no file: the files would be " +
+                  quoted(header_filename) + " and " + quoted(c_filename));
   if (!fits_include(filename))
     return report("the file name " + quoted(filename) + holds_unfit);
   for (const auto &[kind, extension] :
