@@ -47,7 +47,7 @@ TEST_F(DocInstall, PageAndHelpNameTheInstalledManual) {
   const std::string page = harness::read_file(prefix + "/share/man/man1/argloom.1");
   const std::size_t named = page.find("\n" + manual + " below the prefix");
   EXPECT_NE(std::string::npos, named) << page;
-  EXPECT_EQ(page.find("\n.SH", named), page.find("\n.SH \"VERSION\"", named))
+  EXPECT_EQ(page.find("\n.SH", named), page.find("\n.SH \"EXIT STATUS\"", named))
       << "not at the end of OPTIONS";
   harness::run_result help = harness::run({prefix + "/bin/argloom", "--help"});
   EXPECT_NE(std::string::npos, help.out.find("\n" + manual + " below the prefix")) << help.out;

@@ -326,11 +326,13 @@ TEST(DocMan, OptionsInTheOrderOfTheDetailedHelp) {
       ASSERT_EQ(0, help.status) << name << "\n" << help.err;
       harness::run_result page = run_doc(doc_args, "", dir);
       ASSERT_EQ(0, page.status) << name << "\n" << page.err;
-      // The long name of each option tag line, escapes undone.
+      // The long name of each option tag line of OPTIONS, escapes undone.
       std::vector<std::string> tags;
       const std::vector<std::string> lines = lines_of(page.out);
+      bool in_options = false;
       for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != ".TP") continue;
+        if (lines[i].compare(0, 4, ".SH ") == 0) in_options = lines[i] == ".SH \"OPTIONS\"";
+        if (!in_options || lines[i] != ".TP") continue;
         std::string tag = lines[i + 1];
         std::size_t at = tag.find("\\fB\\-\\-") + 7;
         std::string long_name = tag.substr(at, tag.find("\\fR", at) - at);
@@ -444,6 +446,83 @@ TEST(DocMan, CompletionsIgnoreVariables) {
                                        environment_description);
     ASSERT_EQ(0, with.status) << shell << "\n" << with.err;
     EXPECT_EQ(run_doc({std::string("--completion=") + shell}, without).out, with.out) << shell;
+  }
+}
+
+// The NAME line is a summary: man pages end it without a full stop, an
+// ellipsis excepted. Expected lines written by hand.
+TEST(DocMan, NameLineEndsWithoutAFullStop) {
+  const struct {
+    const char *purpose;
+    const char *line;
+  } rows[] = {
+      {"Tidy up a folder.", "tidy \\- Tidy up a folder"},
+      {"Tidy up a folder", "tidy \\- Tidy up a folder"},
+      {"Tidy up, and more...", "tidy \\- Tidy up, and more..."},
+      {"Tidy.\\n\\nThen stop.", "tidy \\- Tidy. Then stop"},
+  };
+  for (const auto &row : rows) {
+    const harness::run_result page = run_doc(
+        {"--man"}, std::string("package \"tidy\"\npurpose \"") + row.purpose +
+                       "\"\noption \"a\" a \"x\" optional\n");
+    ASSERT_EQ(0, page.status) << page.err;
+    EXPECT_EQ(std::string(".SH \"NAME\"\n") + row.line + "\n.SH",
+              section_of(page.out, ".SH \"NAME\"", ".SH") + ".SH")
+        << row.purpose;
+  }
+}
+
+// Each paragraph of an option's details is a paragraph of the page, and the
+// rendered page keeps an empty line between them.
+TEST(DocMan, DetailsKeepTheirParagraphs) {
+  const std::string description =
+      "package \"tidy\"\n"
+      "option \"age\" a \"minimum age\" int optional\n"
+      "  details=\"Older files\\nmove first.\\n\\nNewer ones stay.\"\n";
+  const harness::run_result page = run_doc({"--man", "--date=2026-01-01"}, description);
+  ASSERT_EQ(0, page.status) << page.err;
+  EXPECT_NE(std::string::npos,
+            page.out.find("minimum age\n.IP\nOlder files move first.\n.IP\nNewer ones stay.\n"))
+      << page.out;
+  if (!doc_harness::have("groff")) GTEST_SKIP() << "groff is not installed (see .ci/run)";
+  const std::string dir = harness::fresh_dir("doc_details_paragraphs");
+  harness::write_file(dir + "/page.1", page.out);
+  const harness::run_result shown =
+      harness::run({"groff", "-Tutf8", "-man", "-P-cbou", "page.1"}, "", dir);
+  ASSERT_EQ(0, shown.status) << shown.err;
+  EXPECT_NE(std::string::npos,
+            shown.out.find("Older files move first.\n\n              Newer ones stay.\n"))
+      << shown.out;
+}
+
+// The statuses the generated parser ends the program with, as the tool
+// options of the description's args statement decide them. Expected
+// sections written by hand.
+TEST(DocMan, ExitStatusSection) {
+  const std::string options = "option \"a\" a \"x\" optional\n";
+  const std::string success = ".SH \"EXIT STATUS\"\n.TP\n\\fB0\\fR\nSuccess.\n";
+  const std::string invalid =
+      "The options are not valid: an unknown option, a missing or bad value, a missing\n"
+      "required option, or options that may not be given together.\n";
+  const struct {
+    const char *name;
+    std::string args;
+    std::string section;
+  } rows[] = {
+      {"plain", "", success + ".TP\n\\fB1\\fR\n" + invalid},
+      {"helpful errors without a status", "args \"--helpful-errors\"\n",
+       success + ".TP\n\\fB1\\fR\n" + invalid},
+      {"helpful errors with a status", "args \"--helpful-errors=64\"\n",
+       success + ".TP\n\\fB64\\fR\n" + invalid},
+      {"the program handles errors", "args \"--no-handle-error\"\n",
+       success + ".PP\nWhen the options are not valid, the program chooses its status.\n"},
+  };
+  for (const auto &row : rows) {
+    const harness::run_result page =
+        run_doc({"--man"}, "package \"tidy\"\n" + row.args + options);
+    ASSERT_EQ(0, page.status) << row.name << "\n" << page.err;
+    EXPECT_EQ(row.section, section_of(page.out, ".SH \"EXIT STATUS\"", ".SH")) << row.name;
+    EXPECT_LT(page.out.find(".SH \"OPTIONS\""), page.out.find(".SH \"EXIT STATUS\""));
   }
 }
 

@@ -55,6 +55,15 @@ tool_settings settings_of(const doc_args_info &doc) {
   return 0;
 }
 
+// The status with which the generated parser ends the program on options
+// that are not valid; empty when it returns to the program instead.
+std::string failure_status(const generator_settings &settings) {
+  if (settings.no_handle_error) return "";
+  if (settings.helpful_errors && settings.usage_error_status != 0)
+    return std::to_string(settings.usage_error_status);
+  return "1";
+}
+
 [[nodiscard]] int write_output(const doc_args_info &doc, const generator_settings &settings,
                                CmdlineParserCreator &generator, std::ostream &out) {
   if (doc.completion_given) {
@@ -71,8 +80,9 @@ tool_settings settings_of(const doc_args_info &doc) {
       write_fish_completion(table, out);
     return 0;
   }
-  const doc_reference reference = build_reference(
+  doc_reference reference = build_reference(
       generator, settings.strict_hidden, settings.show_required.value_or("(mandatory)"));
+  reference.failure_status = failure_status(settings);
   if (doc.markdown_given) {
     write_markdown(reference, out);
     return 0;

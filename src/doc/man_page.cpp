@@ -206,6 +206,22 @@ void write_synopsis(roff_writer &roff, const doc_reference &reference) {
   }
 }
 
+void write_exit_status(roff_writer &roff, const std::string &failure_status) {
+  roff.heading(".SH", "EXIT STATUS");
+  roff.request(".TP");
+  roff.line(bold("0"));
+  roff.line("Success.");
+  if (failure_status.empty()) {
+    roff.request(".PP");
+    roff.line("When the options are not valid, the program chooses its status.");
+    return;
+  }
+  roff.request(".TP");
+  roff.line(bold(failure_status));
+  roff.line("The options are not valid: an unknown option, a missing or bad value, a missing "
+            "required option, or options that may not be given together.");
+}
+
 // For every character outside ASCII that the page uses, a stand-in showing
 // its code for output devices that have no glyph for it.
 std::string glyph_fallbacks(const std::string &text) {
@@ -261,7 +277,10 @@ void write_man_page(const doc_reference &reference, const std::string &section,
             " " + roff_argument(date, true) + " " + roff_argument(source)).c_str());
 
   roff.heading(".SH", "NAME");
-  const std::string summary = one_line(reference.purpose);
+  // A summary, not a sentence: man pages end it without a full stop.
+  std::string summary = one_line(reference.purpose);
+  if (summary.size() >= 2 && summary.back() == '.' && summary[summary.size() - 2] != '.')
+    summary.pop_back();
   roff.line(roff_escape(reference.package) +
             (summary.empty() ? "" : " \\- " + roff_escape(summary)));
 
@@ -278,6 +297,8 @@ void write_man_page(const doc_reference &reference, const std::string &section,
   roff.heading(".SH", "OPTIONS");
   for (const doc_entry &entry : reference.entries)
     write_entry(roff, entry, reference.required_marker);
+
+  write_exit_status(roff, reference.failure_status);
 
   if (!reference.environment.empty()) {
     roff.heading(".SH", "ENVIRONMENT");

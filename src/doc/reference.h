@@ -28,6 +28,9 @@ struct doc_reference {
   std::string description;
   std::string versiontext;
   std::string required_marker;  // written after a required option's description
+  // The program's status after options that are not valid; empty when the
+  // parser leaves it to the program.
+  std::string failure_status = "1";
   std::vector<doc_entry> entries;
   // The options shown that have an environment variable, in list order.
   std::vector<const argloom_option *> environment;
