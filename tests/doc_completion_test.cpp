@@ -1,8 +1,8 @@
 // The completion scripts of argloom-doc, tried in the real shells: bash by
 // calling the completion function with COMP_WORDS and COMP_CWORD, fish with
 // complete -C, zsh through a pseudo-terminal (fixtures/doc/zsh_complete.zsh).
-// The description is fixtures/doc/complete.loom; every expected candidate
-// list below is written by hand from its options.
+// The descriptions are fixtures/doc/complete.loom and complete_group.loom;
+// every expected candidate list below is written by hand from their options.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -78,6 +78,35 @@ const std::vector<completion_case> cases = {
      {"alpha.txt"}},
 };
 
+// fixtures/doc/complete_group.loom: once one option of a group is given, the
+// others are not offered; a repeatable one is offered again.
+const std::vector<completion_case> group_cases = {
+    {"every option before one of the group", {"cpl", "-"}, "cpl -",
+     {"--help", "--into", "--quiet", "--show", "--stdout", "--syslog", "--version", "-V", "-h",
+      "-o", "-q"},
+     {"--help", "--into", "--quiet", "--show", "--stdout", "--syslog", "--version", "-V", "-h",
+      "-o", "-q"},
+     {"--help", "--into", "--quiet", "--show", "--stdout", "--syslog", "--version", "-V", "-h",
+      "-o", "-q"}},
+    {"an option outside the group leaves it all", {"cpl", "-q", "--s"}, "cpl -q --s",
+     {"--show", "--stdout", "--syslog"}, {"--show", "--stdout", "--syslog"},
+     {"--show", "--stdout", "--syslog"}},
+    {"no other option of the group once one is given", {"cpl", "-o", "--s"}, "cpl -o --s",
+     {"--show"}, {"--show"}, {"--show"}},
+    {"no other option of the group after its argument", {"cpl", "--into", "out.txt", "--s"},
+     "cpl --into out.txt --s", {"--show"}, {"--show"}, {"--show"}},
+    {"the repeatable option of the group offered again", {"cpl", "--syslog", "--s"},
+     "cpl --syslog --s", {"--show", "--syslog"}, {"--show", "--syslog"},
+     {"--show", "--syslog"}},
+};
+
+// Each description with its cases.
+const struct {
+  const char *description;
+  const std::vector<completion_case> &cases;
+} tables[] = {{"fixtures/doc/complete.loom", cases},
+              {"fixtures/doc/complete_group.loom", group_cases}};
+
 candidates sorted_lines(const std::string &text, bool first_field = false) {
   candidates lines;
   std::istringstream in(text);
@@ -109,10 +138,11 @@ class DocCompletion : public testing::Test {
     ASSERT_EQ(0, harness::run({"mkdir", dir + "/subdir", aux + "/functions", aux + "/home"}).status);
   }
 
-  // Writes the script for `shell` to `path`.
-  void write_script(const std::string &shell, const std::string &path) {
+  // Writes the script for `shell` of `description` to `path`.
+  void write_script(const std::string &shell, const std::string &path,
+                    const std::string &description = "fixtures/doc/complete.loom") {
     harness::run_result got = doc_harness::run_doc(
-        {"--completion=" + shell, "--input=" + harness::test_path("fixtures/doc/complete.loom"),
+        {"--completion=" + shell, "--input=" + harness::test_path(description),
          "--output=" + path});
     ASSERT_EQ(0, got.status) << got.err;
   }
@@ -126,19 +156,21 @@ class DocCompletion : public testing::Test {
 TEST_F(DocCompletion, Bash) {
   if (!doc_harness::have("bash")) GTEST_SKIP() << "bash is not installed (see .ci/run)";
   const std::string script = aux + "/cpl.bash";
-  ASSERT_NO_FATAL_FAILURE(write_script("bash", script));
-  for (const completion_case &c : cases) {
-    std::vector<std::string> argv = environment();
-    argv.insert(argv.end(), {"bash", "--norc", "--noprofile", "-c",
-                             "source \"$1\" || exit 2; shift; COMP_WORDS=(\"$@\"); "
-                             "COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _argloom_complete_cpl; "
-                             "printf '%s\\n' \"${COMPREPLY[@]}\"",
-                             "bash", script});
-    argv.insert(argv.end(), c.bash_words.begin(), c.bash_words.end());
-    harness::run_result got = harness::run(argv, "", dir);
-    ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
-    EXPECT_EQ("", got.err) << c.name;
-    EXPECT_EQ(shown(c.bash), shown(sorted_lines(got.out))) << c.name;
+  for (const auto &table : tables) {
+    ASSERT_NO_FATAL_FAILURE(write_script("bash", script, table.description));
+    for (const completion_case &c : table.cases) {
+      std::vector<std::string> argv = environment();
+      argv.insert(argv.end(), {"bash", "--norc", "--noprofile", "-c",
+                               "source \"$1\" || exit 2; shift; COMP_WORDS=(\"$@\"); "
+                               "COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _argloom_complete_cpl; "
+                               "printf '%s\\n' \"${COMPREPLY[@]}\"",
+                               "bash", script});
+      argv.insert(argv.end(), c.bash_words.begin(), c.bash_words.end());
+      harness::run_result got = harness::run(argv, "", dir);
+      ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
+      EXPECT_EQ("", got.err) << c.name;
+      EXPECT_EQ(shown(c.bash), shown(sorted_lines(got.out))) << c.name;
+    }
   }
 }
 
@@ -164,15 +196,17 @@ TEST_F(DocCompletion, BashRegistersTheFunctionForTheCommand) {
 TEST_F(DocCompletion, Fish) {
   if (!doc_harness::have("fish")) GTEST_SKIP() << "fish is not installed (see .ci/run)";
   const std::string script = aux + "/cpl.fish";
-  ASSERT_NO_FATAL_FAILURE(write_script("fish", script));
-  for (const completion_case &c : cases) {
-    std::vector<std::string> argv = environment();
-    argv.insert(argv.end(), {"fish", "--no-config", "-c",
-                             "source $argv[1]; or exit 2; complete -C $argv[2]", script, c.line});
-    harness::run_result got = harness::run(argv, "", dir);
-    ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
-    EXPECT_EQ("", got.err) << c.name;
-    EXPECT_EQ(shown(c.fish), shown(sorted_lines(got.out, true))) << c.name;
+  for (const auto &table : tables) {
+    ASSERT_NO_FATAL_FAILURE(write_script("fish", script, table.description));
+    for (const completion_case &c : table.cases) {
+      std::vector<std::string> argv = environment();
+      argv.insert(argv.end(), {"fish", "--no-config", "-c",
+                               "source $argv[1]; or exit 2; complete -C $argv[2]", script, c.line});
+      harness::run_result got = harness::run(argv, "", dir);
+      ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
+      EXPECT_EQ("", got.err) << c.name;
+      EXPECT_EQ(shown(c.fish), shown(sorted_lines(got.out, true))) << c.name;
+    }
   }
 }
 
@@ -204,16 +238,18 @@ TEST_F(DocCompletion, Zsh) {
   if (!doc_harness::have("zsh")) GTEST_SKIP() << "zsh is not installed (see .ci/run)";
   if (harness::run({"zsh", "-fc", "zmodload zsh/zpty"}).status != 0)
     GTEST_SKIP() << "zsh has no zpty module";
-  // Installed the way zsh finds completion functions: _cpl in fpath.
-  ASSERT_NO_FATAL_FAILURE(write_script("zsh", aux + "/functions/_cpl"));
   const std::string harness_script = harness::test_path("fixtures/doc/zsh_complete.zsh");
-  for (const completion_case &c : cases) {
-    std::vector<std::string> argv = environment();
-    argv.insert(argv.end(), {"timeout", "30", "zsh", "-f", harness_script, aux + "/functions",
-                             c.line});
-    harness::run_result got = harness::run(argv, "", dir);
-    ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
-    EXPECT_EQ(shown(c.zsh), shown(sorted_lines(got.out))) << c.name;
+  for (const auto &table : tables) {
+    // Installed the way zsh finds completion functions: _cpl in fpath.
+    ASSERT_NO_FATAL_FAILURE(write_script("zsh", aux + "/functions/_cpl", table.description));
+    for (const completion_case &c : table.cases) {
+      std::vector<std::string> argv = environment();
+      argv.insert(argv.end(), {"timeout", "30", "zsh", "-f", harness_script, aux + "/functions",
+                               c.line});
+      harness::run_result got = harness::run(argv, "", dir);
+      ASSERT_EQ(0, got.status) << c.name << "\n" << got.err;
+      EXPECT_EQ(shown(c.zsh), shown(sorted_lines(got.out))) << c.name;
+    }
   }
 }
 

@@ -32,6 +32,7 @@ completion_option completion_of(const argloom_option &option) {
   if (option.multiple) result.max_count = std::strtoul(option.multiple_max.value_or("0").c_str(),
                                                        nullptr, 10);
   result.mode = option.mode ? decode_c_text(*option.mode) : "";
+  result.group = option.group ? decode_c_text(*option.group) : "";
   return result;
 }
 

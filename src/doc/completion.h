@@ -25,6 +25,7 @@ struct completion_option {
   std::vector<std::string> values;
   unsigned int max_count = 1;  // 0: no bound
   std::string mode;            // empty: in no mode
+  std::string group;           // empty: in no group, whose options exclude each other
 };
 
 struct completion_table {

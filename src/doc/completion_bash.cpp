@@ -36,17 +36,19 @@ const char *kind_name(argument_kind kind) {
   return "none";
 }
 
-// Mode numbers from 1 in the order the modes first appear; 0 for none.
-std::vector<std::string> mode_numbers(const completion_table &table) {
-  std::vector<std::string> modes, numbers;
+// Mode or group numbers from 1 in the order they first appear; 0 for none.
+std::vector<std::string> numbers_of(const completion_table &table,
+                                    std::string completion_option::*name) {
+  std::vector<std::string> seen, numbers;
   for (const completion_option &option : table.options) {
-    if (option.mode.empty()) {
+    const std::string &own = option.*name;
+    if (own.empty()) {
       numbers.push_back("0");
       continue;
     }
     std::size_t k = 0;
-    while (k < modes.size() && modes[k] != option.mode) ++k;
-    if (k == modes.size()) modes.push_back(option.mode);
+    while (k < seen.size() && seen[k] != own) ++k;
+    if (k == seen.size()) seen.push_back(own);
     numbers.push_back(std::to_string(k + 1));
   }
   return numbers;
@@ -104,13 +106,21 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
     (( i < ${#longs[@]} )) || return 0
     kind=${kinds[i]}
   elif [[ -z $ended && ( $cur == -* || ( -z $cur && -z $unnamed ) ) ]]; then
-    # Options, except those given as often as they may be and those of a
-    # mode other than one already in use.
+    # Options, except those given as often as they may be, those of a mode
+    # other than one already in use and those of a group another of whose
+    # options is given.
     for (( i = 0; i < ${#longs[@]}; i++ )); do
       (( maxes[i] > 0 && ${counts[i]:-0} >= maxes[i] )) && continue
       if (( modes[i] )); then
         other=
         for m in $given_modes; do [[ $m != "${modes[i]}" ]] && other=1; done
+        [[ -n $other ]] && continue
+      fi
+      if (( groups[i] )); then
+        other=
+        for (( j = 0; j < ${#longs[@]}; j++ )); do
+          (( j != i && groups[j] == groups[i] && ${counts[j]:-0} > 0 )) && other=1
+        done
         [[ -n $other ]] && continue
       fi
       for word in "${longs[i]}" "${shorts[i]}"; do
@@ -160,13 +170,15 @@ void write_bash_completion(const completion_table &table, std::ostream &out) {
   out << "# bash completion for " << table.command << ", written by argloom-doc.\n"
       << function << "()\n{\n"
       << "  # One entry per option; kinds: none values file directory other;\n"
-      << "  # maxes: how often an option may occur (0: no bound); modes: 0 for none.\n";
+      << "  # maxes: how often an option may occur (0: no bound); modes, groups: 0\n"
+      << "  # for none.\n";
   write_array(out, "longs", longs);
   write_array(out, "shorts", shorts);
   write_array(out, "kinds", kinds);
   write_array(out, "optional", optional);
   write_array(out, "maxes", maxes);
-  write_array(out, "modes", mode_numbers(table));
+  write_array(out, "modes", numbers_of(table, &completion_option::mode));
+  write_array(out, "groups", numbers_of(table, &completion_option::group));
   write_array(out, "values", values);
   out << "  local unnamed=" << quoted(table.unnamed) << "\n" << engine
       << "complete -F " << function << " " << quoted(table.command) << "\n";

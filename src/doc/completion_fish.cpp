@@ -1,6 +1,7 @@
 // The fish script: one complete command per option. A condition leaves out
-// options given as often as they may be and those of a mode other than one
-// already in use; it counts with a helper function of the script.
+// options given as often as they may be, those of a mode other than one
+// already in use and those of a group another of whose options is given; it
+// counts with a helper function of the script.
 #include "doc/completion.h"
 
 namespace {
@@ -33,9 +34,11 @@ std::string condition(const std::string &counter, const completion_table &table,
     test = "test (" + counter + " " + argument + " " + names_of(option) + ") -lt " +
            std::to_string(option.max_count);
   std::string others;
-  if (!option.mode.empty())
-    for (const completion_option &other : table.options)
-      if (!other.mode.empty() && other.mode != option.mode) others += " " + names_of(other);
+  for (const completion_option &other : table.options) {
+    const bool other_mode = !option.mode.empty() && !other.mode.empty() && other.mode != option.mode;
+    const bool same_group = !option.group.empty() && other.group == option.group && &other != &option;
+    if (other_mode || same_group) others += " " + names_of(other);
+  }
   if (!others.empty())
     test += (test.empty() ? "" : "; and ") + std::string("test (") + counter + " 0" + others +
             ") -eq 0";

@@ -1,6 +1,7 @@
 // The zsh script: one _arguments entry per option name. An option
 // that may occur once excludes its own names once given; an option of a mode
-// excludes the options of the other modes.
+// excludes the options of the other modes, and an option of a group the
+// group's other options.
 #include "doc/completion.h"
 
 namespace {
@@ -31,10 +32,12 @@ std::vector<std::string> names_of(const completion_option &option) {
 std::string exclusions(const completion_table &table, const completion_option &option) {
   std::vector<std::string> excluded;
   if (option.max_count == 1) excluded = names_of(option);
-  if (!option.mode.empty())
-    for (const completion_option &other : table.options)
-      if (!other.mode.empty() && other.mode != option.mode)
-        for (const std::string &name : names_of(other)) excluded.push_back(name);
+  for (const completion_option &other : table.options) {
+    const bool other_mode = !option.mode.empty() && !other.mode.empty() && other.mode != option.mode;
+    const bool same_group = !option.group.empty() && other.group == option.group && &other != &option;
+    if (other_mode || same_group)
+      for (const std::string &name : names_of(other)) excluded.push_back(name);
+  }
   std::string list;
   for (const std::string &name : excluded) list += (list.empty() ? "" : " ") + name;
   return excluded.empty() ? "" : "(" + list + ")";
