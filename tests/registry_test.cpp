@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "argloom.h"
+#include "harness.h"
 #include "cmdline.h"
 #include "model/globals.h"
 #include "reader/parser.h"
@@ -576,6 +577,55 @@ TEST(RegistryHelpers, PendingText) {
   EXPECT_EQ("T", current_section);
   EXPECT_FALSE(current_section_desc);
   argloom_free();
+}
+
+// An option that must be given only because it lacks `optional` never takes
+// its default: argloom warns at the option and still writes the files.
+// Expected lines written by hand.
+TEST(RegistryWarnings, RequiredOptionWithADefault) {
+  const std::string warning = "warning: option '--age' is required, since it is not marked "
+                              "optional, so its default '30' can never be used\n";
+  const struct {
+    const char *name;
+    std::string description;
+    std::vector<std::string> args;
+    std::string err;
+  } rows[] = {
+      {"required for lack of optional", "option \"age\" a \"x\" int default=\"30\"\n", {},
+       "argloom:1: " + warning},
+      {"a multiple option", "option \"n\" - \"x\" int\noption \"age\" - \"x\" int default=\"30\" multiple\n",
+       {}, "argloom:2: " + warning},
+      {"a default with a blank, two options",
+       "option \"age\" a \"x\" int default=\"30\"\noption \"who\" - \"x\" string default=\"a b\"\n",
+       {},
+       "argloom:1: " + warning +
+           "argloom:2: warning: option '--who' is required, since it is not marked optional, so "
+           "its default 'a b' can never be used\n"},
+      {"optional", "option \"age\" a \"x\" int default=\"30\" optional\n", {}, ""},
+      {"required as written", "option \"age\" a \"x\" int default=\"30\" required\n", {}, ""},
+      {"default optional", "option \"age\" a \"x\" int default=\"30\"\n", {"--default-optional"},
+       ""},
+      {"taken when given without its argument",
+       "option \"age\" a \"x\" int default=\"30\" argoptional\n", {}, ""},
+      {"required only with its mode",
+       "defmode \"m\"\nmodeoption \"age\" a \"x\" int default=\"30\" mode=\"m\"\n", {}, ""},
+      {"no default", "option \"age\" a \"x\" int\n", {}, ""},
+  };
+  for (const auto &row : rows) {
+    const std::string dir = harness::fresh_dir("registry_warning");
+    std::vector<std::string> args{"--output-dir", dir};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    const harness::run_result r = harness::argloom(args, row.description);
+    EXPECT_EQ(0, r.status) << row.name;
+    EXPECT_EQ(row.err, r.err) << row.name;
+    EXPECT_FALSE(harness::read_file(dir + "/cmdline.c").empty()) << row.name;
+  }
+  // The show options read the same description, and say the same.
+  const harness::run_result shown = harness::argloom(
+      {"--show-help", "--set-package=p", "--set-version=1"},
+      "option \"age\" a \"x\" int default=\"30\"\n");
+  EXPECT_EQ(0, shown.status);
+  EXPECT_EQ("argloom:1: " + warning, shown.err);
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ void report_note(const source_location &where, const std::string &text) {
   std::fflush(stderr);
 }
 
+void report_warning(const source_location &where, const std::string &text) {
+  std::fprintf(stderr, "%s:%d: warning: %s\n", input_name(where.file), where.line, text.c_str());
+  std::fflush(stderr);
+}
+
 void report_input_error(const std::optional<std::string> &file, const std::string &message) {
   std::fprintf(stderr, "%s: %s\n", input_name(file), message.c_str());
   std::fflush(stderr);

@@ -30,6 +30,9 @@ void report_error(const source_location &where, const std::string &message,
 // "file:line: note: text", a line that follows an error to point at the
 // mistake.
 void report_note(const source_location &where, const std::string &text);
+// "file:line: warning: text", about something accepted that does not do
+// what it seems to.
+void report_warning(const source_location &where, const std::string &text);
 // "file: message".
 void report_input_error(const std::optional<std::string> &file, const std::string &message);
 

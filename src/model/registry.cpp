@@ -419,7 +419,16 @@ bool string_contains(const opt_string &text, const std::string &part) {
 
 void set_default_required_properties(bool optional_by_default) {
   for (auto &option : argloom_options) {
-    if (!option->required_set) option->required = !optional_by_default;
+    if (option->required_set) continue;
+    option->required = !optional_by_default;
+    // An option that must be given never takes its default, unless it is
+    // given without its optional argument; a mode's option is required only
+    // with its mode.
+    if (option->required && option->default_value && !option->argoptional && !option->mode)
+      report_warning(declaration_of(*option),
+                     "option '--" + option->long_name.value_or("") +
+                         "' is required, since it is not marked optional, so its default '" +
+                         *option->default_value + "' can never be used");
   }
 }
 
