@@ -10,8 +10,9 @@
 # argloom-doc as they are (for example --set-package=NAME). When
 # argloom_generate() made the parser of <target> from the same description
 # (called before this function), its options that change what the program
-# accepts (--unamed-opts, --no-help, --no-version, --strict-hidden,
-# --show-required, --set-package, --set-version) come first, each one unless
+# accepts or how it ends (--unamed-opts, --no-help, --no-version,
+# --strict-hidden, --show-required, --set-package, --set-version,
+# --no-handle-error, --helpful-errors) come first, each one unless
 # OPTIONS gives it too. The page date is
 # DATE, else the configure date in UTC, which CMake takes from
 # SOURCE_DATE_EPOCH when that is set, so builds can be reproduced.
@@ -27,6 +28,8 @@ function(_argloom_doc_options result generate_options user_options)
       list(APPEND given ${CMAKE_MATCH_1})
     elseif(option MATCHES "^-u")
       list(APPEND given unamed-opts)
+    elseif(option STREQUAL "-e")
+      list(APPEND given no-handle-error)
     endif()
   endforeach()
   set(kept)
@@ -51,7 +54,10 @@ function(_argloom_doc_options result generate_options user_options)
         set(option "--unamed-opts=${CMAKE_MATCH_1}")
       endif()
     endif()
-    if(option MATCHES "^--(no-help|no-version|strict-hidden|unamed-opts|show-required|set-package|set-version)(=|$)")
+    if(option STREQUAL "-e")
+      set(option "--no-handle-error")
+    endif()
+    if(option MATCHES "^--(no-help|no-version|strict-hidden|unamed-opts|show-required|set-package|set-version|no-handle-error|helpful-errors)(=|$)")
       if(NOT CMAKE_MATCH_1 IN_LIST given)
         list(APPEND kept ${option})
       endif()

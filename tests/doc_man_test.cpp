@@ -508,6 +508,7 @@ TEST(DocMan, ExitStatusSection) {
     const char *name;
     std::string args;
     std::string section;
+    std::vector<std::string> doc_args = {};
   } rows[] = {
       {"plain", "", success + ".TP\n\\fB1\\fR\n" + invalid},
       {"helpful errors without a status", "args \"--helpful-errors\"\n",
@@ -516,10 +517,16 @@ TEST(DocMan, ExitStatusSection) {
        success + ".TP\n\\fB64\\fR\n" + invalid},
       {"the program handles errors", "args \"--no-handle-error\"\n",
        success + ".PP\nWhen the options are not valid, the program chooses its status.\n"},
+      {"argloom-doc's --helpful-errors", "", success + ".TP\n\\fB3\\fR\n" + invalid,
+       {"--helpful-errors=3"}},
+      {"argloom-doc's --no-handle-error", "",
+       success + ".PP\nWhen the options are not valid, the program chooses its status.\n",
+       {"--no-handle-error"}},
   };
   for (const auto &row : rows) {
-    const harness::run_result page =
-        run_doc({"--man"}, "package \"tidy\"\n" + row.args + options);
+    std::vector<std::string> args{"--man"};
+    args.insert(args.end(), row.doc_args.begin(), row.doc_args.end());
+    const harness::run_result page = run_doc(args, "package \"tidy\"\n" + row.args + options);
     ASSERT_EQ(0, page.status) << row.name << "\n" << page.err;
     EXPECT_EQ(row.section, section_of(page.out, ".SH \"EXIT STATUS\"", ".SH")) << row.name;
     EXPECT_LT(page.out.find(".SH \"OPTIONS\""), page.out.find(".SH \"EXIT STATUS\""));

@@ -37,6 +37,12 @@ tool_settings settings_of(const doc_args_info &doc) {
   if (doc.show_required_given) generation.show_required = std::string(doc.show_required_arg);
   if (doc.set_package_given) settings.set_package = std::string(doc.set_package_arg);
   if (doc.set_version_given) settings.set_version = std::string(doc.set_version_arg);
+  generation.no_handle_error = doc.no_handle_error_given;
+  generation.helpful_errors = doc.helpful_errors_given;
+  if (doc.helpful_errors_given && doc.helpful_errors_orig) {
+    generation.usage_error_status = doc.helpful_errors_arg;
+    settings.usage_error_status_text = std::string(doc.helpful_errors_orig);
+  }
   return settings;
 }
 
