@@ -73,6 +73,8 @@ const show_case show_cases[] = {
     {"long_usage_with_modes", "usage.loom",
      {"--long-help", "--unamed-opts", "--show-help"}, "usage.long.out", "",
      0},
+    {"utf8_aligned_and_wrapped_by_columns", "utf8.loom", {"--show-help"}, "utf8.help.out", "",
+     0},
 };
 
 std::string expected_text(const std::string &file) {
@@ -161,6 +163,7 @@ const program_help_case program_help_cases[] = {
      {{"--detailed-help", "sections.strict-detailed.out"}}},
     {"wide", "wide.loom", {"--show-required"}, {{"-h", "wide.required.out"}}},
     {"environment_variables", "environment.loom", {}, {{"--help", "environment.help.out"}}},
+    {"utf8", "utf8.loom", {}, {{"--help", "utf8.help.out"}}},
     {"long_usage",
      "usage.loom",
      {"--long-help", "--unamed-opts"},

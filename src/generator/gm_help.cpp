@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "generator/c_text.h"
+#include "generator/display_width.h"
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
@@ -147,7 +148,7 @@ std::string CmdlineParserCreator::generate_usage_string() {
     return usage;
   }
   const std::string package = argloom_package.value_or("");
-  return usage_after_package(package.size(), c_string_text(package));
+  return usage_after_package(display_width(package), c_string_text(package));
 }
 
 // Each line starts with the package, which never moves to a line of its own,
@@ -202,8 +203,9 @@ void CmdlineParserCreator::generate_help_desc_print(
 std::string CmdlineParserCreator::help_option_line(
     const argloom_option &option, unsigned int description_column) {
   std::string line = option_left_part(option);
-  if (line.size() < description_column_cap && line.size() < description_column)
-    line.append(description_column - line.size(), ' ');
+  const std::size_t width = display_width(line);
+  if (width < description_column_cap && width < description_column)
+    line.append(description_column - width, ' ');
   else
     line += "\\n" + std::string(description_column_cap, ' ');
 
@@ -228,7 +230,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
   unsigned int description_column = 0;
   for (const auto &option : argloom_options)
     description_column = std::max<unsigned int>(
-        description_column, option_left_part(*option).size() + description_gap);
+        description_column, display_width(option_left_part(*option)) + description_gap);
   description_column = std::min(description_column, description_column_cap);
 
   std::vector<std::string> result;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "generator/c_text.h"
+#include "generator/display_width.h"
 #include "model/globals.h"
 
 namespace {
@@ -225,13 +226,13 @@ void wrap_cstr_indented(std::string &result, unsigned int from_column,
     }
     std::string word = word_at(text, pos);
     pos += word.size();
-    column += static_cast<unsigned int>(word.size());
+    column += static_cast<unsigned int>(display_width(word));
     // A word that does not fit starts a new line even where the line holds
     // nothing yet; a word longer than any line is never split.
     if (column > line_length_limit) {
       word = without_leading_blanks(word);
       result += "\\n" + indent;
-      column = static_cast<unsigned int>(indent.size() + word.size());
+      column = static_cast<unsigned int>(indent.size() + display_width(word));
     }
     // Words hold no blank inside and no line break, so written one by one
     // they escape as the whole text would.
