@@ -93,6 +93,9 @@ std::vector<program_case> helpful_cases() {
       usage_error("not an accepted value", {"--color=purple"},
                   "prog: invalid value 'purple' for '--color': accepted values are 'never', "
                   "'always', 'auto'\n"),
+      usage_error("an empty value is not a prefix of every accepted value", {"--color="},
+                  "prog: empty value for '--color': accepted values are 'never', 'always', "
+                  "'auto'\n"),
       usage_error("a prefix of two accepted values", {"--color=a"},
                   "prog: ambiguous value 'a' for '--color': it matches 'always', 'auto'\n"),
       usage_error("not an accepted enum value", {"-f", "xml"},
@@ -115,7 +118,8 @@ std::vector<program_case> helpful_cases() {
        {"--conf=" + conf("unknown.conf")}, "",
        "frob:" + conf("unknown.conf") + ":3: unrecognized option '--colr=never' in "
        "configuration file " + conf("unknown.conf") + "\nfrob:" + conf("unknown.conf") +
-           ":3: did you mean '--color'?\n", 2},
+           ":3: did you mean '--color'? in configuration file " + conf("unknown.conf") + "\n",
+       2},
       {"an argument missing on its line is not taken from the next",
        {"--conf=" + conf("missing.conf")}, "",
        "frob:" + conf("missing.conf") + ":1: option '--output' ('-o') requires an argument in "
@@ -155,6 +159,125 @@ TEST(HelpfulErrors, ClosenessRuleIsTheTools) {
   harness::check_program("helpful_closeness_embedded", closeness_loom,
                          {"--conf-parser", "--helpful-errors=2", "--include-getopt"}, driver,
                          closeness_cases());
+}
+
+// With ? as a short letter getopt_long's refusals come to the case of -?,
+// which reports them in the same words; ambiguous prefixes whose other
+// matches are hidden.
+std::vector<program_case> question_mark_cases() {
+  const std::string file = conf("question.conf");
+  return {
+      {"the option of the ? letter", {"-?"}, "ok\n", "", 0},
+      usage_error("an unknown short option", {"-Z"}, "prog: invalid option '-Z'\n"),
+      usage_error("a short option without its argument", {"-l"},
+                  "prog: option '--level' ('-l') requires an argument\n"),
+      usage_error("a misspelt long option", {"--levl=3"},
+                  "prog: unrecognized option '--levl=3'\n"
+                  "prog: did you mean '--level'?\n"),
+      usage_error("an argument to the option of the ? letter", {"--query=1"},
+                  "prog: option '--query' ('-?') doesn't allow an argument\n"),
+      usage_error("an unknown long option after -?", {"-?", "--nosuch"},
+                  "prog: unrecognized option '--nosuch'\n"),
+      usage_error("a prefix of one visible and one hidden option", {"--sec"},
+                  "prog: ambiguous option '--sec'\n"
+                  "prog: did you mean '--second'?\n"),
+      usage_error("a prefix of two hidden options", {"--hid"},
+                  "prog: ambiguous option '--hid'\n"),
+      {"a configuration file: every line ends with its name", {"--conf=" + file}, "",
+       "frob:" + file + ":1: unrecognized option '--levl=3' in configuration file " + file +
+           "\nfrob:" + file + ":1: did you mean '--level'? in configuration file " + file + "\n",
+       2},
+  };
+}
+
+TEST(HelpfulErrors, QuestionMarkLetterWithBothGetopts) {
+  harness::check_program("helpful_question_library", fixtures + "question.loom",
+                         {"--conf-parser", "--helpful-errors=2"}, driver, question_mark_cases());
+  harness::check_program("helpful_question_embedded", fixtures + "question.loom",
+                         {"--conf-parser", "--helpful-errors=2", "--include-getopt"}, driver,
+                         question_mark_cases());
+}
+
+// Group messages name the options given and offer the visible choices; a
+// dependence names the option depended on as every other; missing options
+// end with the line naming --help also when found by the required checks of
+// a configuration file or of cmdline_parser_required (fixtures/helpful/
+// checks.loom, checks.c).
+std::vector<program_case> check_cases() {
+  const std::string file = conf("checks.conf");
+  const std::string kinds = "'--full' ('-f'), '--incremental' ('-i'), '--since'";
+  return {
+      {"one of the required group", {"-o", "x", "-f"}, "ok\n", "", 0},
+      usage_error("two of a group", {"-o", "x", "-f", "--since=d"},
+                  "prog: only one of " + kinds + " may be given; '--full' ('-f') and "
+                  "'--since' were\n"),
+      usage_error("three of a group", {"-o", "x", "-f", "-i", "--since=d"},
+                  "prog: only one of " + kinds + " may be given; '--full' ('-f'), "
+                  "'--incremental' ('-i') and '--since' were\n"),
+      usage_error("a hidden option given is named, never offered", {"-o", "x", "-f", "--raw"},
+                  "prog: only one of " + kinds + " may be given; '--full' ('-f') and "
+                  "'--raw' were\n"),
+      usage_error("a group that is not required", {"-o", "x", "-f", "--json", "-x"},
+                  "prog: only one of '--json', '--xml' ('-x') may be given; '--json' and "
+                  "'--xml' ('-x') were\n"),
+      usage_error("nothing of a required group, from cmdline_parser_required", {"-o", "x"},
+                  "prog: one of " + kinds + " is required\n"),
+      usage_error("a required option, from cmdline_parser_required", {"-f"},
+                  "prog: '--output' ('-o') option required\n"),
+      usage_error("a dependence", {"-o", "x", "-f", "-r", "1.5"},
+                  "prog: '--ratio' ('-r') option depends on option '--limit' ('-l')\n"),
+      {"a required option missing after a configuration file", {"--conf=" + file}, "",
+       "frob: '--output' ('-o') option required in configuration file " + file +
+           "\nTry 'frob --help' for more information.\n",
+       2},
+  };
+}
+
+TEST(HelpfulErrors, GroupsDependencesAndRequiredOptionsWithBothGetopts) {
+  const std::string checks_loom = fixtures + "checks.loom";
+  const std::string checks_driver = fixtures + "checks.c";
+  harness::check_program("helpful_checks_library", checks_loom,
+                         {"--conf-parser", "--helpful-errors=2"}, checks_driver, check_cases());
+  harness::check_program("helpful_checks_embedded", checks_loom,
+                         {"--conf-parser", "--helpful-errors=2", "--include-getopt"},
+                         checks_driver, check_cases());
+}
+
+// A value from an environment variable names the variable beside the option,
+// before what is expected; a bad switch word lists the accepted words
+// (fixtures/environment/env.loom).
+TEST(HelpfulErrors, ValuesFromTheEnvironment) {
+  const std::string from = " from the environment variable ";
+  const auto failing = [&](const std::string &variable, const std::string &value,
+                           const std::string &message) {
+    return harness::environment_case{
+        {variable + "=" + value},
+        {variable + "=" + value, {"plain", "-n", "N"}, "", message + try_help, 2}};
+  };
+  const std::string words =
+      ": accepted values are '0', 'false', 'no', 'off', '1', 'true', 'yes', 'on'\n";
+  harness::check_program(
+      "helpful_environment", "fixtures/environment/env.loom",
+      {"--conf-parser", "--string-parser", "--helpful-errors=2"}, "fixtures/environment/env.c",
+      std::vector<harness::environment_case>{
+          failing("ENVT_COUNT", "12abc",
+                  "prog: invalid value '12abc' for '--count' ('-c')" + from +
+                      "ENVT_COUNT: an integer is expected\n"),
+          failing("ENVT_SMALL", "40000",
+                  "prog: value '40000' out of range for '--small'" + from +
+                      "ENVT_SMALL: an integer from -32768 to 32767 is expected\n"),
+          failing("ENVT_COLOR", "purple",
+                  "prog: invalid value 'purple' for '--color' ('-C')" + from +
+                      "ENVT_COLOR: accepted values are 'red', 'green', 'blue'\n"),
+          failing("ENVT_LEVEL", "hi",
+                  "prog: ambiguous value 'hi' for '--level' ('-l')" + from +
+                      "ENVT_LEVEL: it matches 'high', 'higher'\n"),
+          failing("ENVT_VERBOSE", "maybe",
+                  "prog: invalid value 'maybe' for '--verbose' ('-v')" + from + "ENVT_VERBOSE" +
+                      words),
+          failing("ENVT_DRY", "2",
+                  "prog: invalid value '2' for '--dry'" + from + "ENVT_DRY" + words),
+      });
 }
 
 // The same rows without the option keep the messages parsers always printed;
@@ -241,7 +364,8 @@ TEST(HelpfulErrors, NoLeaksUnderValgrind) {
        {"configuration file", {"--conf=" + conf("unknown.conf")}, "",
         "frob:" + conf("unknown.conf") + ":3: unrecognized option '--colr=never' in "
         "configuration file " + conf("unknown.conf") + "\nfrob:" + conf("unknown.conf") +
-            ":3: did you mean '--color'?\n", 2}});
+            ":3: did you mean '--color'? in configuration file " + conf("unknown.conf") + "\n",
+        2}});
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST(Nearest, Cases) {
       {"never the whole word", "x", {"y"}, {}},
       {"nothing close", "zzzzzz", options, {}},
       {"no candidates", "color", {}, {}},
+      // Characters, not bytes, are counted and compared.
+      {"a changed accented letter", "\xc3\xa9t\xc3\xa9", {"\xc3\xa9t\xc3\xa0"},
+       {"\xc3\xa9t\xc3\xa0"}},
+      {"a short name of accented letters is never wholly replaced", "\xc3\xa9", {"\xc3\xa0"}, {}},
   };
   for (const nearest_case &c : cases)
     EXPECT_EQ(c.nearest, nearest_words(c.word, c.candidates)) << c.name;

@@ -245,7 +245,11 @@ void CmdlineParserCreator::set_model_switches() {
 }
 
 void CmdlineParserCreator::set_helpful_error_fields() {
+  unsigned int position = 0;
   for (const auto &option : argloom_options) {
+    if (option->short_name == '?')
+      source_template.question_mark_value = std::to_string(256 + position);
+    ++position;
     const std::string name = option->long_name.value_or("");
     if (name == "help") source_template.has_help_option = true;
     if (!option->hidden) source_template.visible_long_options += c_string_literal(name) + ",\n";

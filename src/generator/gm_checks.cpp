@@ -35,19 +35,59 @@ std::string without_final_line_breaks(std::string text) {
   return text;
 }
 
+// The options a message about a group offers: the visible ones, or all
+// when every one is hidden.
+std::string group_choices(const std::string &group) {
+  std::string visible, all;
+  for (const auto &option : argloom_options) {
+    if (option->group != group) continue;
+    const std::string name = option_designation(*option);
+    all += (all.empty() ? "" : ", ") + name;
+    if (!option->hidden) visible += (visible.empty() ? "" : ", ") + name;
+  }
+  return visible.empty() ? all : visible;
+}
+
+const argloom_option *option_named(const std::string &long_name) {
+  for (const auto &option : argloom_options)
+    if (option->long_name == long_name) return option.get();
+  return nullptr;
+}
+
+bool groups_have_members() {
+  for (const auto &option : argloom_options)
+    if (option->group) return true;
+  return false;
+}
+
 }  // namespace
 
 void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
                                                  unsigned int indent) {
   if (argloom_groups.empty()) return;
-  group_rows_gen_class table;
+  // With helpful errors a group's message offers its options and names
+  // those given, which a table of the groups' options lists.
+  const bool name_members = source_template.helpful_errors && groups_have_members();
+  group_rows_gen_class table(name_members);
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  std::size_t members = 0;
   for (const auto &[name, group] : argloom_groups) {
     table.rows.add_row(c_comment_text("group " + name));
     table.rows.set("counter", offset + canonize_name(name) + "_group_counter)");
-    table.rows.set("name", "\"" + c_string_text(name) + "\"");
+    table.rows.set("name", "\"" + c_string_text(name_members ? group_choices(name) : name) +
+                               "\"");
     table.rows.set("required", group.required ? "1" : "0");
+    if (!name_members) continue;
+    table.rows.set("first_member", std::to_string(members));
+    for (const auto &option : argloom_options) {
+      if (option->group != name) continue;
+      table.members.add_row(c_comment_text("--" + option->long_name.value_or("")));
+      table.members.set("given", offset + option->var_name.value_or("") + "_given)");
+      table.members.set("name", "\"" + c_string_text(option_designation(*option)) + "\"");
+      ++members;
+    }
+    table.rows.set("end_member", std::to_string(members));
   }
   table.generate_group_rows(stream, indent);
 }
@@ -79,6 +119,7 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
   check_rows_gen_class table;
   table.parser_name = parser_function_name;
   table.args_info = args_info_name;
+  table.helpful = source_template.helpful_errors;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   c_table_gen_class &rows = table.rows;
   // The option's counter, the counter of its mode and its name.
@@ -113,7 +154,9 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
     rows.add_row(c_comment_text("group " + name));
     rows.set("kind", "CHECK_GROUP");
     rows.set("given", offset + canonize_name(name) + "_group_counter)");
-    rows.set("name", "\"" + c_string_text(name) + "\"");
+    // With helpful errors the message offers the group's options.
+    const bool offer = source_template.helpful_errors;
+    rows.set("name", "\"" + c_string_text(offer ? group_choices(name) : name) + "\"");
   }
   for (const auto &option : argloom_options) {
     if (!option->dependon) continue;
@@ -123,7 +166,12 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
     rows.set("given", offset + option->var_name.value_or("") + "_given)");
     rows.set("other_given", offset + canonize_name(*option->dependon) + "_given)");
     rows.set("name", "\"" + c_string_text(option_designation(*option)) + "\"");
-    rows.set("other_name", "\"" + c_string_text(*option->dependon) + "\"");
+    // With helpful errors the option depended on is written as every other.
+    const argloom_option *target = option_named(*option->dependon);
+    const bool designate = source_template.helpful_errors && target;
+    rows.set("other_name",
+             "\"" + c_string_text(designate ? option_designation(*target) : *option->dependon) +
+                 "\"");
   }
   table.generate_check_rows(stream, indent);
 }

@@ -8,7 +8,27 @@ namespace {
 
 constexpr std::size_t not_close = std::numeric_limits<std::size_t>::max();
 
-std::size_t edit_distance(const std::string &given, const std::string &name) {
+// Distances count characters: a UTF-8 lead byte and the continuation bytes
+// it announces make one unit; any other byte is a unit of its own.
+std::vector<unsigned long> characters(const std::string &text) {
+  std::vector<unsigned long> units;
+  int pending = 0;  // continuation bytes the current unit may still take
+  for (const char byte : text) {
+    const unsigned long b = static_cast<unsigned char>(byte);
+    if ((b & 0xC0) == 0x80 && pending > 0) {
+      units.back() = (units.back() << 8) | b;
+      --pending;
+    } else {
+      units.push_back(b);
+      pending = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    }
+  }
+  return units;
+}
+
+using units = std::vector<unsigned long>;
+
+std::size_t edit_distance(const units &given, const units &name) {
   std::vector<std::size_t> before(name.size() + 1), previous(name.size() + 1),
       current(name.size() + 1);
   for (std::size_t j = 0; j <= name.size(); ++j) previous[j] = j;
@@ -27,8 +47,9 @@ std::size_t edit_distance(const std::string &given, const std::string &name) {
   return previous[name.size()];
 }
 
-std::size_t distance(const std::string &given, const std::string &name) {
-  if (name.size() >= 3 && name.size() < given.size() && given.compare(0, name.size(), name) == 0)
+std::size_t distance(const units &given, const units &name) {
+  if (name.size() >= 3 && name.size() < given.size() &&
+      std::equal(name.begin(), name.end(), given.begin()))
     return 1;
   const std::size_t limit = given.size() <= 4 ? 1 : given.size() <= 8 ? 2 : 3;
   const std::size_t edits = edit_distance(given, name);
@@ -41,8 +62,9 @@ std::vector<std::string> nearest_words(const std::string &word,
                                        const std::vector<std::string> &candidates) {
   std::size_t best = not_close;
   std::vector<std::string> nearest;
+  const units given = characters(word);
   for (const std::string &candidate : candidates) {
-    const std::size_t d = distance(word, candidate);
+    const std::size_t d = distance(given, characters(candidate));
     if (d == not_close || d > best) continue;
     if (d < best) nearest.clear();
     best = d;

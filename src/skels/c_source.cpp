@@ -832,10 +832,9 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   optind = 0;
 )", indent);
   // The parser writes the scanner's messages itself, alike for both scanners,
-  // in its case for '?' (an option that has '?' as its letter leaves them to
-  // the scanner); otherwise the words of a configuration file get messages
-  // that name it.
-  if (helpful_errors && handle_question_mark)
+  // where getopt_long returns '?' for a refusal; otherwise the words of a
+  // configuration file get messages that name it.
+  if (helpful_errors)
     write_fixed(stream, "  opterr = 0;\n", indent);
   else
     write_fixed(stream, conf_parser ? "  opterr = params->print_errors && !config_file_words;\n"
@@ -959,7 +958,19 @@ void c_source_gen_class::write_internal_end(std::ostream &stream,
   if (has_modes)
     write_fixed(stream, "error_occurred += check_modes (args_info, additional_error);\n",
                 indent + 2);
-  if (check_required_options) {
+  // With helpful errors, options missing after a configuration file are not
+  // about the file: the line saying where to look follows them, as after a
+  // command line.
+  if (check_required_options && helpful_errors && has_help_option) {
+    write_fixed(stream, "\nif (check_required)\n  {\n    int missing = ", indent + 2);
+    generate_string(parser_name, stream, indent + 6);
+    write_fixed(stream, R"(_required2 (args_info, argv[0], additional_error);
+    if (missing && additional_error && params->print_errors)
+      fprintf (stderr, "Try '%s --help' for more information.\n", argv[0]);
+    error_occurred += missing;
+  }
+)", indent + 2);
+  } else if (check_required_options) {
     write_fixed(stream, "\nif (check_required)\n  {\n    error_occurred += ",
                 indent + 2);
     generate_string(parser_name, stream, indent + 6);

@@ -111,6 +111,9 @@ class c_source_gen_class : public gen_class {
   // The quoted long names of the options that are not hidden, each followed
   // by a comma and a line break (with helpful_errors).
   std::string visible_long_options;
+  // With helpful errors and ? as a short letter, the value of its option in
+  // the long-option table (not '?', which getopt_long returns for refusals).
+  std::string question_mark_value;
   std::string versiontext;
 
 
@@ -174,6 +177,7 @@ class c_source_gen_class : public gen_class {
                          const char *unsigned_arguments = nullptr);
   void write_option_diagnostic(std::ostream &stream, unsigned int indent);
   void write_missing_argument_diagnostic(std::ostream &stream, unsigned int indent);
+  void write_environment_source(std::ostream &stream, unsigned int indent);
 
   // c_source_help.cpp: help texts, arrays and print functions.
   void write_help_texts(std::ostream &stream, unsigned int indent);

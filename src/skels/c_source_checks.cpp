@@ -43,7 +43,17 @@ void c_source_gen_class::write_required_functions(std::ostream &stream,
 
   if ()", indent);
   generate_string(parser_name, stream, indent);
-  write_fixed(stream, R"(_required2 (args_info, prog_name, 0) > 0)
+  // With helpful errors the messages end as those of a command line do.
+  if (helpful_errors && has_help_option)
+    write_fixed(stream, R"(_required2 (args_info, prog_name, 0) > 0)
+    {
+      result = EXIT_FAILURE;
+      fprintf (stderr, "Try '%s --help' for more information.\n", prog_name);
+    }
+
+  )", indent);
+  else
+    write_fixed(stream, R"(_required2 (args_info, prog_name, 0) > 0)
     result = EXIT_FAILURE;
 
   )", indent);

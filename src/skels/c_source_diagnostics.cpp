@@ -9,20 +9,24 @@ void c_source_gen_class::write_diagnostics(std::ostream &stream,
                                            unsigned int indent) {
   if (check_possible_values) write_value_diagnostic(stream, indent);
   if (has_numeric_types()) write_number_diagnostic(stream, indent);
-  // An option with '?' as its letter leaves the scanner's refusals to the
-  // scanner.
-  if (handle_question_mark || conf_parser)
-    write_fixed(stream, R"c(/* The short option of a row of the long-option table, '-' for none. */
+  write_fixed(stream, R"c(/* The short option of a row of the long-option table, '-' for none. */
 static char
 short_option_of (int val, const char *short_options)
 {
-  if (val > 0 && val < 256 && val != ':' && strchr (short_options, val))
+)c", indent);
+  // The option of the ? letter has a value of its own in the table.
+  if (!question_mark_value.empty()) {
+    write_fixed(stream, "  if (val == ", indent);
+    generate_string(question_mark_value, stream, indent);
+    write_fixed(stream, ")\n    return '?';\n", indent);
+  }
+  write_fixed(stream, R"c(  if (val > 0 && val < 256 && val != ':' && strchr (short_options, val))
     return (char) val;
   return '-';
 }
 
 )c", indent);
-  if (handle_question_mark) write_option_diagnostic(stream, indent);
+  write_option_diagnostic(stream, indent);
   if (conf_parser) write_missing_argument_diagnostic(stream, indent);
 }
 
@@ -59,17 +63,21 @@ print_value_error (const char *value, int found, const char *possible_values[],
                    const char *long_opt, char short_opt,
                    const char *additional_error)
 {
-  int matches = (found == -2 && value);
+  int matches = (found == -2 && value && *value);
   const char *separator = " ";
   int i;
 
   if (!value)
     fprintf (stderr, "%s: missing value for ", package_name);
+  else if (!*value)
+    fprintf (stderr, "%s: empty value for ", package_name);
   else
     fprintf (stderr, "%s: %s value '%s' for ", package_name,
              (matches ? "ambiguous" : "invalid"), value);
   print_option_name ('\'', long_opt, short_opt);
-  fputs ((matches ? ": it matches" : ": accepted values are"), stderr);
+)c", indent);
+  if (has_environment) write_environment_source(stream, indent);
+  write_fixed(stream, R"c(  fputs ((matches ? ": it matches" : ": accepted values are"), stderr);
   for (i = 0; possible_values[i]; ++i)
     if (!matches || strncmp (value, possible_values[i], strlen (value)) == 0)
       {
@@ -79,6 +87,17 @@ print_value_error (const char *value, int found, const char *possible_values[],
   fprintf (stderr, "%s\n", (additional_error ? additional_error : ""));
 }
 
+)c", indent);
+}
+
+// A value from an environment variable: the variable is named beside the
+// option, where it reads as the source of the value, not of what is expected.
+void c_source_gen_class::write_environment_source(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"c(  if (environment_state == 2 && additional_error)
+    {
+      fputs (additional_error, stderr);
+      additional_error = 0;
+    }
 )c", indent);
 }
 
@@ -118,7 +137,9 @@ print_number_error (const char *val, int out_of_range,
   else
     fprintf (stderr, "%s: invalid value '%s' for ", package_name, val);
   print_option_name ('\'', long_opt, short_opt);
-  switch (arg_type)
+)c", indent);
+  if (has_environment) write_environment_source(stream, indent);
+  write_fixed(stream, R"c(  switch (arg_type)
     {
 )c", indent);
   // The cases are written at the switch's column and moved inside its braces.
@@ -215,11 +236,38 @@ static const char *visible_long_options[] = {
   write_fixed(stream, R"c(0
 };
 
+/* The characters of a UTF-8 text as units, so that distances count
+   characters: a lead byte and the continuation bytes it announces make one
+   unit, any other byte is a unit of its own. Returns the number of units. */
+static size_t
+character_units (const char *text, size_t length, unsigned long *units)
+{
+  size_t count = 0;
+  int pending = 0;
+  size_t i;
+
+  for (i = 0; i < length; ++i)
+    {
+      unsigned long byte = (unsigned char) text[i];
+      if ((byte & 0xC0) == 0x80 && pending > 0)
+        {
+          units[count - 1] = (units[count - 1] << 8) | byte;
+          --pending;
+        }
+      else
+        {
+          units[count++] = byte;
+          pending = (byte >= 0xF0 ? 3 : (byte >= 0xE0 ? 2 : (byte >= 0xC0 ? 1 : 0)));
+        }
+    }
+  return count;
+}
+
 /* Optimal string alignment distance: a swap of two neighbours is one edit. */
 static size_t
-edit_distance (const char *given, size_t given_length, const char *name)
+edit_distance (const unsigned long *given, size_t given_length,
+               const unsigned long *name, size_t name_length)
 {
-  size_t name_length = strlen (name);
   size_t *rows, *before, *previous, *current, *spare;
   size_t i, j, distance;
 
@@ -256,29 +304,41 @@ edit_distance (const char *given, size_t given_length, const char *name)
   return distance;
 }
 
-/* How far a long option is from an unknown name: a name that merely adds
-   text to a long option of three or more characters counts as one edit; any
-   other is close within one edit up to 4 characters, two up to 8 and three
-   beyond, and never as far as the whole name. */
+/* How far a long option is from an unknown name, in characters: a name that
+   merely adds text to a long option of three or more characters counts as
+   one edit; any other is close within one edit up to 4 characters, two up to
+   8 and three beyond, and never as far as the whole name. */
 static size_t
-option_distance (const char *given, size_t given_length, const char *name)
+option_distance (const char *given_text, size_t given_bytes, const char *name_text)
 {
-  size_t name_length = strlen (name);
-  size_t distance;
-  size_t limit = (given_length <= 4 ? 1 : (given_length <= 8 ? 2 : 3));
+  size_t name_bytes = strlen (name_text);
+  unsigned long *given, *name;
+  size_t given_length, name_length, limit;
+  size_t distance = (size_t) -1;
 
+  given = (unsigned long *) malloc ((given_bytes + name_bytes + 1) * sizeof (unsigned long));
+  if (!given)
+    return distance;
+  name = given + given_bytes;
+  given_length = character_units (given_text, given_bytes, given);
+  name_length = character_units (name_text, name_bytes, name);
+  limit = (given_length <= 4 ? 1 : (given_length <= 8 ? 2 : 3));
   if (name_length >= 3 && name_length < given_length
-      && strncmp (given, name, name_length) == 0)
-    return 1;
-  distance = edit_distance (given, given_length, name);
-  if (distance > limit || distance >= given_length)
-    return (size_t) -1;
+      && memcmp (given, name, name_length * sizeof (unsigned long)) == 0)
+    distance = 1;
+  else
+    {
+      distance = edit_distance (given, given_length, name, name_length);
+      if (distance > limit || distance >= given_length)
+        distance = (size_t) -1;
+    }
+  free (given);
   return distance;
 }
 
 /* Suggests the visible long options closest to an unknown name, if any. */
 static void
-print_suggestions (const char *given, size_t given_length)
+print_suggestions (const char *given, size_t given_length, const char *suffix)
 {
   size_t best = (size_t) -1;
   int count = 0;
@@ -307,7 +367,7 @@ print_suggestions (const char *given, size_t given_length)
                  (printed == 1 ? " " : (printed == count ? " or " : ", ")),
                  visible_long_options[i]);
       }
-  fputs ("?\n", stderr);
+  fprintf (stderr, "?%s\n", suffix);
 }
 
 /* Says what getopt_long found wrong after it returned '?': its optopt,
@@ -361,19 +421,29 @@ print_option_error (char **argv, int next_index, int bad_option,
       if (found < 0)
         {
           fprintf (stderr, "%s: unrecognized option '%s'%s\n", package_name, element, suffix);
-          print_suggestions (name, name_length);
+          print_suggestions (name, name_length, suffix);
           return;
         }
       if (ambiguous)
         {
-          fprintf (stderr, "%s: ambiguous option '--%.*s'", package_name, (int) name_length, name);
+          /* hidden options are not listed: with one visible match left it
+             is a suggestion, with none only the ambiguity is told */
+          int visible = 0;
           for (i = 0; visible_long_options[i]; ++i)
+            if (strncmp (visible_long_options[i], name, name_length) == 0)
+              ++visible;
+          fprintf (stderr, "%s: ambiguous option '--%.*s'", package_name, (int) name_length, name);
+          for (i = 0; visible > 1 && visible_long_options[i]; ++i)
             if (strncmp (visible_long_options[i], name, name_length) == 0)
               {
                 fprintf (stderr, "%s'--%s'", separator, visible_long_options[i]);
                 separator = ", ";
               }
           fprintf (stderr, "%s\n", suffix);
+          for (i = 0; visible == 1 && visible_long_options[i]; ++i)
+            if (strncmp (visible_long_options[i], name, name_length) == 0)
+              fprintf (stderr, "%s: did you mean '--%s'?%s\n", package_name,
+                       visible_long_options[i], suffix);
           return;
         }
     }

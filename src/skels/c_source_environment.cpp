@@ -90,7 +90,23 @@ environment_switch (const char *value, const char *long_opt, char short_opt,
     if (same_word (value, words[i]))
       return i >= 4;
 
-  fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
+)",
+      indent);
+  // With helpful errors the message lists the words, after the variable.
+  if (helpful_errors)
+    write_fixed(stream, R"(  fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
+  print_option_name ('\'', long_opt, short_opt);
+  fprintf (stderr, "%s: accepted values are", additional_error);
+  for (i = 0; i < 8; ++i)
+    fprintf (stderr, "%s'%s'", (i ? ", " : " "), words[i]);
+  fputs ("\n", stderr);
+  return -1;
+}
+
+)",
+                indent);
+  else
+    write_fixed(stream, R"(  fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
   print_option_name ('\'', long_opt, short_opt);
   fprintf (stderr, "%s\n", additional_error);
   return -1;

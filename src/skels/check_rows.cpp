@@ -79,7 +79,17 @@ int
             error_occurred = 1;
           break;
 )", indent);
-  if (groups)
+  if (groups && helpful)
+    write_fixed(stream, R"(        case CHECK_GROUP:
+          if (*(int *) (void *) (base + row->given) == 0)
+            {
+              fprintf (stderr, "%s: one of %s is required%s\n", prog_name, row->name,
+                       (additional_error ? additional_error : ""));
+              error_occurred = 1;
+            }
+          break;
+)", indent);
+  else if (groups)
     write_fixed(stream, R"(        case CHECK_GROUP:
           if (*(int *) (void *) (base + row->given) == 0)
             {
@@ -90,17 +100,22 @@ int
             }
           break;
 )", indent);
-  if (dependencies)
+  if (dependencies) {
     write_fixed(stream, R"(        case CHECK_DEPENDENCY:
           if (given && !*(unsigned int *) (void *) (base + row->other_given))
             {
-              fprintf (stderr, "%s: %s option depends on option '%s'%s\n", prog_name,
+              fprintf (stderr, )", indent);
+    write_fixed(stream, helpful ? R"("%s: %s option depends on option %s%s\n")"
+                                : R"("%s: %s option depends on option '%s'%s\n")",
+                indent);
+    write_fixed(stream, R"(, prog_name,
                        row->name, row->other_name,
                        (additional_error ? additional_error : ""));
               error_occurred = 1;
             }
           break;
 )", indent);
+  }
   write_fixed(stream, R"(        }
     }
   return error_occurred;

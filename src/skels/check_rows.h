@@ -18,6 +18,9 @@ class check_rows_gen_class : public gen_class {
   bool groups = false;      // some group is required
   bool dependencies = false;  // some option depends on another
   bool modes = false;       // some checked option belongs to a mode
+  // With helpful errors a group's row names its options and a dependence's
+  // row the option depended on as '--long' ('-s').
+  bool helpful = false;
 
   void generate_check_rows(std::ostream &stream, unsigned int indent);
 };

@@ -11,7 +11,19 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream,
   write_fixed(stream, ":\t/* ", indent);
   generate_string(option_comment, stream, indent);
   write_fixed(stream, ".  */\n", indent);
-  if (short_option_question_mark)
+  if (short_option_question_mark && !refusal_short_options.empty()) {
+    write_fixed(stream, R"(  if (optopt || (optind > scan_start && argv[optind - 1][0] == '-'
+                 && argv[optind - 1][1] == '-'))
+    {
+      if (params->print_errors)
+        print_option_error (argv, optind, optopt, ")", indent);
+    generate_string(refusal_short_options, stream, indent + 8);
+    write_fixed(stream, R"(", long_options,
+                            additional_error);
+      goto failure;
+    }
+)", indent);
+  } else if (short_option_question_mark)
     write_fixed(stream, R"(  if (optopt || (optind > scan_start && argv[optind - 1][0] == '-'
                  && argv[optind - 1][1] == '-'))
     goto failure;

@@ -18,7 +18,7 @@ namespace closeness {
 inline const std::vector<std::string> &candidates() {
   static const std::vector<std::string> names = {
       "help", "version", "conf", "x", "size", "password", "recursive", "tab", "tag", "tar",
-      "timeout"};
+      "timeout", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"};
   return names;
 }
 
@@ -40,6 +40,12 @@ inline const std::vector<closeness_case> &cases() {
       {"a one-letter name is one edit from two letters", "xz", {"x"}},
       {"three names equally close, in their order", "taz", {"tab", "tag", "tar"}},
       {"text added to a name", "timeout-ms", {"timeout"}},
+      // Characters, not bytes, are counted and compared: three characters of
+      // three bytes each.
+      {"a swap of two characters of three bytes", "\xe6\x9c\xac\xe6\x97\xa5\xe8\xaa\x9e",
+       {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"}},
+      {"one changed character of three bytes", "\xe6\x97\xa5x\xe8\xaa\x9e",
+       {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"}},
   };
   return table;
 }
