@@ -40,10 +40,8 @@ int standard_output_status() {
 // Steps that print the tool's own help or version end the run here.
 void parse_tool_command_line(int argc, char **argv, tool_settings &settings) {
   argloom_args_info options;
-  if (cmdline_parser(argc, argv, &options) != 0) {
-    std::fprintf(stderr, "Run argloom --help to see the list of options.\n");
-    end_run(options, 1);
-  }
+  // The parser's messages end with the line naming --help.
+  if (cmdline_parser(argc, argv, &options) != 0) end_run(options, 1);
   if (options.help_given) {
     cmdline_parser_print_help();
     print_reportbugs();

@@ -79,25 +79,35 @@ TEST(DocErrors, InputFileThatCannotBeOpened) {
   EXPECT_EQ(1, got.status);
 }
 
+// argloom-doc's parser is generated with --helpful-errors.
 TEST(DocErrors, OwnCommandLine) {
   const std::string ok = "package \"p\"\nversion \"1\"\n";
+  const std::string try_help = "Try 'argloom-doc --help' for more information.\n";
+  const std::string formats = "'--man' ('-m'), '--completion' ('-c'), '--markdown'";
   struct case_row {
     const char *name;
     std::vector<std::string> args;
-    std::string err_part;  // a part of the message, which the generated parser words
+    std::string err;
   };
   const std::vector<case_row> cases = {
-      {"no format", {}, "format"},
-      {"two formats", {"--man", "--markdown"}, "format"},
-      {"unknown shell", {"--completion=tcsh"}, "tcsh"},
-      {"unknown option", {"--man", "--bogus"}, "--bogus"},
+      {"no format", {}, "argloom-doc: one of " + formats + " is required\n" + try_help},
+      {"two formats", {"--man", "--markdown"},
+       "argloom-doc: only one of " + formats + " may be given; '--man' ('-m') and "
+       "'--markdown' were\n" + try_help},
+      {"unknown shell", {"--completion=tcsh"},
+       "argloom-doc: invalid value 'tcsh' for '--completion' ('-c'): accepted values are "
+       "'bash', 'zsh', 'fish'\n" + try_help},
+      {"unknown option", {"--man", "--bogus"},
+       "argloom-doc: unrecognized option '--bogus'\n" + try_help},
+      {"misspelt option", {"--man", "--unnamed-opts"},
+       "argloom-doc: unrecognized option '--unnamed-opts'\n"
+       "argloom-doc: did you mean '--unamed-opts'?\n" + try_help},
   };
   for (const case_row &c : cases) {
     const harness::run_result got = run_doc(c.args, ok);
     EXPECT_EQ(1, got.status) << c.name;
     EXPECT_EQ("", got.out) << c.name;
-    EXPECT_NE(std::string::npos, got.err.find("argloom-doc: ")) << c.name << "\n" << got.err;
-    EXPECT_NE(std::string::npos, got.err.find(c.err_part)) << c.name << "\n" << got.err;
+    EXPECT_EQ(c.err, got.err) << c.name;
   }
 }
 

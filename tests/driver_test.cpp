@@ -11,7 +11,7 @@
 
 namespace {
 
-const char *const run_hint = "Run argloom --help to see the list of options.\n";
+const char *const try_help = "Try 'argloom --help' for more information.\n";
 const char *const tool_version = "Kelvo argloom 2.22.6\n";
 const char *const tool_help_start =
     "Kelvo argloom 2.22.6\n"
@@ -97,26 +97,31 @@ struct error_case {
   int status;
 };
 
+// The tool's parser is generated with --helpful-errors: its messages name
+// the option, suggest close long names and end with the line naming --help.
 TEST(Driver, CommandLineErrors) {
   const std::vector<error_case> cases = {
-      {"unknown long option", {"--bogus"}, "argloom: unrecognized option '--bogus'\n" +
-                                               std::string(run_hint), 1},
-      {"unknown short option", {"-x"}, "argloom: invalid option -- 'x'\n" +
-                                           std::string(run_hint), 1},
+      {"unknown long option", {"--bogus"},
+       "argloom: unrecognized option '--bogus'\n" + std::string(try_help), 1},
+      {"misspelt long option", {"--unnamed-opts"},
+       "argloom: unrecognized option '--unnamed-opts'\n"
+       "argloom: did you mean '--unamed-opts'?\n" + std::string(try_help), 1},
+      {"unknown short option", {"-x"}, "argloom: invalid option '-x'\n" + std::string(try_help),
+       1},
       {"unknown option before help", {"--bogus", "--help"},
-       "argloom: unrecognized option '--bogus'\n" + std::string(run_hint), 1},
+       "argloom: unrecognized option '--bogus'\n" + std::string(try_help), 1},
       {"missing argument", {"--input"},
-       "argloom: option '--input' requires an argument\n" + std::string(run_hint), 1},
+       "argloom: option '--input' ('-i') requires an argument\n" + std::string(try_help), 1},
       {"missing short argument", {"-i"},
-       "argloom: option requires an argument -- 'i'\n" + std::string(run_hint), 1},
+       "argloom: option '--input' ('-i') requires an argument\n" + std::string(try_help), 1},
       {"repeated flag", {"-g", "--gen-version"},
-       "argloom: `--gen-version' (`-g') option given more than once\n" +
-           std::string(run_hint), 1},
+       "argloom: '--gen-version' ('-g') option given more than once\n" +
+           std::string(try_help), 1},
       {"repeated option without short letter", {"--show-help", "--show-help"},
-       "argloom: `--show-help' option given more than once\n" + std::string(run_hint), 1},
+       "argloom: '--show-help' option given more than once\n" + std::string(try_help), 1},
       {"repeated string option", {"-F", "a", "--file-name=b"},
-       "argloom: `--file-name' (`-F') option given more than once\n" +
-           std::string(run_hint), 1},
+       "argloom: '--file-name' ('-F') option given more than once\n" +
+           std::string(try_help), 1},
       {"input file that cannot be opened", {"--input=/nonexistent/x.loom"},
        "Error opening input file: /nonexistent/x.loom: No such file or directory\n", 1},
       {"input that cannot be read", {"--input=/"}, "input in flex scanner failed\n", 2},
@@ -131,11 +136,12 @@ TEST(Driver, CommandLineErrors) {
 
 TEST(Driver, ArgsStatementErrors) {
   const std::vector<error_case> cases = {
-      {"unknown option", {}, "argloom: unrecognized option '--bogus'\n"
-                             "Error in the args specification of the input_file.\n", 1},
+      {"unknown option", {},
+       "argloom: unrecognized option '--bogus'\n" + std::string(try_help) +
+           "Error in the args specification of the input_file.\n", 1},
       {"repeated within the statement", {},
-       "argloom: `--gen-version' (`-g') option given more than once\n"
-       "Error in the args specification of the input_file.\n", 1},
+       "argloom: '--gen-version' ('-g') option given more than once\n" +
+           std::string(try_help) + "Error in the args specification of the input_file.\n", 1},
   };
   const char *const statements[] = {"args \"--bogus\"", "args \"-g  --gen-version\""};
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -334,7 +340,7 @@ TEST(Driver, ToolParserIsGeneratedFromItsDescription) {
   harness::write_file(dir + "/cmdline.loom", harness::read_file(sources + "cmdline.loom"));
   harness::run_result result =
       run_tool({"--input=cmdline.loom", "--string-parser", "--no-handle-help",
-                "--no-handle-version", "--no-handle-error"},
+                "--no-handle-version", "--no-handle-error", "--helpful-errors"},
                "", dir);
   EXPECT_EQ("", result.err);
   ASSERT_EQ(0, result.status);
