@@ -4,6 +4,7 @@
 // written by hand from the manual (fixtures/helpful/README.md).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,10 +140,14 @@ TEST(HelpfulErrors, MessagesAndStatusWithTheEmbeddedGetopt) {
 }
 
 // The generated rule against the tool's case table: each word as an unknown
-// long option, with its suggestions in the did-you-mean line.
-std::vector<program_case> closeness_cases() {
+// long option, with its suggestions in the did-you-mean line; the words of
+// UTF-8 characters apart, as a Windows program cannot be given them.
+std::vector<program_case> closeness_cases(bool utf8) {
   std::vector<program_case> runs;
   for (const closeness::closeness_case &c : closeness::cases()) {
+    const bool has_utf8 = std::any_of(c.word.begin(), c.word.end(),
+                                      [](char byte) { return (byte & 0x80) != 0; });
+    if (has_utf8 != utf8) continue;
     std::string messages = "prog: unrecognized option '--" + c.word + "'\n";
     for (std::size_t i = 0; i < c.nearest.size(); ++i)
       messages += (i == 0 ? "prog: did you mean " : i + 1 == c.nearest.size() ? " or " : ", ") +
@@ -154,11 +159,18 @@ std::vector<program_case> closeness_cases() {
 
 TEST(HelpfulErrors, ClosenessRuleIsTheTools) {
   const std::string closeness_loom = fixtures + "closeness.loom";
-  harness::check_program("helpful_closeness_library", closeness_loom,
-                         {"--conf-parser", "--helpful-errors=2"}, driver, closeness_cases());
-  harness::check_program("helpful_closeness_embedded", closeness_loom,
-                         {"--conf-parser", "--helpful-errors=2", "--include-getopt"}, driver,
-                         closeness_cases());
+  harness::program_setup utf8_setup;
+  utf8_setup.utf8_arguments = true;
+  for (bool utf8 : {false, true}) {
+    const std::string suffix = utf8 ? "_utf8" : "";
+    const harness::program_setup setup = utf8 ? utf8_setup : harness::program_setup();
+    harness::check_program("helpful_closeness_library" + suffix, closeness_loom,
+                           {"--conf-parser", "--helpful-errors=2"}, driver, closeness_cases(utf8),
+                           setup);
+    harness::check_program("helpful_closeness_embedded" + suffix, closeness_loom,
+                           {"--conf-parser", "--helpful-errors=2", "--include-getopt"}, driver,
+                           closeness_cases(utf8), setup);
+  }
 }
 
 // With ? as a short letter getopt_long's refusals come to the case of -?,

@@ -264,7 +264,7 @@ static std::vector<portable_build> portable_builds(bool embedded_getopt,
   };
   add("musl", "musl-gcc", false);
   add("tcc", "tcc", false);
-  if (embedded_getopt) add("mingw-w64", "x86_64-w64-mingw32-gcc", true);
+  if (embedded_getopt && !setup.utf8_arguments) add("mingw-w64", "x86_64-w64-mingw32-gcc", true);
   return builds;
 }
 

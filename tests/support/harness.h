@@ -96,6 +96,9 @@ struct program_setup {
   bool run_in_output_dir = false;     // run the program with `dir` as cwd
   std::vector<std::string> compile_flags;  // added to every build
   bool cplusplus = false;  // also built by g++ as C++11, the driver included
+  // The arguments hold UTF-8, which the argv of a Windows program gets in its
+  // ANSI code page: no mingw-w64 build.
+  bool utf8_arguments = false;
 };
 void check_program(const std::string &name, const std::string &loom,
                    const std::vector<std::string> &argloom_args,
