@@ -926,6 +926,7 @@ static const char *visible_long_options[] = {
   "header-extension",
   "long-help",
   "default-optional",
+  "decimal-numbers",
   "unamed-opts",
   "conf-parser",
   "string-parser",

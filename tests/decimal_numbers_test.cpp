@@ -131,8 +131,8 @@ TEST(DecimalNumbers, HelpfulErrorsSayADecimalIntegerIsExpected) {
                        try_help)},
       {{"DEC_COUNT=0x3"},
        refused("from the environment", {"cmd"},
-               "prog: invalid value '0x3' for '--count' ('-i'): a decimal integer is expected "
-               "from the environment variable DEC_COUNT\n" + try_help)},
+               "prog: invalid value '0x3' for '--count' ('-i') from the environment variable "
+               "DEC_COUNT: a decimal integer is expected\n" + try_help)},
   };
   for (const char *getopt : getopts)
     harness::check_program(std::string("decimal_helpful") + (*getopt ? "_getopt" : ""),
