@@ -79,8 +79,8 @@ class recording_header : public header_parts {
 
 std::string header_text(recording_header &parts) {
   header_gen_class header;
-  header.args_info = "my_args_info";
-  header.parser_name = "cmdline_parser";
+  header.names.args_info = "my_args_info";
+  header.names.parser_name = "cmdline_parser";
   std::ostringstream out;
   header.generate_header(out, 0, parts);
   return out.str();

@@ -24,27 +24,6 @@ std::string quoted_or_macro(const opt_string &value, const char *macro) {
   return value ? c_string_literal(*value) : std::string(macro);
 }
 
-// The fields that the header and the source template both have, set alike.
-struct shared_names {
-  std::string struct_name;
-  std::string parser_name;
-  std::string upper_name;  // {FUNC}, the stem of the macro names
-  std::string header_ext;
-  std::string generator_version;
-  bool string_parser;
-
-  template <typename Template>
-  void fill(Template &fields) const {
-    fields.args_info = struct_name;
-    fields.parser_name = parser_name;
-    fields.package_var_name = upper_name + "_PACKAGE";
-    fields.version_var_name = upper_name + "_VERSION";
-    fields.header_file_ext = header_ext;
-    fields.generator_version = generator_version;
-    fields.generate_string_parser = string_parser;
-  }
-};
-
 // The status of a failed parse as C text, empty for EXIT_FAILURE.
 std::string usage_error_status_text(const generator_settings &settings) {
   if (!settings.helpful_errors || settings.usage_error_status == 0) return "";
@@ -143,30 +122,30 @@ CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
   header_template.package_var_val = quoted_or_macro(argloom_package, "PACKAGE");
   header_template.version_var_val = quoted_or_macro(argloom_version, "VERSION");
 
-  source_template.conf_parser = settings.conf_parser;
+  source_template.files.conf_parser = settings.conf_parser;
   // Known before the option loop is written, whose configuration-file checks
   // come before the dispatch.
   source_template.handle_question_mark =
       std::none_of(argloom_options.begin(), argloom_options.end(),
                    [](const auto &option) { return option->short_name == '?'; });
   if (settings.conf_parser)
-    source_template.one_char_long_names = one_char_long_names_literal();
+    source_template.files.one_char_long_names = one_char_long_names_literal();
   source_template.include_getopt = settings.include_getopt;
   source_template.source_name = filename;
   source_template.command_line = c_comment_text(comment);
-  source_template.cmd_list = settings.conf_parser || string_parser;
+  source_template.files.cmd_list = settings.conf_parser || string_parser;
   source_template.handle_unamed = unamed_options.has_value();
   // A description's own usage text is printed as written, so the package
   // macro goes in front of the computed usage line only.
-  source_template.no_package = !argloom_package && !argloom_usage;
+  source_template.help.no_package = !argloom_package && !argloom_usage;
   // update_arg is left out when nothing would call it, which covers a
   // description without options whose help and version are handled.
   source_template.no_options =
       (!declares_options && !no_handle_help && !no_handle_version) ||
       !update_arg_is_called();
-  source_template.help_or_version_handled = prints_help_or_version();
-  source_template.helpful_errors = settings.helpful_errors;
-  if (source_template.helpful_errors) set_helpful_error_fields();
+  source_template.help.help_or_version_handled = prints_help_or_version();
+  source_template.diagnostics.helpful_errors = settings.helpful_errors;
+  if (source_template.diagnostics.helpful_errors) set_helpful_error_fields();
   set_model_switches();
 
   // Strings are copied by update_arg, for unnamed inputs and for the words
@@ -175,9 +154,9 @@ CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
                !source_template.no_options;
   source_template.do_strdup = gen_strdup;
 
-  source_template.purpose = generate_purpose();
-  source_template.description = generate_description();
-  source_template.versiontext = generate_versiontext();
+  source_template.help.purpose = generate_purpose();
+  source_template.help.description = generate_description();
+  source_template.help.versiontext = generate_versiontext();
 
   set_has_arg_types();
 }
@@ -189,57 +168,64 @@ void CmdlineParserCreator::set_names(const std::string &function,
                                      bool string_parser) {
   parser_function_name = function;
   args_info_name = struct_name;
-  const shared_names names{struct_name, function, to_upper(function), header_ext,
-                           generator_version, string_parser};
-  names.fill(header_template);
-  names.fill(source_template);
+  code_names names;
+  names.args_info = struct_name;
+  names.parser_name = function;
+  names.package_var_name = to_upper(function) + "_PACKAGE";
+  names.version_var_name = to_upper(function) + "_VERSION";
+  names.header_file_ext = header_ext;
+  names.generator_version = generator_version;
+  header_template.names = names;
+  source_template.names = names;
+  header_template.generate_string_parser = string_parser;
+  source_template.files.generate_string_parser = string_parser;
   source_template.final_exit = render_final_exit(function, !no_handle_error, usage_error_status);
 }
 
 void CmdlineParserCreator::set_names(const std::string &function,
                                      const std::string &struct_name) {
-  set_names(function, struct_name, source_template.header_file_ext,
-            source_template.generator_version, source_template.generate_string_parser);
+  set_names(function, struct_name, source_template.names.header_file_ext,
+            source_template.names.generator_version, source_template.files.generate_string_parser);
 }
 
 void CmdlineParserCreator::set_model_switches() {
   source_template.check_possible_values = has_values();
   source_template.check_required_options =
       has_required() || has_dependencies() || has_multiple_options();
-  source_template.has_details = has_options_with_details(strict_hidden);
-  source_template.has_hidden = !strict_hidden && has_hidden_options();
-  header_template.has_details = source_template.has_details;
-  header_template.has_hidden = source_template.has_hidden;
+  source_template.help.has_details = has_options_with_details(strict_hidden);
+  source_template.help.has_hidden = !strict_hidden && has_hidden_options();
+  header_template.has_details = source_template.help.has_details;
+  header_template.has_hidden = source_template.help.has_hidden;
   source_template.has_modes = has_options_with_mode();
   source_template.has_groups = !argloom_groups.empty();
-  source_template.has_typed_options = has_options_with_type();
-  source_template.multiple_options = has_multiple_options();
+  source_template.types.has_typed_options = has_options_with_type();
+  source_template.multiple.multiple_options = has_multiple_options();
   for (const auto &option : argloom_options)
     if (!option->nosave)
-      (option->multiple ? source_template.saved_multiple_options
-                        : source_template.saved_single_options) = true;
-  source_template.multiple_options_all_string = has_multiple_options_all_string();
-  source_template.multiple_options_string = has_multiple_options_string();
-  source_template.multiple_options_with_default = has_multiple_options_with_default();
-  source_template.multiple_token_functions = has_multiple_options_with_type();
-  source_template.owns_arrays = source_template.multiple_token_functions;
+      (option->multiple ? source_template.files.saved_multiple_options
+                        : source_template.files.saved_single_options) = true;
+  source_template.multiple.multiple_options_all_string = has_multiple_options_all_string();
+  source_template.multiple.multiple_options_string = has_multiple_options_string();
+  source_template.multiple.multiple_options_with_default = has_multiple_options_with_default();
+  source_template.multiple.multiple_token_functions = has_multiple_options_with_type();
+  source_template.multiple.owns_arrays = source_template.multiple.multiple_token_functions;
   for (const auto &option : argloom_options)
-    if (option->multiple && !arg_type_has_value(option->arg_type)) source_template.multiple_without_values = true;
+    if (option->multiple && !arg_type_has_value(option->arg_type)) source_template.multiple.multiple_without_values = true;
   source_template.owns_texts = has_single_options_with_type();
   for (const auto &option : argloom_options)
     if (option->decimal) {
-      source_template.decimal_numbers = true;
-      source_template.decimal_options += "  " + c_string_literal(*option->long_name) + ",\n";
+      source_template.types.decimal_numbers = true;
+      source_template.types.decimal_options += "  " + c_string_literal(*option->long_name) + ",\n";
     }
-  source_template.has_environment = has_environment_options();
-  header_template.has_environment = source_template.has_environment;
-  source_template.has_environment_switches = ::has_environment_switches();
+  source_template.environment.has_environment = has_environment_options();
+  header_template.has_environment = source_template.environment.has_environment;
+  source_template.environment.has_environment_switches = ::has_environment_switches();
   source_template.handle_question_mark = true;
   for (const auto &option : argloom_options) {
     if (option->short_name == '?') source_template.handle_question_mark = false;
     if (handled_by_parser(*option)) continue;
     source_template.uses_rows = true;
-    if (option->multiple && option->arg_type != ARG_NO) source_template.multiple_options_with_values = true;
+    if (option->multiple && option->arg_type != ARG_NO) source_template.multiple.multiple_options_with_values = true;
     if (special_kind(*option) != special_option::none) source_template.ends_parse_rows = true;
   }
 }
@@ -248,19 +234,19 @@ void CmdlineParserCreator::set_helpful_error_fields() {
   unsigned int position = 0;
   for (const auto &option : argloom_options) {
     if (option->short_name == '?')
-      source_template.question_mark_value = std::to_string(256 + position);
+      source_template.diagnostics.question_mark_value = std::to_string(256 + position);
     ++position;
     const std::string name = option->long_name.value_or("");
-    if (name == "help") source_template.has_help_option = true;
-    if (!option->hidden) source_template.visible_long_options += c_string_literal(name) + ",\n";
+    if (name == "help") source_template.diagnostics.has_help_option = true;
+    if (!option->hidden) source_template.diagnostics.visible_long_options += c_string_literal(name) + ",\n";
   }
 }
 
 void CmdlineParserCreator::set_has_arg_types() {
   bool *const switches[ARG_TYPE_COUNT] = {
-      nullptr,          &source_template.has_arg_flag,  &source_template.has_arg_string,     &source_template.has_arg_int,
-      &source_template.has_arg_short,   &source_template.has_arg_long,  &source_template.has_arg_float,      &source_template.has_arg_double,
-      &source_template.has_arg_longdouble, &source_template.has_arg_longlong, &source_template.has_arg_enum};
+      nullptr,          &source_template.types.has_arg_flag,  &source_template.types.has_arg_string,     &source_template.types.has_arg_int,
+      &source_template.types.has_arg_short,   &source_template.types.has_arg_long,  &source_template.types.has_arg_float,      &source_template.types.has_arg_double,
+      &source_template.types.has_arg_longdouble, &source_template.types.has_arg_longlong, &source_template.types.has_arg_enum};
   for (bool *type_switch : switches)
     if (type_switch) *type_switch = false;
   for (const auto &option : argloom_options) {
@@ -379,13 +365,13 @@ int CmdlineParserCreator::generate_source() {
 }
 
 void CmdlineParserCreator::write_source(std::ostream &stream) {
-  source_template.usage_string = generate_usage_string();
+  source_template.help.usage_string = generate_usage_string();
   // Only the long usage line is long enough to depend on the name.
-  if (source_template.no_package && long_help) {
-    source_template.usage_by_package_size = usage_by_package_length();
-    if (source_template.usage_by_package_size.size() == 1) {
-      source_template.usage_string = source_template.usage_by_package_size.front().second;
-      source_template.usage_by_package_size.clear();
+  if (source_template.help.no_package && long_help) {
+    source_template.help.usage_by_package_size = usage_by_package_length();
+    if (source_template.help.usage_by_package_size.size() == 1) {
+      source_template.help.usage_string = source_template.help.usage_by_package_size.front().second;
+      source_template.help.usage_by_package_size.clear();
     }
   }
   source_template.getopt_string = generate_getopt_string();

@@ -67,7 +67,7 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
   if (argloom_groups.empty()) return;
   // With helpful errors a group's message offers its options and names
   // those given, which a table of the groups' options lists.
-  const bool name_members = source_template.helpful_errors && groups_have_members();
+  const bool name_members = source_template.diagnostics.helpful_errors && groups_have_members();
   group_rows_gen_class table(name_members);
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
@@ -98,7 +98,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
                                                 unsigned int indent) {
   mode_rows_gen_class table;
   table.args_info = args_info_name;
-  table.quoted = source_template.helpful_errors;
+  table.quoted = source_template.diagnostics.helpful_errors;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   for (const auto &[mode, options] : getModeOptMap())
     for (const argloom_option *option : options) {
@@ -119,7 +119,7 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
   check_rows_gen_class table;
   table.parser_name = parser_function_name;
   table.args_info = args_info_name;
-  table.helpful = source_template.helpful_errors;
+  table.helpful = source_template.diagnostics.helpful_errors;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   c_table_gen_class &rows = table.rows;
   // The option's counter, the counter of its mode and its name.
@@ -155,7 +155,7 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
     rows.set("kind", "CHECK_GROUP");
     rows.set("given", offset + canonize_name(name) + "_group_counter)");
     // With helpful errors the message offers the group's options.
-    const bool offer = source_template.helpful_errors;
+    const bool offer = source_template.diagnostics.helpful_errors;
     rows.set("name", "\"" + c_string_text(offer ? group_choices(name) : name) + "\"");
   }
   for (const auto &option : argloom_options) {
@@ -168,7 +168,7 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
     rows.set("name", "\"" + c_string_text(option_designation(*option)) + "\"");
     // With helpful errors the option depended on is written as every other.
     const argloom_option *target = option_named(*option->dependon);
-    const bool designate = source_template.helpful_errors && target;
+    const bool designate = source_template.diagnostics.helpful_errors && target;
     rows.set("other_name",
              "\"" + c_string_text(designate ? option_designation(*target) : *option->dependon) +
                  "\"");

@@ -84,7 +84,7 @@ void CmdlineParserCreator::generate_environment_options(std::ostream &stream, un
     store.row = std::to_string(option_row(*option));
     store.value = "value";
     store.error_text = error_text;
-    store.multiple = source_template.multiple_options;
+    store.multiple = source_template.multiple.multiple_options;
     std::ostringstream store_text;
     store_text << "  ";
     store.generate_store_call(store_text, 2);

@@ -117,7 +117,7 @@ std::string enum_value_list(const argloom_option &option) {
 
 void CmdlineParserCreator::generate_enum_types(std::ostream &stream,
                                                unsigned int indent) {
-  if (!source_template.has_arg_enum) return;
+  if (!source_template.types.has_arg_enum) return;
   gen_class::write_fixed(stream, "\n", indent);
   for (const auto &option : argloom_options) {
     if (option->arg_type != ARG_ENUM) continue;

@@ -173,7 +173,7 @@ CmdlineParserCreator::usage_by_package_length() {
   // From this length on, no option fits on the first line.
   const std::size_t longest = line_length_limit - usage_column;
   // The template writes the first macro.
-  const std::string package_text = "\" " + source_template.package_var_name + " \"";
+  const std::string package_text = "\" " + source_template.names.package_var_name + " \"";
   std::vector<std::pair<std::size_t, std::string>> variants;
   for (std::size_t length = 0; length <= longest; ++length) {
     std::string text = usage_after_package(length, package_text).substr(package_text.size());

@@ -70,9 +70,9 @@ void write_derived_strings(help_lines_gen_class &derived,
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
                                                       unsigned int indent) {
-  const bool details = source_template.has_details;
-  const bool hidden = source_template.has_hidden;
-  const std::string &base = source_template.args_info;
+  const bool details = source_template.help.has_details;
+  const bool hidden = source_template.help.has_hidden;
+  const std::string &base = source_template.names.args_info;
   if (!details && !hidden) {
     write_literal_strings(generate_help_option_list(false, false), stream,
                           indent);
@@ -92,8 +92,8 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
 
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
                                                            unsigned int indent) {
-  const std::string &base = source_template.args_info;
-  if (!source_template.has_details) {
+  const std::string &base = source_template.names.args_info;
+  if (!source_template.help.has_details) {
     write_literal_strings(generate_help_option_list(true, false), stream,
                           indent);
     return;

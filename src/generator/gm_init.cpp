@@ -116,8 +116,8 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream,
     counters.clear();
   }
   std::ostringstream lines;
-  write_zeroing(given, source_template.args_info, lines);
-  write_zeroing(counters, source_template.args_info, lines);
+  write_zeroing(given, source_template.names.args_info, lines);
+  write_zeroing(counters, source_template.names.args_info, lines);
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
@@ -172,9 +172,9 @@ void CmdlineParserCreator::generate_runtime_defaults(std::ostream &stream,
 void CmdlineParserCreator::generate_initial_values(std::ostream &stream,
                                                    unsigned int indent) {
   help_array_contents contents;
-  if (source_template.has_details)
+  if (source_template.help.has_details)
     contents = {!strict_hidden, true};
-  else if (source_template.has_hidden)
+  else if (source_template.help.has_hidden)
     contents = {true, false};
   const std::vector<std::string> help_lines =
       generate_help_option_list(contents.full, contents.detailed);
@@ -219,7 +219,7 @@ void CmdlineParserCreator::generate_free(std::ostream &stream,
   for (const auto &option : argloom_options) {
     if (!arg_type_has_value(option->arg_type) || option->multiple) continue;
     owned_fields_gen_class row;
-    row.args_info = source_template.args_info;
+    row.args_info = source_template.names.args_info;
     row.long_name = c_comment_text(option->long_name.value_or(""));
     row.var = var_of(*option);
     row.string_value = option->arg_type == ARG_STRING;

@@ -299,7 +299,7 @@ int CmdlineParserCreator::report_tool_name_problems() const {
   if (!fits_include(filename))
     return report("the file name " + quoted(filename) + holds_unfit);
   for (const auto &[kind, extension] :
-       {std::pair<const char *, const std::string &>{"header", source_template.header_file_ext},
+       {std::pair<const char *, const std::string &>{"header", source_template.names.header_file_ext},
         {"source", source_ext}}) {
     if (!fits_include(extension))
       return report(std::string("the ") + kind + " extension " + quoted(extension) +

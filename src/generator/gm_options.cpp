@@ -103,7 +103,7 @@ void CmdlineParserCreator::generate_handle_option(std::ostream &stream,
     generic_option_gen_class handler;
     handler.case_label = std::string("'") + option->short_name + "'";
     handler.short_option_question_mark = option->short_name == '?';
-    if (source_template.helpful_errors)
+    if (source_template.diagnostics.helpful_errors)
       handler.refusal_short_options = source_template.getopt_string;
     handler.row = std::to_string(row);
     handler.option_comment = c_comment_text(

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "code_names.h"
 #include "gen_class.h"
 
 // What the c_source template writes through its generator: the parts that
@@ -40,82 +41,100 @@ class c_source_parts {
 
 class c_source_gen_class : public gen_class {
  public:
-  std::string args_info;
+  code_names names;
+  std::string source_name;   // the file name the source includes the header by
+  std::string command_line;  // for the prologue comment
+
+  // The help and version texts and which help arrays exist.
+  struct help_fields {
+    std::string description;
+    std::string purpose;
+    std::string usage_string;
+    // Without a package name the usage line wraps where the name's length,
+    // known only to the compiler, puts it: each text with the largest
+    // sizeof of the name it is for, the last one for any longer name.
+    // Empty when one text fits every length.
+    std::vector<std::pair<std::size_t, std::string>> usage_by_package_size;
+    std::string versiontext;
+    bool has_details = false;
+    bool has_hidden = false;
+    bool no_package = false;
+    bool help_or_version_handled = false;  // the parser prints them and exits
+  } help;
+
+  // The configuration-file and string parsers, and the save.
+  struct files_fields {
+    bool conf_parser = false;
+    bool generate_string_parser = false;
+    bool cmd_list = false;  // the word list the two parsers share
+    // The one-character long names, as the text of a C string literal.
+    std::string one_char_long_names;
+    bool saved_single_options = false;    // some saved option is not multiple
+    bool saved_multiple_options = false;  // some saved option is multiple
+  } files;
+
+  struct environment_fields {
+    bool has_environment = false;           // some option has a variable
+    bool has_environment_switches = false;  // ... and is a flag or takes no argument
+  } environment;
+
+  // Messages that name the option, say what a value should be and suggest
+  // long options; a failed command line ends with a line naming --help.
+  struct diagnostics_fields {
+    bool helpful_errors = false;
+    bool has_help_option = false;
+    // The quoted long names of the options that are not hidden, each followed
+    // by a comma and a line break.
+    std::string visible_long_options;
+    // With ? as a short letter, the value of its option in the long-option
+    // table (not '?', which getopt_long returns for refusals).
+    std::string question_mark_value;
+  } diagnostics;
+
+  struct multiple_fields {
+    bool multiple_options = false;
+    bool multiple_options_all_string = false;
+    bool multiple_options_string = false;
+    bool multiple_options_with_default = false;
+    bool multiple_token_functions = false;
+    bool multiple_options_with_values = false;  // temporary slots exist
+    bool multiple_without_values = false;       // one takes no argument
+    bool owns_arrays = false;  // a multiple option keeps arrays of values
+  } multiple;
+
+  // Which argument types some option has.
+  struct types_fields {
+    bool has_arg_double = false;
+    bool has_arg_enum = false;
+    bool has_arg_flag = false;
+    bool has_arg_float = false;
+    bool has_arg_int = false;
+    bool has_arg_long = false;
+    bool has_arg_longdouble = false;
+    bool has_arg_longlong = false;
+    bool has_arg_short = false;
+    bool has_arg_string = false;
+    bool has_typed_options = false;
+    bool decimal_numbers = false;  // some integer option reads decimal only
+    // Their long names as C string literals, a line each.
+    std::string decimal_options;
+  } types;
+
+  // The option loop, the checks and the storing of values.
   bool check_possible_values = false;
   bool check_required_options = false;
-  bool cmd_list = false;
-  std::string command_line;
-  bool conf_parser = false;
-  std::string description;
   bool do_strdup = false;
   std::string final_exit;
-  bool generate_string_parser = false;
-  std::string generator_version;
   std::string getopt_string;
   bool handle_question_mark = false;
   bool handle_unamed = false;
-  bool has_arg_double = false;
-  bool has_arg_enum = false;
-  bool has_arg_flag = false;
-  bool has_arg_float = false;
-  bool has_arg_int = false;
-  bool has_arg_long = false;
-  bool has_arg_longdouble = false;
-  bool has_arg_longlong = false;
-  bool has_arg_short = false;
-  bool has_arg_string = false;
-  bool has_details = false;
-  bool has_environment = false;           // some option has a variable
-  bool decimal_numbers = false;           // some integer option reads decimal only
-  std::string decimal_options;            // their long names as C string literals, a line each
-  bool has_environment_switches = false;  // ... and is a flag or takes no argument
-  bool has_hidden = false;
   bool has_modes = false;
   bool has_groups = false;
-  bool has_typed_options = false;
   bool owns_texts = false;   // a single option keeps a string or an original text
-  bool owns_arrays = false;  // a multiple option keeps arrays of values
-  bool multiple_without_values = false;  // ... and one takes no argument
-  bool help_or_version_handled = false;  // the parser prints them and exits
-  // Messages that name the option, say what a value should be and suggest
-  // long options; a failed command line ends with a line naming --help.
-  bool helpful_errors = false;
-  bool has_help_option = false;
-  std::string header_file_ext;
   bool include_getopt = false;
-  bool uses_rows = false;            // some option is stored through its row
-  bool ends_parse_rows = false;      // a stored option ends the parse
-  bool multiple_options_with_values = false;  // temporary slots exist
-  bool multiple_options = false;
-  bool multiple_options_all_string = false;
-  bool multiple_options_string = false;
-  bool multiple_options_with_default = false;
-  bool multiple_token_functions = false;
+  bool uses_rows = false;        // some option is stored through its row
+  bool ends_parse_rows = false;  // a stored option ends the parse
   bool no_options = false;
-  bool no_package = false;
-  bool saved_single_options = false;    // some saved option is not multiple
-  bool saved_multiple_options = false;  // some saved option is multiple
-  // The one-character long names, as the text of a C string literal.
-  std::string one_char_long_names;
-  std::string package_var_name;
-  std::string parser_name;
-  std::string purpose;
-  std::string source_name;
-  std::string usage_string;
-  // Without a package name the usage line wraps where the name's length,
-  // known only to the compiler, puts it: each text with the largest
-  // sizeof of the name it is for, the last one for any longer name.
-  // Empty when one text fits every length.
-  std::vector<std::pair<std::size_t, std::string>> usage_by_package_size;
-  std::string version_var_name;
-  // The quoted long names of the options that are not hidden, each followed
-  // by a comma and a line break (with helpful_errors).
-  std::string visible_long_options;
-  // With helpful errors and ? as a short letter, the value of its option in
-  // the long-option table (not '?', which getopt_long returns for refusals).
-  std::string question_mark_value;
-  std::string versiontext;
-
 
   // The option-dependent parts are written by `parts`.
   void generate_c_source(std::ostream &stream, unsigned int indent, c_source_parts &parts);

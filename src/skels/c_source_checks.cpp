@@ -7,9 +7,9 @@ void c_source_gen_class::write_required_prototype(std::ostream &stream,
   if (!check_required_options) return;
   write_fixed(stream, R"(static int
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, "_required2 (struct ", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info, const char *prog_name, const char *additional_error);
 
 )", indent);
@@ -24,9 +24,9 @@ void c_source_gen_class::write_required_functions(std::ostream &stream,
                                                   unsigned int indent) {
   write_fixed(stream, R"(int
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, "_required (struct ", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info, const char *prog_name)
 {
 )", indent);
@@ -42,9 +42,9 @@ void c_source_gen_class::write_required_functions(std::ostream &stream,
   write_fixed(stream, R"(  int result = EXIT_SUCCESS;
 
   if ()", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   // With helpful errors the messages end as those of a command line do.
-  if (helpful_errors && has_help_option)
+  if (diagnostics.helpful_errors && diagnostics.has_help_option)
     write_fixed(stream, R"(_required2 (args_info, prog_name, 0) > 0)
     {
       result = EXIT_FAILURE;

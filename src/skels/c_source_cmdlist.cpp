@@ -39,7 +39,7 @@ void c_source_gen_class::write_params_from_flags(std::ostream &stream,
                                                  unsigned int indent) {
   write_fixed(stream, R"c({
   struct )c", indent);
-  generate_string(parser_name, stream, indent + 2);
+  generate_string(names.parser_name, stream, indent + 2);
   write_fixed(stream, R"c(_params params;
 
   params.override = override;
@@ -49,5 +49,5 @@ void c_source_gen_class::write_params_from_flags(std::ostream &stream,
   params.print_errors = 1;
 
   return )c", indent);
-  generate_string(parser_name, stream, indent + 2);
+  generate_string(names.parser_name, stream, indent + 2);
 }

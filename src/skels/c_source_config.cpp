@@ -62,7 +62,7 @@ static char *
 config_word_copy (const char *word, const char *filename, int line)
 {
   size_t word_size = strlen (word) + 1, package = strlen ()c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(), file = strlen (filename);
   char *copy = (char *) malloc (word_size + package + file + 16), *end;
   char digits[12];
@@ -73,7 +73,7 @@ config_word_copy (const char *word, const char *filename, int line)
   memcpy (copy, word, word_size);
   end = copy + word_size;
   memcpy (end, )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, package);
   end += package;
   *end++ = ':';
@@ -102,14 +102,14 @@ config_file_failure (int reading, const char *filename,
                ? "%s:%s:%d: Error reading configuration file '%s': %s\n"
                : "%s:%s:%d: Error opening configuration file '%s': %s\n",
              )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, including_file, including_line, filename, reason);
   else
     fprintf (stderr, reading
                ? "%s: Error reading configuration file '%s': %s\n"
                : "%s: Error opening configuration file '%s': %s\n",
              )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, reason);
 }
 
@@ -117,7 +117,7 @@ config_file_failure (int reading, const char *filename,
    file and line that include it. */
 static int
 _)c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_configfile (const char *filename, int *my_argc,
                           const char *including_file, int including_line)
 {
@@ -155,7 +155,7 @@ _)c", indent);
         {
           fprintf (stderr, "%s:%s:%d: Line too long in configuration file\n",
                    )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num);
           result = EXIT_FAILURE;
           break;
@@ -178,7 +178,7 @@ _)c", indent);
         {
           fprintf (stderr, "%s:%s:%d: missing option name in configuration file\n",
                    )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num);
           result = EXIT_FAILURE;
           break;
@@ -209,7 +209,7 @@ _)c", indent);
                   fprintf (stderr,
                            "%s:%s:%d: unterminated string in configuration file\n",
                            )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num);
                   result = EXIT_FAILURE;
                   break;
@@ -227,7 +227,7 @@ _)c", indent);
               fprintf (stderr,
                        "%s:%s:%d: malformed string in configuration file: '%.*s' after the value of '%s'\n",
                        )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num,
                        (int) strcspn (rest, "\r\n"), rest, fopt);
               result = EXIT_FAILURE;
@@ -245,7 +245,7 @@ _)c", indent);
                   fprintf (stderr,
                            "%s:%s:%d: include nested too deeply in configuration file\n",
                            )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num);
                   include_too_deep = 1;
                   result = EXIT_FAILURE;
@@ -255,7 +255,7 @@ _)c", indent);
               /* a failed include fails the including file too, whatever
                  the includes after it do */
               if (_)c", indent);
-  generate_string(parser_name, stream, indent + 2);
+  generate_string(names.parser_name, stream, indent + 2);
   write_fixed(stream, R"c(_configfile (farg, my_argc, filename, line_num) == EXIT_FAILURE)
                 result = EXIT_FAILURE;
               --include_depth;
@@ -268,7 +268,7 @@ _)c", indent);
             {
               fprintf (stderr, "%s:%s:%d: include requires a filename argument.\n",
                        )c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c(, filename, line_num);
             }
           continue;
@@ -277,12 +277,12 @@ _)c", indent);
       )c", indent);
   // A saved one-character long name must not read back as another option's
   // short letter.
-  if (one_char_long_names.empty()) {
+  if (files.one_char_long_names.empty()) {
     write_fixed(stream, "long_name = (strlen (fopt) > 1);\n", indent);
   } else {
     write_fixed(stream, R"c(/* a one-character name is a long option's name when one has it */
       long_name = (strlen (fopt) > 1 || strchr (")c", indent);
-    generate_string(one_char_long_names, stream, indent);
+    generate_string(files.one_char_long_names, stream, indent);
     write_fixed(stream, "\", fopt[0]) != 0);\n", indent);
   }
   write_fixed(stream, R"c(      strcpy (my_argv, long_name ? "--" : "-");
@@ -317,11 +317,11 @@ _)c", indent);
 
 int
 )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_configfile (
     const char *filename,
     struct )c", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"c( *args_info,
     int override, int initialize, int check_required)
 )c", indent);
@@ -331,13 +331,13 @@ int
 
 int
 )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_config_file (const char *filename,
     struct )c", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"c( *args_info,
     struct )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_params *params)
 {
   int i, result;
@@ -350,11 +350,11 @@ int
   cmd_line_list_tmp->next = cmd_line_list;
   cmd_line_list = cmd_line_list_tmp;
   cmd_line_list->string_arg = argloom_strdup ()c", indent);
-  generate_string(package_var_name, stream, indent + 2);
+  generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c();
 
   result = _)c", indent);
-  generate_string(parser_name, stream, indent + 2);
+  generate_string(names.parser_name, stream, indent + 2);
   write_fixed(stream, R"c(_configfile (filename, &my_argc, 0, 0);
 
   if (result != EXIT_FAILURE)
@@ -365,11 +365,11 @@ int
         {
           /* nothing is parsed: the struct must still be valid to be freed */
           fprintf (stderr, "%s: out of memory\n", )c", indent);
-  generate_string(package_var_name, stream, indent + 10);
+  generate_string(names.package_var_name, stream, indent + 10);
   write_fixed(stream, R"c();
           if (params->initialize)
             )c", indent);
-  generate_string(parser_name, stream, indent + 12);
+  generate_string(names.parser_name, stream, indent + 12);
   write_fixed(stream, R"c(_init (args_info);
           result = EXIT_FAILURE;
         }
@@ -388,7 +388,7 @@ int
           config_file_words = 1;
           result =
             )c", indent);
-  generate_string(parser_name, stream, indent + 12);
+  generate_string(names.parser_name, stream, indent + 12);
   write_fixed(stream, R"c(_internal (my_argc, my_argv_arg, args_info,
                                     params,
                                     additional_error);
@@ -400,7 +400,7 @@ int
   else if (params->initialize)
     /* nothing was parsed: the struct must still be valid to be freed */
     )c", indent);
-  generate_string(parser_name, stream, indent + 4);
+  generate_string(names.parser_name, stream, indent + 4);
   write_fixed(stream, R"c(_init (args_info);
 
   free_cmd_list ();
@@ -424,7 +424,7 @@ static int config_file_words = 0;
 
 )c", indent);
   // Helpful errors tell the scanner's refusals in their own words.
-  if (helpful_errors) return;
+  if (diagnostics.helpful_errors) return;
   write_fixed(stream, R"c(/* Says why getopt_long refused a word of a configuration file, at the short
    option letter when the word is one. */
 static void
@@ -503,7 +503,7 @@ void c_source_gen_class::write_config_word_argument_check(std::ostream &stream,
         {
           if (params->print_errors)
 )c", indent);
-  if (helpful_errors) {
+  if (diagnostics.helpful_errors) {
     write_fixed(stream, R"c(            print_missing_argument (argv[config_word], c, option_index, ")c", indent);
     generate_string(getopt_string, stream, indent + 12);
     write_fixed(stream, R"c(",
@@ -518,7 +518,7 @@ void c_source_gen_class::write_config_word_argument_check(std::ostream &stream,
 )c", indent);
   // Unless '?' is an option's letter, it is getopt_long's refusal, which
   // helpful errors report in the switch.
-  if (handle_question_mark && !helpful_errors)
+  if (handle_question_mark && !diagnostics.helpful_errors)
     write_fixed(stream, R"c(      if (config_file_words && c == '?' && params->print_errors)
         config_word_error (argv[config_word], optopt, long_options, additional_error);
 )c", indent);

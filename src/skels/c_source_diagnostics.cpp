@@ -15,9 +15,9 @@ short_option_of (int val, const char *short_options)
 {
 )c", indent);
   // The option of the ? letter has a value of its own in the table.
-  if (!question_mark_value.empty()) {
+  if (!diagnostics.question_mark_value.empty()) {
     write_fixed(stream, "  if (val == ", indent);
-    generate_string(question_mark_value, stream, indent);
+    generate_string(diagnostics.question_mark_value, stream, indent);
     write_fixed(stream, ")\n    return '?';\n", indent);
   }
   write_fixed(stream, R"c(  if (val > 0 && val < 256 && val != ':' && strchr (short_options, val))
@@ -27,7 +27,7 @@ short_option_of (int val, const char *short_options)
 
 )c", indent);
   write_option_diagnostic(stream, indent);
-  if (conf_parser) write_missing_argument_diagnostic(stream, indent);
+  if (files.conf_parser) write_missing_argument_diagnostic(stream, indent);
 }
 
 // A word of a configuration file whose option needs an argument that the
@@ -76,7 +76,7 @@ print_value_error (const char *value, int found, const char *possible_values[],
              (matches ? "ambiguous" : "invalid"), value);
   print_option_name ('\'', long_opt, short_opt);
 )c", indent);
-  if (has_environment) write_environment_source(stream, indent);
+  if (environment.has_environment) write_environment_source(stream, indent);
   write_fixed(stream, R"c(  fputs ((matches ? ": it matches" : ": accepted values are"), stderr);
   for (i = 0; possible_values[i]; ++i)
     if (!matches || strncmp (value, possible_values[i], strlen (value)) == 0)
@@ -113,7 +113,7 @@ print_number_error (const char *val, int out_of_range,
 )c", indent);
   // A hexadecimal or octal text without a sign may use the unsigned range,
   // as the conversion reads it.
-  if (decimal_numbers)
+  if (types.decimal_numbers)
     write_fixed(stream, R"c(  const char *digits = val;
   int decimal = is_decimal_option (long_opt);
   int unsigned_notation;
@@ -122,7 +122,7 @@ print_number_error (const char *val, int out_of_range,
     ++digits;
   unsigned_notation = (!decimal && digits[0] == '0' && digits[1] != '\0');
 )c", indent);
-  else if (has_arg_int || has_arg_short || has_arg_long || has_arg_longlong)
+  else if (types.has_arg_int || types.has_arg_short || types.has_arg_long || types.has_arg_longlong)
     write_fixed(stream, R"c(  const char *digits = val;
   int unsigned_notation;
 
@@ -138,22 +138,22 @@ print_number_error (const char *val, int out_of_range,
     fprintf (stderr, "%s: invalid value '%s' for ", package_name, val);
   print_option_name ('\'', long_opt, short_opt);
 )c", indent);
-  if (has_environment) write_environment_source(stream, indent);
+  if (environment.has_environment) write_environment_source(stream, indent);
   write_fixed(stream, R"c(  switch (arg_type)
     {
 )c", indent);
   // The cases are written at the switch's column and moved inside its braces.
   std::ostringstream cases;
-  if (has_arg_int)
+  if (types.has_arg_int)
     write_number_case(cases, 0, "ARG_INT", "an integer", "%d to %d\", INT_MIN, INT_MAX",
                       "%#x\", UINT_MAX");
-  if (has_arg_short)
+  if (types.has_arg_short)
     write_number_case(cases, 0, "ARG_SHORT", "an integer", "%d to %d\", SHRT_MIN, SHRT_MAX",
                       "%#x\", (unsigned int) USHRT_MAX");
-  if (has_arg_long)
+  if (types.has_arg_long)
     write_number_case(cases, 0, "ARG_LONG", "an integer", "%ld to %ld\", LONG_MIN, LONG_MAX",
                       "%#lx\", ULONG_MAX");
-  if (has_arg_longlong) {
+  if (types.has_arg_longlong) {
     write_fixed(cases, R"c(  case ARG_LONGLONG:
     if (out_of_range && unsigned_notation)
 #if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
@@ -169,17 +169,17 @@ print_number_error (const char *val, int out_of_range,
 #endif
     else
 )c", 0);
-    write_fixed(cases, decimal_numbers
+    write_fixed(cases, types.decimal_numbers
                            ? "      fputs ((decimal ? \": a decimal integer\" : \": an integer\"), stderr);\n"
                            : "      fputs (\": an integer\", stderr);\n",
                 0);
     write_fixed(cases, "    break;\n", 0);
   }
-  if (has_arg_float)
+  if (types.has_arg_float)
     write_number_case(cases, 0, "ARG_FLOAT", "a number", "%g to %g\", (double) -FLT_MAX, (double) FLT_MAX");
-  if (has_arg_double)
+  if (types.has_arg_double)
     write_number_case(cases, 0, "ARG_DOUBLE", "a number", "%g to %g\", -DBL_MAX, DBL_MAX");
-  if (has_arg_longdouble)
+  if (types.has_arg_longdouble)
     write_number_case(cases, 0, "ARG_LONGDOUBLE", "a number",
                       "%Lg to %Lg\", -LDBL_MAX, LDBL_MAX");
   write_fixed(cases, "  default:\n    break;\n", 0);
@@ -218,7 +218,7 @@ void c_source_gen_class::write_number_case(std::ostream &stream, unsigned int in
   generate_string(range_arguments, stream, indent);
   write_fixed(stream, ");\n    else\n      fputs (", indent);
   // Only integers may be decimal.
-  if (decimal_numbers && unsigned_arguments)
+  if (types.decimal_numbers && unsigned_arguments)
     write_fixed(stream, "(decimal ? \": a decimal integer\" : \": an integer\")", indent);
   else
     generate_string(std::string("\": ") + kind + "\"", stream, indent);
@@ -232,7 +232,7 @@ void c_source_gen_class::write_option_diagnostic(std::ostream &stream,
   write_fixed(stream, R"c(/* The long options a message may name: hidden ones never appear. */
 static const char *visible_long_options[] = {
   )c", indent);
-  generate_string(visible_long_options, stream, indent + 2);
+  generate_string(diagnostics.visible_long_options, stream, indent + 2);
   write_fixed(stream, R"c(0
 };
 

@@ -23,7 +23,7 @@ void c_source_gen_class::write_environment_parse_start(std::ostream &stream, uns
 // additional error text carries.
 void c_source_gen_class::write_environment_numeric_error(std::ostream &stream,
                                                          unsigned int indent) {
-  if (decimal_numbers) {
+  if (types.decimal_numbers) {
     write_fixed(stream, R"c(      const char *expected = (decimal && !out_of_range ? " (a decimal number expected)" : "");
       if (environment_state == 2)
         {
@@ -62,7 +62,7 @@ environment_value (const char *variable)
 
 )",
               indent);
-  if (!has_environment_switches) return;
+  if (!environment.has_environment_switches) return;
   write_fixed(
       stream,
       R"(/* Whether the text is the word (in lower case), whatever the case of its letters */
@@ -93,7 +93,7 @@ environment_switch (const char *value, const char *long_opt, char short_opt,
 )",
       indent);
   // With helpful errors the message lists the words, after the variable.
-  if (helpful_errors)
+  if (diagnostics.helpful_errors)
     write_fixed(stream, R"(  fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
   print_option_name ('\'', long_opt, short_opt);
   fprintf (stderr, "%s: accepted values are", additional_error);

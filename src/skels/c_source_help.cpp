@@ -5,58 +5,58 @@
 void c_source_gen_class::write_help_texts(std::ostream &stream,
                                           unsigned int indent) {
   write_fixed(stream, "const char *", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_purpose = ")", indent);
-  generate_string(purpose, stream, indent);
+  generate_string(help.purpose, stream, indent);
   write_fixed(stream, R"(";
 
 const char *)", indent);
-  generate_string(args_info, stream, indent);
-  if (!usage_by_package_size.empty()) {
+  generate_string(names.args_info, stream, indent);
+  if (!help.usage_by_package_size.empty()) {
     write_fixed(stream, "_usage =", indent);
-    for (const auto &variant : usage_by_package_size) {
+    for (const auto &variant : help.usage_by_package_size) {
       write_fixed(stream, "\n  ", indent);
-      if (&variant != &usage_by_package_size.back()) {
+      if (&variant != &help.usage_by_package_size.back()) {
         write_fixed(stream, "(sizeof (", indent);
-        generate_string(package_var_name, stream, indent);
+        generate_string(names.package_var_name, stream, indent);
         write_fixed(stream, ") <= ", indent);
         generate_string(std::to_string(variant.first), stream, indent);
         write_fixed(stream, ") ? ", indent);
       }
       write_fixed(stream, R"("Usage: " )", indent);
-      generate_string(package_var_name, stream, indent);
+      generate_string(names.package_var_name, stream, indent);
       write_fixed(stream, R"( ")", indent);
       generate_string(variant.second, stream, indent);
-      write_fixed(stream, &variant != &usage_by_package_size.back() ? "\" :" : "\";", indent);
+      write_fixed(stream, &variant != &help.usage_by_package_size.back() ? "\" :" : "\";", indent);
     }
     write_fixed(stream, "\n\n", indent);
   } else {
-    if (no_package) {
+    if (help.no_package) {
       // The package is only known when the program is compiled.
       write_fixed(stream, R"(_usage = "Usage: " )", indent);
-      generate_string(package_var_name, stream, indent);
+      generate_string(names.package_var_name, stream, indent);
       write_fixed(stream, R"( ")", indent);
     } else {
       write_fixed(stream, R"(_usage = "Usage: )", indent);
     }
-    generate_string(usage_string, stream, indent);
+    generate_string(help.usage_string, stream, indent);
     write_fixed(stream, R"(";
 
 )", indent);
   }
   // Declared here, not in the header, which has no line for it.
   write_fixed(stream, "extern const char *", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, "_versiontext;\nconst char *", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_versiontext = ")", indent);
-  generate_string(versiontext, stream, indent);
+  generate_string(help.versiontext, stream, indent);
   write_fixed(stream, R"(";
 
 const char *)", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_description = ")", indent);
-  generate_string(description, stream, indent);
+  generate_string(help.description, stream, indent);
   write_fixed(stream, R"(";
 
 )", indent);
@@ -75,7 +75,7 @@ void c_source_gen_class::write_literal_help_array(std::ostream &stream,
                                                   const char *suffix,
                                                   callback fill) {
   write_fixed(stream, "const char *", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   generate_string(suffix, stream, indent);
   write_fixed(stream, R"([] = {
 )", indent);
@@ -88,11 +88,11 @@ void c_source_gen_class::write_literal_help_array(std::ostream &stream,
 
 void c_source_gen_class::write_help_arrays(std::ostream &stream,
                                            unsigned int indent) {
-  if (has_details)
+  if (help.has_details)
     write_literal_help_array(
         stream, indent, detailed_help_suffix,
         &c_source_parts::generate_detailed_help_option_print);
-  else if (has_hidden)
+  else if (help.has_hidden)
     write_literal_help_array(
         stream, indent, full_help_suffix,
         &c_source_parts::generate_full_help_option_print);
@@ -101,9 +101,9 @@ void c_source_gen_class::write_help_arrays(std::ostream &stream,
                              &c_source_parts::generate_help_option_print);
   // The callbacks write the tables, functions and arrays of the derived
   // arrays.
-  if (has_details && has_hidden)
+  if (help.has_details && help.has_hidden)
     parts->generate_full_help_option_print(stream, indent);
-  if (has_details || has_hidden)
+  if (help.has_details || help.has_hidden)
     parts->generate_help_option_print(stream, indent);
 }
 
@@ -112,10 +112,10 @@ void c_source_gen_class::write_print_functions(std::ostream &stream,
   write_print_version(stream, indent);
   write_print_help_common(stream, indent);
   write_print_help_function(stream, indent, "_print_help", help_suffix);
-  if (has_hidden)
+  if (help.has_hidden)
     write_print_help_function(stream, indent, "_print_full_help",
                               full_help_suffix);
-  if (has_details)
+  if (help.has_details)
     write_print_help_function(stream, indent, "_print_detailed_help",
                               detailed_help_suffix);
 }
@@ -124,26 +124,26 @@ void c_source_gen_class::write_print_version(std::ostream &stream,
                                              unsigned int indent) {
   write_fixed(stream, R"(void
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_print_version (void)
 {
   printf ("%s %s\n",
      (strlen ()", indent);
-  generate_string(package_var_name, stream, indent);
+  generate_string(names.package_var_name, stream, indent);
   write_fixed(stream, "_NAME) ? ", indent);
-  generate_string(package_var_name, stream, indent);
+  generate_string(names.package_var_name, stream, indent);
   write_fixed(stream, "_NAME : ", indent);
-  generate_string(package_var_name, stream, indent);
+  generate_string(names.package_var_name, stream, indent);
   write_fixed(stream, R"(),
      )", indent);
-  generate_string(version_var_name, stream, indent);
+  generate_string(names.version_var_name, stream, indent);
   write_fixed(stream, R"();
 
   if (strlen ()", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_versiontext) > 0)
     printf ("\n%s\n", )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_versiontext);
 }
 
@@ -156,30 +156,30 @@ void c_source_gen_class::write_print_help_common(std::ostream &stream,
 print_help_common (void)
 {
   )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_print_version ();
 
   if (strlen ()", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_purpose) > 0)
     printf ("\n%s\n", )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_purpose);
 
   if (strlen ()", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_usage) > 0)
     printf ("\n%s\n", )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_usage);
 
   printf ("\n");
 
   if (strlen ()", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_description) > 0)
     printf ("%s\n\n", )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_description);
 }
 
@@ -192,18 +192,18 @@ void c_source_gen_class::write_print_help_function(std::ostream &stream,
                                                    const char *array_suffix) {
   write_fixed(stream, R"(void
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   generate_string(function_suffix, stream, indent);
   write_fixed(stream, R"( (void)
 {
   int i = 0;
   print_help_common ();
   while ()", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   generate_string(array_suffix, stream, indent);
   write_fixed(stream, R"([i])
     printf ("%s\n", )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   generate_string(array_suffix, stream, indent);
   write_fixed(stream, R"([i++]);
 }

@@ -5,7 +5,7 @@ void c_source_gen_class::write_clear_and_init(std::ostream &stream,
                                               unsigned int indent) {
   write_fixed(stream, R"(static
 void clear_given (struct )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
 )", indent);
@@ -17,7 +17,7 @@ void clear_given (struct )", indent);
 /* A struct that no parse has touched: the initial values, no original
    texts, the help texts and occurrence bounds, and no counts. */
 static const struct )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( initial_args_info = {
 )", indent);
   parts->generate_initial_values(stream, indent + 2);
@@ -30,18 +30,18 @@ void c_source_gen_class::write_init_function(std::ostream &stream,
                                              unsigned int indent) {
   write_fixed(stream, R"(void
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_init (struct )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
   *args_info = initial_args_info;
 )", indent);
   parts->generate_runtime_defaults(stream, indent + 2);
-  if (has_details && has_hidden)
+  if (help.has_details && help.has_hidden)
     write_fixed(stream, R"(  init_full_help_array ();
 )", indent);
-  if (has_details || has_hidden)
+  if (help.has_details || help.has_hidden)
     write_fixed(stream, R"(  init_help_array ();
 )", indent);
   write_fixed(stream, R"(}
@@ -51,7 +51,7 @@ void c_source_gen_class::write_init_function(std::ostream &stream,
 
 void c_source_gen_class::write_free_string_field(std::ostream &stream,
                                                  unsigned int indent) {
-  if (!has_typed_options) return;
+  if (!types.has_typed_options) return;
   write_fixed(stream, R"(static void
 free_string_field (char **s)
 {
@@ -78,21 +78,21 @@ static const size_t owned_texts[] = {
 
 )", indent);
   }
-  if (multiple_options)
+  if (multiple.multiple_options)
     parts->generate_multiple_table(stream, indent);
   write_fixed(stream, R"(static void
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_release (struct )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
 )", indent);
-  if (owns_texts || owns_arrays)
+  if (owns_texts || multiple.owns_arrays)
     write_fixed(stream, R"(  char *base = (char *) args_info;
   size_t i;
 )", indent);
-  if (owns_arrays)
+  if (multiple.owns_arrays)
     write_fixed(stream, R"(  void *values;
 )", indent);
   if (handle_unamed)
@@ -105,14 +105,14 @@ static const size_t owned_texts[] = {
 )", indent);
   // The values' pointer type differs from option to option: memcpy reads
   // and resets it whatever it is.
-  if (owns_arrays) {
+  if (multiple.owns_arrays) {
     write_fixed(stream, R"(
   for (i = 0; i < sizeof multiple_rows / sizeof *multiple_rows; ++i)
     {
       const struct multiple_row *row = &multiple_rows[i];
       unsigned int given = *(unsigned int *) (void *) (base + row->given);
 )", indent);
-    if (multiple_without_values)
+    if (multiple.multiple_without_values)
       write_fixed(stream, R"(      if (row->type == ARG_NO)
         continue;
 )", indent);
@@ -120,7 +120,7 @@ static const size_t owned_texts[] = {
       if (!values)
         continue;
 )", indent);
-    if (multiple_options_string && !multiple_options_all_string)
+    if (multiple.multiple_options_string && !multiple.multiple_options_all_string)
       write_fixed(stream, R"(      if (row->type == ARG_STRING)
         {
           free_multiple_string_field (given, (char ***) (void *) (base + row->arg),
@@ -128,7 +128,7 @@ static const size_t owned_texts[] = {
           continue;
         }
 )", indent);
-    if (multiple_options_all_string)
+    if (multiple.multiple_options_all_string)
       write_fixed(stream, R"(      free_multiple_string_field (given, (char ***) (void *) (base + row->arg),
                                   (char ***) (void *) (base + row->orig));
 )", indent);
@@ -164,13 +164,13 @@ void c_source_gen_class::write_free_function(std::ostream &stream,
                                              unsigned int indent) {
   write_fixed(stream, R"(void
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_free (struct )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
   )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_release (args_info);
 }
 

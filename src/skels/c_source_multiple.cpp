@@ -7,7 +7,7 @@
 namespace {
 
 struct member_line {
-  bool c_source_gen_class::*in_use;
+  bool c_source_gen_class::types_fields::*in_use;
   const char *text;
 };
 
@@ -37,12 +37,12 @@ class multiple_text : public gen_class {
 
 void c_source_gen_class::write_multiple_declarations(std::ostream &stream,
                                                      unsigned int indent) {
-  if (!multiple_token_functions) return;
+  if (!multiple.multiple_token_functions) return;
   multiple_text text(*this, stream, indent);
   text.generic_value();
   text.slot_declaration();
-  if (!multiple_options_all_string) text.free_multiple_field();
-  if (multiple_options_string) text.free_multiple_string_field();
+  if (!multiple.multiple_options_all_string) text.free_multiple_field();
+  if (multiple.multiple_options_string) text.free_multiple_string_field();
 }
 
 void multiple_text::slot_declaration() {
@@ -62,15 +62,15 @@ void multiple_text::generic_value() {
   write_fixed(stream, R"(/** @brief generic value variable */
 union generic_value {
 )", indent);
-  if (source.has_arg_int || source.has_arg_enum) write_fixed(stream, "  int int_arg;\n", indent);
+  if (source.types.has_arg_int || source.types.has_arg_enum) write_fixed(stream, "  int int_arg;\n", indent);
   static const member_line members[] = {
-      {&c_source_gen_class::has_arg_short, "  short short_arg;\n"},
-      {&c_source_gen_class::has_arg_long, "  long long_arg;\n"},
-      {&c_source_gen_class::has_arg_float, "  float float_arg;\n"},
-      {&c_source_gen_class::has_arg_double, "  double double_arg;\n"},
-      {&c_source_gen_class::has_arg_longdouble,
+      {&c_source_gen_class::types_fields::has_arg_short, "  short short_arg;\n"},
+      {&c_source_gen_class::types_fields::has_arg_long, "  long long_arg;\n"},
+      {&c_source_gen_class::types_fields::has_arg_float, "  float float_arg;\n"},
+      {&c_source_gen_class::types_fields::has_arg_double, "  double double_arg;\n"},
+      {&c_source_gen_class::types_fields::has_arg_longdouble,
        "  long double longdouble_arg;\n"},
-      {&c_source_gen_class::has_arg_longlong,
+      {&c_source_gen_class::types_fields::has_arg_longlong,
        R"(#if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
   long long int longlong_arg;
 #else
@@ -79,7 +79,7 @@ union generic_value {
 )"},
   };
   for (const member_line &member : members)
-    if (source.*member.in_use) write_fixed(stream, member.text, indent);
+    if (source.types.*member.in_use) write_fixed(stream, member.text, indent);
   write_fixed(stream, R"(  char *string_arg;
   const char *default_string_arg;
 };
@@ -144,8 +144,8 @@ free_multiple_string_field (unsigned int len, char ***arg, char ***orig)
 void c_source_gen_class::write_multiple_token_functions(std::ostream &stream,
                                                         unsigned int indent) {
   multiple_text text(*this, stream, indent);
-  if (multiple_token_functions) text.token_functions();
-  if (multiple_options) text.check_occurrences();
+  if (multiple.multiple_token_functions) text.token_functions();
+  if (multiple.multiple_options) text.check_occurrences();
 }
 
 void multiple_text::token_functions() {
@@ -258,11 +258,11 @@ check_multiple_option_occurrences (const char *prog_name, unsigned int option_gi
 
 void c_source_gen_class::write_multiple_update_functions(std::ostream &stream,
                                                          unsigned int indent) {
-  if (multiple_token_functions) {
+  if (multiple.multiple_token_functions) {
     multiple_text text(*this, stream, indent);
     text.update_multiple_temp();
   }
-  if (multiple_options)
+  if (multiple.multiple_options)
     parts->generate_multiple_rows(stream, indent);
 }
 

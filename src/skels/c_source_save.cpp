@@ -4,8 +4,8 @@
 
 void c_source_gen_class::write_save_functions(std::ostream &stream,
                                               unsigned int indent) {
-  if (saved_single_options || saved_multiple_options) write_save_option(stream, indent);
-  if (saved_single_options)
+  if (files.saved_single_options || files.saved_multiple_options) write_save_option(stream, indent);
+  if (files.saved_single_options)
     write_fixed(stream, R"(static int
 write_into_file (FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
@@ -15,7 +15,7 @@ write_into_file (FILE *outfile, const char *opt, const char *arg, const char *va
 }
 
 )", indent);
-  if (saved_multiple_options)
+  if (files.saved_multiple_options)
     write_fixed(stream, R"(static int
 write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, const char *values[])
 {
@@ -51,7 +51,7 @@ unsaved_name (const char *opt)
     return 0;
   fprintf (stderr, "%s: cannot save `--%s': a configuration file cannot hold its name\n",
           )", indent);
-  generate_string(package_var_name, stream, indent + 10);
+  generate_string(names.package_var_name, stream, indent + 10);
   write_fixed(stream, R"(, opt);
   return 1;
 }
@@ -85,7 +85,7 @@ write_option (FILE *outfile, const char *opt, const char *arg, const char *value
     {
       fprintf (stderr, "%s: cannot save the value of `--%s': it contains %s\n",
                )", indent);
-  generate_string(package_var_name, stream, indent + 15);
+  generate_string(names.package_var_name, stream, indent + 15);
   write_fixed(stream, R"(, opt, problem);
       return 1;
     }
@@ -134,7 +134,7 @@ void c_source_gen_class::write_dump(std::ostream &stream, unsigned int indent) {
    in the message about a write error. */
 static int
 dump_options (FILE *outfile, struct )", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info, const char *filename)
 {
   int i = save_options (outfile, args_info); /* the options that cannot be saved */
@@ -143,11 +143,11 @@ dump_options (FILE *outfile, struct )", indent);
     {
       if (filename)
         fprintf (stderr, "%s: cannot write options to stream: %s\n", )", indent);
-  generate_string(package_var_name, stream, indent + 8);
+  generate_string(names.package_var_name, stream, indent + 8);
   write_fixed(stream, R"(, filename);
       else
         fprintf (stderr, "%s: cannot write options to stream\n", )", indent);
-  generate_string(package_var_name, stream, indent + 8);
+  generate_string(names.package_var_name, stream, indent + 8);
   write_fixed(stream, R"();
       return EXIT_FAILURE;
     }
@@ -156,15 +156,15 @@ dump_options (FILE *outfile, struct )", indent);
 
 int
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, "_dump (FILE *outfile, struct ", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot dump options to stream\n", )", indent);
-  generate_string(package_var_name, stream, indent + 6);
+  generate_string(names.package_var_name, stream, indent + 6);
   write_fixed(stream, R"();
       return EXIT_FAILURE;
     }
@@ -205,9 +205,9 @@ create_save_file (const char *filename, char **temp)
 
 int
 )", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, "_file_save (const char *filename, struct ", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {
   FILE *outfile = 0;
@@ -245,7 +245,7 @@ int
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot open file for writing: %s\n", )", indent);
-  generate_string(package_var_name, stream, indent + 6);
+  generate_string(names.package_var_name, stream, indent + 6);
   write_fixed(stream, R"(, filename);
       free (target);
       return EXIT_FAILURE;
@@ -256,7 +256,7 @@ int
       && i == EXIT_SUCCESS)
     {
       fprintf (stderr, "%s: cannot write file: %s\n", )", indent);
-  generate_string(package_var_name, stream, indent + 6);
+  generate_string(names.package_var_name, stream, indent + 6);
   write_fixed(stream, R"(, filename);
       i = EXIT_FAILURE;
     }

@@ -6,7 +6,7 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
                                              unsigned int indent) {
   write_fixed(stream, R"c(static unsigned int
 )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_create_argv (const char *cmdline_, char ***argv_ptr, const char *prog_name)
 {
   char *cmdline, *p;
@@ -75,21 +75,21 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
 
 int
 )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_string (const char *cmdline, struct )c", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"c( *args_info, const char *prog_name)
 {
   return )c", indent);
-  generate_string(parser_name, stream, indent + 2);
+  generate_string(names.parser_name, stream, indent + 2);
   write_fixed(stream, R"c(_string2 (cmdline, args_info, prog_name, 0, 1, 1);
 }
 
 int
 )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_string2 (const char *cmdline, struct )c", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"c( *args_info, const char *prog_name,
     int override, int initialize, int check_required)
 )c", indent);
@@ -99,12 +99,12 @@ int
 
 int
 )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_string_ext (const char *cmdline, struct )c", indent);
-  generate_string(args_info, stream, indent);
+  generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"c( *args_info, const char *prog_name,
     struct )c", indent);
-  generate_string(parser_name, stream, indent);
+  generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"c(_params *params)
 {
   char **argv_ptr = 0;
@@ -112,12 +112,12 @@ int
   unsigned int argc;
 
   argc = )c", indent);
-  generate_string(parser_name, stream, indent + 2);
+  generate_string(names.parser_name, stream, indent + 2);
   write_fixed(stream, R"c(_create_argv (cmdline, &argv_ptr, prog_name);
 
   result =
     )c", indent);
-  generate_string(parser_name, stream, indent + 4);
+  generate_string(names.parser_name, stream, indent + 4);
   write_fixed(stream, R"c(_internal ((int) argc, argv_ptr, args_info, params, 0);
 
   if (argv_ptr)

@@ -2,6 +2,7 @@
 #ifndef ARGLOOM_SKELS_HEADER_H
 #define ARGLOOM_SKELS_HEADER_H
 
+#include "code_names.h"
 #include "gen_class.h"
 
 // What the header template writes through its generator: the parts that
@@ -20,20 +21,15 @@ class header_parts {
 
 class header_gen_class : public gen_class {
  public:
-  std::string args_info;
+  code_names names;
   bool generate_config_parser = false;
   bool generate_string_parser = false;
-  std::string generator_version;
   bool has_details = false;
   bool has_environment = false;  // some option has a variable
   bool has_hidden = false;
-  std::string header_file_ext;
   std::string header_file_name;
   std::string ifndefname;
-  std::string package_var_name;
   std::string package_var_val;
-  std::string parser_name;
-  std::string version_var_name;
   std::string version_var_val;
 
 

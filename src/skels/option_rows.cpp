@@ -35,10 +35,25 @@ void option_rows_gen_class::generate_option_rows(std::ostream &stream,
   write_store_function(stream, indent);
 }
 
-// Each piece is left out when no row needs it, so that the function has no
-// unused code or parameter in any description.
+// The function has only the sections some row needs, and marks unused only
+// the parameters that no section reads, so that no description leaves unused
+// code or a warning.
 void option_rows_gen_class::write_store_function(std::ostream &stream,
                                                  unsigned int indent) {
+  write_store_head(stream, indent);
+  if (modes)
+    write_fixed(stream, R"(
+  if (row->mode)
+    *(int *) (void *) (base + row->mode_counter) += 1;
+)", indent);
+  if (multiple_values || multiple_counted) write_store_multiple(stream, indent);
+  if (single)
+    write_store_single(stream, indent);
+  else
+    write_fixed(stream, "  return 0;\n}\n\n", indent);
+}
+
+void option_rows_gen_class::write_store_head(std::ostream &stream, unsigned int indent) {
   write_fixed(stream, "static int\nstore_option (const struct option_row *row, struct ",
               indent);
   generate_string(args_info, stream, indent);
@@ -54,21 +69,20 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
   unsigned int *local_given =
     (unsigned int *) (void *) ((char *) local_args_info + row->given);
 )", indent);
+  // Only single options read the struct itself, the ambiguity and override
+  // switches; only options with values read the value and the error text.
   if (!single && !modes && !group_multiple)
     write_fixed(stream, "  FIX_UNUSED (base);\n", indent);
   if (!single)
-    write_fixed(stream, R"(  FIX_UNUSED (check_ambiguity);
-  FIX_UNUSED (override);
-)", indent);
+    write_fixed(stream, "  FIX_UNUSED (check_ambiguity);\n  FIX_UNUSED (override);\n", indent);
   if (!single && !multiple_values)
     write_fixed(stream, "  FIX_UNUSED (value);\n  FIX_UNUSED (additional_error);\n", indent);
-  if (modes)
-    write_fixed(stream, R"(
-  if (row->mode)
-    *(int *) (void *) (base + row->mode_counter) += 1;
-)", indent);
-  if (multiple_values || multiple_counted) {
-    write_fixed(stream, R"(
+}
+
+// A multiple option collects into its slot (or only counts, without
+// argument) and counts once for its group.
+void option_rows_gen_class::write_store_multiple(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(
   if (row->multiple)
     {
       if (!*local_given)
@@ -76,12 +90,12 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
           /* the option's first occurrence in this parse */
           collected->used_rows[collected->used++] = (unsigned int) row->list;
 )", indent);
-    if (multiple_values)
-      write_fixed(stream, R"(          memset (&collected->slots[row->list], 0, sizeof (struct multiple_slot));
+  if (multiple_values)
+    write_fixed(stream, R"(          memset (&collected->slots[row->list], 0, sizeof (struct multiple_slot));
 )", indent);
-    write_fixed(stream, "        }\n", indent);
-    if (multiple_values && multiple_counted)
-      write_fixed(stream, R"(      if (row->type == ARG_NO)
+  write_fixed(stream, "        }\n", indent);
+  if (multiple_values && multiple_counted)
+    write_fixed(stream, R"(      if (row->type == ARG_NO)
         (*local_given)++;
       else if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
                                      local_given, value,
@@ -89,32 +103,36 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
                                      row->long_name, row->short_name, additional_error))
         return 1;
 )", indent);
-    else if (multiple_values)
-      write_fixed(stream, R"(      if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
+  else if (multiple_values)
+    write_fixed(stream, R"(      if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
                                 local_given, value,
                                 row->values, row->default_value, row->type,
                                 row->long_name, row->short_name, additional_error))
         return 1;
 )", indent);
-    else
-      write_fixed(stream, "      (*local_given)++;\n", indent);
-    if (multiple_optional_defaults)
-      write_fixed(stream, R"(      /* an occurrence without its optional argument takes the default */
+  else
+    write_fixed(stream, "      (*local_given)++;\n", indent);
+  if (multiple_optional_defaults)
+    write_fixed(stream, R"(      /* an occurrence without its optional argument takes the default */
       if (!value && row->default_value && !row->values)
         store_multiple_default ((unsigned int) row->list, &collected->slots[row->list]);
 )", indent);
-    if (group_multiple)
-      write_fixed(stream, R"(      if (row->group && !*(int *) (void *) (base + row->group_flag))
+  if (group_multiple)
+    write_fixed(stream, R"(      if (row->group && !*(int *) (void *) (base + row->group_flag))
         {
           *(int *) (void *) (base + row->group_flag) = 1;
           *(int *) (void *) (base + row->group_counter) += 1;
         }
 )", indent);
-    write_fixed(stream, "      return 0;\n    }\n", indent);
-  }
-  if (single) {
-    if (group_single)
-      write_fixed(stream, R"(
+  write_fixed(stream, "      return 0;\n    }\n", indent);
+}
+
+// A single option resets its group when given again with override, and is
+// stored by update_arg; a flag has no original text, and its field is an int
+// to toggle.
+void option_rows_gen_class::write_store_single(std::ostream &stream, unsigned int indent) {
+  if (group_single)
+    write_fixed(stream, R"(
   if (row->group)
     {
       int *counter = (int *) (void *) (base + row->group_counter);
@@ -123,29 +141,29 @@ void option_rows_gen_class::write_store_function(std::ostream &stream,
       *counter += 1;
     }
 )", indent);
-    // A flag has no original text, and its field is an int to toggle.
+  if (flags)
     write_fixed(stream, R"(
   return update_arg (row->type == ARG_NO ? 0 : (void *) (base + row->arg),
-)", indent);
-    if (flags)
-      write_fixed(stream, R"(                     (row->type == ARG_NO || row->type == ARG_FLAG)
+                     (row->type == ARG_NO || row->type == ARG_FLAG)
                        ? 0 : (char **) (void *) (base + row->orig),
-)", indent);
-    else
-      write_fixed(stream, "                     row->type == ARG_NO ? 0 : (char **) (void *) (base + row->orig),\n",
-                  indent);
-    write_fixed(stream, R"(                     (unsigned int *) (void *) (base + row->given), local_given, value,
+                     (unsigned int *) (void *) (base + row->given), local_given, value,
                      row->values, row->default_value, row->type,
-                     check_ambiguity, override, )", indent);
-    write_fixed(stream, flags ? "row->type == ARG_FLAG" : "0", indent);
-    write_fixed(stream, R"(, 0,
+                     check_ambiguity, override, row->type == ARG_FLAG, 0,
                      row->long_name, row->short_name, additional_error);
 }
 
 )", indent);
-  } else {
-    write_fixed(stream, "  return 0;\n}\n\n", indent);
-  }
+  else
+    write_fixed(stream, R"(
+  return update_arg (row->type == ARG_NO ? 0 : (void *) (base + row->arg),
+                     row->type == ARG_NO ? 0 : (char **) (void *) (base + row->orig),
+                     (unsigned int *) (void *) (base + row->given), local_given, value,
+                     row->values, row->default_value, row->type,
+                     check_ambiguity, override, 0, 0,
+                     row->long_name, row->short_name, additional_error);
+}
+
+)", indent);
 }
 
 void store_call_gen_class::generate_store_call(std::ostream &stream,

@@ -25,7 +25,11 @@ class option_rows_gen_class : public gen_class {
   void generate_option_rows(std::ostream &stream, unsigned int indent);
 
  private:
+  // store_option: its head, then what a multiple and a single option do.
   void write_store_function(std::ostream &stream, unsigned int indent);
+  void write_store_head(std::ostream &stream, unsigned int indent);
+  void write_store_multiple(std::ostream &stream, unsigned int indent);
+  void write_store_single(std::ostream &stream, unsigned int indent);
 };
 
 // Template of the statement that stores one occurrence through its row and
