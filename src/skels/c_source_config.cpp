@@ -116,10 +116,13 @@ config_file_failure (int reading, const char *filename,
 /* Reads the words of one configuration file; an included one names the
    file and line that include it. */
 static int
-_)c", indent);
+)c", indent);
   generate_string(names.parser_name, stream, indent);
-  write_fixed(stream, R"c(_configfile (const char *filename, int *my_argc,
-                          const char *including_file, int including_line)
+  write_fixed(stream, R"c(_read_config_file (const char *filename, int *my_argc,
+)c", indent);
+  // The continuation is aligned under the first parameter.
+  generate_string(std::string(names.parser_name.size() + 19, ' '), stream, indent);
+  write_fixed(stream, R"c(const char *including_file, int including_line)
 {
   static int include_depth = 0;
   static int include_too_deep = 0;
@@ -254,9 +257,9 @@ _)c", indent);
               ++include_depth;
               /* a failed include fails the including file too, whatever
                  the includes after it do */
-              if (_)c", indent);
+              if ()c", indent);
   generate_string(names.parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_configfile (farg, my_argc, filename, line_num) == EXIT_FAILURE)
+  write_fixed(stream, R"c(_read_config_file (farg, my_argc, filename, line_num) == EXIT_FAILURE)
                 result = EXIT_FAILURE;
               --include_depth;
               /* past the depth limit every file stops reading: going on
@@ -353,9 +356,9 @@ int
   generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c();
 
-  result = _)c", indent);
+  result = )c", indent);
   generate_string(names.parser_name, stream, indent + 2);
-  write_fixed(stream, R"c(_configfile (filename, &my_argc, 0, 0);
+  write_fixed(stream, R"c(_read_config_file (filename, &my_argc, 0, 0);
 
   if (result != EXIT_FAILURE)
     {

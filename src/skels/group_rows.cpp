@@ -29,50 +29,27 @@ void group_rows_gen_class::generate_group_rows(std::ostream &stream,
   write_fixed(stream, "\n", indent);
   rows.generate_rows(stream, indent);
   if (name_members) {
-    write_member_check(stream, indent);
-    return;
-  }
-  write_fixed(stream, R"(
-/* Reports each group of which more than one option was given. */
-static int
-check_groups (struct )", indent);
-  generate_string(args_info, stream, indent);
-  write_fixed(stream, R"( *args_info, const char *prog_name, const char *additional_error)
-{
-  char *base = (char *) args_info;
-  const struct group_row *row;
-  int error_occurred = 0;
-
-  for (row = group_rows; row != group_rows + sizeof group_rows / sizeof group_rows[0]; ++row)
-    {
-      int given = *(int *) (void *) (base + row->counter);
-
-      if (given > 1)
-        {
-          fprintf (stderr, "%s: %d options of group %s were given. %s is required%s.\n",
-                   prog_name, given, row->name, row->required ? "One" : "At most one",
-                   (additional_error ? additional_error : ""));
-          error_occurred = 1;
-        }
-    }
-  return error_occurred;
-}
-
-)", indent);
-}
-
-// Every option of the group that was given is named, in declaration order.
-void group_rows_gen_class::write_member_check(std::ostream &stream, unsigned int indent) {
-  write_fixed(stream, R"(
+    write_fixed(stream, R"(
 /* The options of the groups: the offset of the given counter and the name. */
 )", indent);
-  members.generate_struct(stream, indent);
-  write_fixed(stream, "\n", indent);
-  members.generate_rows(stream, indent);
-  write_fixed(stream, R"(
+    members.generate_struct(stream, indent);
+    write_fixed(stream, "\n", indent);
+    members.generate_rows(stream, indent);
+  }
+  write_check(stream, indent);
+}
+
+// With name_members every option of the group that was given is named, in
+// declaration order.
+void group_rows_gen_class::write_check(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, name_members ? R"(
 /* Reports each group of which more than one option was given, naming them. */
-static int
-check_groups (struct )", indent);
+)"
+                                   : R"(
+/* Reports each group of which more than one option was given. */
+)",
+              indent);
+  write_fixed(stream, "static int\ncheck_groups (struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *args_info, const char *prog_name, const char *additional_error)
 {
@@ -83,13 +60,19 @@ check_groups (struct )", indent);
 
   for (row = group_rows; row != group_rows + sizeof group_rows / sizeof group_rows[0]; ++row)
     {
-      size_t member;
+      int given = *(int *) (void *) (base + row->counter);
+)", indent);
+  if (name_members)
+    write_fixed(stream, R"(      size_t member;
       int count = 0;
       int named = 0;
-
-      if (*(int *) (void *) (base + row->counter) <= 1)
+)", indent);
+  write_fixed(stream, R"(
+      if (given <= 1)
         continue;
-      for (member = row->first_member; member != row->end_member; ++member)
+)", indent);
+  if (name_members)
+    write_fixed(stream, R"(      for (member = row->first_member; member != row->end_member; ++member)
         if (*(unsigned int *) (void *) (base + group_members[member].given))
           ++count;
       fprintf (stderr, "%s: only one of %s may be given; ", prog_name, row->name);
@@ -102,7 +85,12 @@ check_groups (struct )", indent);
           }
       /* one option given again by a later parse into the same struct */
       fprintf (stderr, "%s%s\n", (count == 1 ? " was given more than once" : " were"), suffix);
-      error_occurred = 1;
+)", indent);
+  else
+    write_fixed(stream, R"(      fprintf (stderr, "%s: %d options of group %s were given. %s is required%s.\n",
+               prog_name, given, row->name, row->required ? "One" : "At most one", suffix);
+)", indent);
+  write_fixed(stream, R"(      error_occurred = 1;
     }
   return error_occurred;
 }

@@ -22,7 +22,7 @@ class group_rows_gen_class : public gen_class {
 
  private:
   bool name_members;
-  void write_member_check(std::ostream &stream, unsigned int indent);
+  void write_check(std::ostream &stream, unsigned int indent);
 };
 
 #endif
