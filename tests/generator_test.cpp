@@ -47,7 +47,7 @@ TEST(GeneratedHelpers, PresentExactlyWhenCalled) {
               source.find("\nargloom_strdup (const char *s)\n{") != std::string::npos)
         << c.name;
     EXPECT_EQ(c.update_arg_defined,
-              source.find("\nint update_arg (void *field,") != std::string::npos)
+              source.find("\nupdate_arg (void *field,") != std::string::npos)
         << c.name;
     for (const char *compiler : {"gcc", "clang"})
       for (const char *standard : {"c99", "c11"}) {

@@ -221,7 +221,7 @@ TEST(InitRelease, ClearAndInitText) {
     std::vector<std::string> pieces;
   };
   const std::string clear_head =
-      "static\nvoid clear_given (struct argloom_args_info *args_info)\n{\n";
+      "static void\nclear_given (struct argloom_args_info *args_info)\n{\n";
   const std::string rows =
       "  /* tag_arg */ NULL, /* tag_orig */ NULL, /* tag_min */ 0, /* tag_max */ 0, "
       "/* tag_help */ \"";

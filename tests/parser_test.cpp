@@ -427,16 +427,16 @@ TEST(ParserTest, FixedTextsOfTheSource) {
   ASSERT_EQ(0, generated.status) << generated.err;
   const std::string source = harness::read_file(dir + "/cmdline.c");
   const char *const expected_fragments[] = {
-      "static\n"
-      "int update_arg (void *field, char **orig_field,\n"
-      "               unsigned int *field_given, unsigned int *prev_given,\n"
-      "               char *value, const char *possible_values[],\n"
-      "               const char *default_value,\n"
-      "               arg_kind arg_type,\n"
-      "               int check_ambiguity, int override,\n"
-      "               int no_free, int multiple_option,\n"
-      "               const char *long_opt, char short_opt,\n"
-      "               const char *additional_error)\n"
+      "static int\n"
+      "update_arg (void *field, char **orig_field,\n"
+      "            unsigned int *field_given, unsigned int *prev_given,\n"
+      "            char *value, const char *possible_values[],\n"
+      "            const char *default_value,\n"
+      "            arg_kind arg_type,\n"
+      "            int check_ambiguity, int override,\n"
+      "            int no_free, int multiple_option,\n"
+      "            const char *long_opt, char short_opt,\n"
+      "            const char *additional_error)\n"
       "{\n",
       "      static struct option long_options[] = {\n"
       "        { \"alpha\",\t1, NULL, 256 },\n"

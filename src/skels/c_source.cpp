@@ -160,7 +160,7 @@ void c_source_gen_class::write_arg_type_enum(std::ostream &stream,
 
 void c_source_gen_class::write_static_prototypes(std::ostream &stream,
                                                  unsigned int indent) {
-  write_fixed(stream, "static\nvoid clear_given (struct ", indent);
+  write_fixed(stream, "static void\nclear_given (struct ", indent);
   generate_string(names.args_info, stream, indent);
   write_fixed(stream, " *args_info);\n\nstatic int\n", indent);
   generate_string(names.parser_name, stream, indent);
@@ -222,9 +222,9 @@ argloom_strdup (const char *s)
   if (!s)
     return result;
 
-  result = (char*)malloc (strlen (s) + 1);
-  if (result == (char*)0)
-    return (char*)0;
+  result = (char *) malloc (strlen (s) + 1);
+  if (!result)
+    return 0;
   strcpy (result, s);
   return result;
 }
@@ -357,16 +357,16 @@ void c_source_gen_class::write_update_arg_head(std::ostream &stream,
  * @param short_opt the corresponding short option (or '-' if none)
  * @param additional_error text appended to every error message
  */
-static
-int update_arg (void *field, char **orig_field,
-               unsigned int *field_given, unsigned int *prev_given, 
-               char *value, const char *possible_values[],
-               const char *default_value,
-               arg_kind arg_type,
-               int check_ambiguity, int override,
-               int no_free, int multiple_option,
-               const char *long_opt, char short_opt,
-               const char *additional_error)
+static int
+update_arg (void *field, char **orig_field,
+            unsigned int *field_given, unsigned int *prev_given,
+            char *value, const char *possible_values[],
+            const char *default_value,
+            arg_kind arg_type,
+            int check_ambiguity, int override,
+            int no_free, int multiple_option,
+            const char *long_opt, char short_opt,
+            const char *additional_error)
 {
 )", indent);
   // Locals that no case would read are left out, so the function compiles
@@ -780,7 +780,7 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_params *params, const char *additional_error)
 {
-  int c;	/* Character of the parsed option.  */
+  int c; /* Character of the parsed option.  */
 )", indent);
   if (multiple.multiple_options) write_fixed(stream, "  struct multiple_collection collected;\n", indent);
   write_fixed(stream, "  int error_occurred = 0;\n", indent);
@@ -882,14 +882,15 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
   }
   if (files.conf_parser) write_config_word_argument_check(stream, indent);
   write_fixed(stream, R"(
-      if (c == -1) break;	/* Exit from `while (1)' loop.  */
+      if (c == -1)
+        break; /* Exit from `while (1)' loop.  */
 
       switch (c)
         {
         )", indent);
   parts->generate_handle_option(stream, indent + 8);
   if (handle_question_mark && diagnostics.helpful_errors) {
-    write_fixed(stream, R"(case '?':	/* Invalid option.  */
+    write_fixed(stream, R"(case '?': /* Invalid option.  */
   if (params->print_errors)
     print_option_error (argv, optind, optopt, ")", indent + 8);
     generate_string(getopt_string, stream, indent + 10);
@@ -899,13 +900,13 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
 
 )", indent + 8);
   } else if (handle_question_mark)
-    write_fixed(stream, R"(case '?':	/* Invalid option.  */
+    write_fixed(stream, R"(case '?': /* Invalid option.  */
   /* `getopt_long' already printed an error message.  */
   goto failure;
 
 )", indent + 8);
   if (!uses_rows) {
-    write_fixed(stream, R"(default:	/* bug: option not considered.  */
+    write_fixed(stream, R"(default: /* bug: option not considered.  */
   fprintf (stderr, "%s: option unknown: %c%s\n", )", indent + 8);
     generate_string(names.package_var_name, stream, indent + 10);
     write_fixed(stream, R"(, c, (additional_error ? additional_error : ""));
@@ -915,14 +916,14 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
     return;
   }
   write_fixed(stream, R"(default:
-  if (c < 256)	/* bug: option not considered.  */
+  if (c < 256) /* bug: option not considered.  */
     {
       fprintf (stderr, "%s: option unknown: %c%s\n", )", indent + 8);
   generate_string(names.package_var_name, stream, indent + 16);
   write_fixed(stream, R"(, c, (additional_error ? additional_error : ""));
       abort ();
     }
-  row = c - 256;	/* a long-only option */
+  row = c - 256; /* a long-only option */
 } /* switch */)", indent + 8);
   write_fixed(stream, "\n\n", indent + 6);
   store_call_gen_class store;
@@ -978,8 +979,8 @@ void c_source_gen_class::write_internal_end(std::ostream &stream,
                 indent + 2);
   }
   write_fixed(stream, R"(
-if ( error_occurred )
-  return (EXIT_FAILURE);
+if (error_occurred)
+  return EXIT_FAILURE;
 
 )", indent + 2);
   if (handle_unamed) write_unamed_inputs(stream, indent + 2);
@@ -988,7 +989,7 @@ if ( error_occurred )
   if (multiple.multiple_options_with_values)
     write_fixed(stream, "free_multiple_slots (&collected);\n  ", indent);
   write_fixed(stream, R"(
-  return (EXIT_FAILURE);
+  return EXIT_FAILURE;
 }
 )", indent);
   if (diagnostics.helpful_errors) write_internal_wrapper(stream, indent);
@@ -1053,22 +1054,22 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
       }
     args_info->inputs_num = (unsigned int) (argc - optind - found_prog_name);
     args_info->inputs =
-      (char **)(malloc ((args_info->inputs_num)*sizeof (char *))) ;
+      (char **) malloc (args_info->inputs_num * sizeof (char *));
     if (args_info->inputs_num && !args_info->inputs)
       {
         /* out of memory: no inputs, and the parse fails */
         args_info->inputs_num = 0;
-        return (EXIT_FAILURE);
+        return EXIT_FAILURE;
       }
     i = 0;
     while (optind < argc)
 )", indent);
   if (include_getopt)
-    write_fixed(stream, "      args_info->inputs[ i++ ] = argloom_strdup (argv[optind++]) ;\n",
+    write_fixed(stream, "      args_info->inputs[i++] = argloom_strdup (argv[optind++]);\n",
                 indent);
   else
     write_fixed(stream, R"(      if (argv[optind++] != argv[0])
-        args_info->inputs[ i++ ] = argloom_strdup (argv[optind-1]) ;
+        args_info->inputs[i++] = argloom_strdup (argv[optind - 1]);
 )", indent);
   write_fixed(stream, "  }\n\n", indent);
 }

@@ -126,7 +126,7 @@ static int
 {
   static int include_depth = 0;
   static int include_too_deep = 0;
-  FILE* file;
+  FILE *file;
   char *linebuf = 0, *my_argv = 0;
   size_t linebuf_size = 0, my_argv_size = 0;
   int got;

@@ -128,14 +128,14 @@ void c_source_gen_class::write_print_version(std::ostream &stream,
   write_fixed(stream, R"(_print_version (void)
 {
   printf ("%s %s\n",
-     (strlen ()", indent);
+          (strlen ()", indent);
   generate_string(names.package_var_name, stream, indent);
   write_fixed(stream, "_NAME) ? ", indent);
   generate_string(names.package_var_name, stream, indent);
   write_fixed(stream, "_NAME : ", indent);
   generate_string(names.package_var_name, stream, indent);
   write_fixed(stream, R"(),
-     )", indent);
+          )", indent);
   generate_string(names.version_var_name, stream, indent);
   write_fixed(stream, R"();
 

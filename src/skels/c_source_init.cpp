@@ -3,8 +3,8 @@
 
 void c_source_gen_class::write_clear_and_init(std::ostream &stream,
                                               unsigned int indent) {
-  write_fixed(stream, R"(static
-void clear_given (struct )", indent);
+  write_fixed(stream, R"(static void
+clear_given (struct )", indent);
   generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"( *args_info)
 {

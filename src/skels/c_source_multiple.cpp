@@ -202,10 +202,9 @@ get_multiple_token_next (const char *arg)
 
 void multiple_text::check_occurrences() {
   write_fixed(stream, R"(static int
-check_multiple_option_occurrences (const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error);
-
-int
-check_multiple_option_occurrences (const char *prog_name, unsigned int option_given, unsigned int min, unsigned int max, const char *option_desc, const char *additional_error)
+check_multiple_option_occurrences (const char *prog_name, unsigned int option_given,
+                                   unsigned int min, unsigned int max,
+                                   const char *option_desc, const char *additional_error)
 {
   int error_occurred = 0;
 
@@ -221,7 +220,7 @@ check_multiple_option_occurrences (const char *prog_name, unsigned int option_gi
               if (option_given != min)
                 {
                   fprintf (stderr, "%s: %s option occurrences must be %u%s\n",
-                    prog_name, option_desc, min, additional_error);
+                           prog_name, option_desc, min, additional_error);
                   error_occurred = 1;
                 }
             }
@@ -229,7 +228,7 @@ check_multiple_option_occurrences (const char *prog_name, unsigned int option_gi
             {
               /* range of occurrences */
               fprintf (stderr, "%s: %s option occurrences must be between %u and %u%s\n",
-                prog_name, option_desc, min, max, additional_error);
+                       prog_name, option_desc, min, max, additional_error);
               error_occurred = 1;
             }
         }
@@ -238,14 +237,14 @@ check_multiple_option_occurrences (const char *prog_name, unsigned int option_gi
           if (option_given < min)
             {
               fprintf (stderr, "%s: %s option occurrences must be at least %u%s\n",
-                prog_name, option_desc, min, additional_error);
+                       prog_name, option_desc, min, additional_error);
               error_occurred = 1;
             }
         }
       else if (option_given > max)
         {
           fprintf (stderr, "%s: %s option occurrences must be at most %u%s\n",
-            prog_name, option_desc, max, additional_error);
+                   prog_name, option_desc, max, additional_error);
           error_occurred = 1;
         }
     }
@@ -273,13 +272,13 @@ void multiple_text::update_multiple_temp() {
  * @param slot where the values of this parse are collected
  * @param size the size of one value
  */
-static
-int update_multiple_temp (struct multiple_slot *slot, size_t size,
-               unsigned int *prev_given, const char *val,
-               const char *possible_values[], const char *default_value,
-               arg_kind arg_type,
-               const char *long_opt, char short_opt,
-               const char *additional_error)
+static int
+update_multiple_temp (struct multiple_slot *slot, size_t size,
+                      unsigned int *prev_given, const char *val,
+                      const char *possible_values[], const char *default_value,
+                      arg_kind arg_type,
+                      const char *long_opt, char short_opt,
+                      const char *additional_error)
 {
   char *multi_token;
   const char *multi_next;
@@ -324,8 +323,8 @@ int update_multiple_temp (struct multiple_slot *slot, size_t size,
       memset (value, 0, size);
       slot->origs[slot->count] = 0;
       if (update_arg ((void *) value, &slot->origs[slot->count], 0,
-          prev_given, multi_token, possible_values, default_value,
-          arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))
+                      prev_given, multi_token, possible_values, default_value,
+                      arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))
         {
           /* a rejected value is not counted, so its text is not owned */
           if (multi_token) free (multi_token);

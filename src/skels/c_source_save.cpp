@@ -50,7 +50,7 @@ unsaved_name (const char *opt)
       && strncmp (opt, "\xEF\xBB\xBF", 3))
     return 0;
   fprintf (stderr, "%s: cannot save `--%s': a configuration file cannot hold its name\n",
-          )", indent);
+           )", indent);
   generate_string(names.package_var_name, stream, indent + 10);
   write_fixed(stream, R"(, opt);
   return 1;

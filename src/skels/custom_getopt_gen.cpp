@@ -127,8 +127,8 @@ custom_getopt_initialize (struct custom_getopt_data *d)
  * the scan is over (the index then points at the first non-option).
  */
 static int
-shuffle_argv (int argc, char *const *argv,const struct option *longopts,
-	struct custom_getopt_data *d)
+shuffle_argv (int argc, char *const *argv, const struct option *longopts,
+              struct custom_getopt_data *d)
 {
   /* the elements are permuted in place: getopt_long's interface declares
      the vector constant, but its callers pass a writable one */
@@ -181,8 +181,8 @@ shuffle_argv (int argc, char *const *argv,const struct option *longopts,
  */
 static int
 check_long_opt (int argc, char *const *argv, const char *optstring,
-	const struct option *longopts, int *longind,
-	int print_errors, struct custom_getopt_data *d)
+                const struct option *longopts, int *longind,
+                int print_errors, struct custom_getopt_data *d)
 {
   char *nameend;
   size_t namelen;
@@ -225,7 +225,7 @@ check_long_opt (int argc, char *const *argv, const char *optstring,
       if (print_errors)
         {
           fprintf (stderr, "%s: option `%s' is ambiguous\n",
-            argv[0], argv[d->custom_optind]);
+                   argv[0], argv[d->custom_optind]);
         }
       d->nextchar += strlen (d->nextchar);
       d->custom_optind++;
@@ -238,7 +238,7 @@ check_long_opt (int argc, char *const *argv, const char *optstring,
       if (print_errors)
         {
           fprintf (stderr, "%s: unrecognized option `--%s'\n",
-            argv[0], d->nextchar);
+                   argv[0], d->nextchar);
         }
       d->nextchar += strlen (d->nextchar);
       d->custom_optind++;
@@ -254,7 +254,7 @@ check_long_opt (int argc, char *const *argv, const char *optstring,
           if (print_errors)
             {
               fprintf (stderr, "%s: option `--%s' doesn't allow an argument\n",
-                argv[0], pfound->name);
+                       argv[0], pfound->name);
             }
           d->nextchar += strlen (d->nextchar);
           d->custom_optopt = pfound->val;
@@ -262,14 +262,14 @@ check_long_opt (int argc, char *const *argv, const char *optstring,
         }
       d->custom_optarg = nameend + 1;
     }
-    else if (pfound->has_arg == required_argument)
+  else if (pfound->has_arg == required_argument)
     {
       if (d->custom_optind >= argc)
         {
           if (print_errors)
             {
               fprintf (stderr, "%s: option `%s' requires an argument\n",
-                argv[0], argv[d->custom_optind - 1]);
+                       argv[0], argv[d->custom_optind - 1]);
             }
           d->nextchar += strlen (d->nextchar);
           d->custom_optopt = pfound->val;
@@ -293,7 +293,7 @@ check_long_opt (int argc, char *const *argv, const char *optstring,
 /* Scans the next option character of a "-abc" element. */
 static int
 check_short_opt (int argc, char *const *argv, const char *optstring,
-	int print_errors, struct custom_getopt_data *d)
+                 int print_errors, struct custom_getopt_data *d)
 {
   char c = *d->nextchar++;
   const char *temp = NULL;
@@ -324,25 +324,25 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
               d->custom_optarg = d->nextchar;
               d->custom_optind++;
             }
-            else
+          else
             d->custom_optarg = NULL;
         }
-        else if (*d->nextchar != '\0')
+      else if (*d->nextchar != '\0')
         {
           d->custom_optarg = d->nextchar;
           d->custom_optind++;
         }
-        else if (d->custom_optind >= argc)
+      else if (d->custom_optind >= argc)
         {
           if (print_errors)
             {
               fprintf (stderr, "%s: option requires an argument -- %c\n",
-                argv[0], c);
+                       argv[0], c);
             }
           d->custom_optopt = c;
           c = optstring[0] == ':' ? ':' : '?';
         }
-        else
+      else
         d->custom_optarg = argv[d->custom_optind++];
       d->nextchar = NULL;
     }
@@ -352,8 +352,8 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 /* One scanning step on the state `d`. */
 static int
 getopt_internal_r (int argc, char *const *argv, const char *optstring,
-	const struct option *longopts, int *longind,
-	struct custom_getopt_data *d)
+                   const struct option *longopts, int *longind,
+                   struct custom_getopt_data *d)
 {
   int ret, print_errors = d->custom_opterr;
 
@@ -385,7 +385,7 @@ getopt_internal_r (int argc, char *const *argv, const char *optstring,
   if (longopts != NULL && argv[d->custom_optind][0] == '-'
       && argv[d->custom_optind][1] == '-')
     return check_long_opt (argc, argv, optstring, longopts,
-      longind, print_errors, d);
+                           longind, print_errors, d);
 
   return check_short_opt (argc, argv, optstring, print_errors, d);
 }
@@ -394,7 +394,7 @@ getopt_internal_r (int argc, char *const *argv, const char *optstring,
    four custom_ variables. */
 static int
 custom_getopt_internal (int argc, char *const *argv, const char *optstring,
-	const struct option *longopts, int *longind)
+                        const struct option *longopts, int *longind)
 {
   int result;
   static struct custom_getopt_data d;
@@ -410,10 +410,10 @@ custom_getopt_internal (int argc, char *const *argv, const char *optstring,
 
 static int
 custom_getopt_long (int argc, char *const *argv, const char *options,
-	const struct option *long_options, int *opt_index)
+                    const struct option *long_options, int *opt_index)
 {
   return custom_getopt_internal (argc, argv, options, long_options,
-	opt_index);
+                                 opt_index);
 }
 
 )c", indent);
