@@ -58,6 +58,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
     parts->generate_custom_getopt(stream, indent);
   write_package_name(stream, indent);
   if (diagnostics.helpful_errors || !no_options || environment.has_environment) write_option_name_printer(stream, indent);
+  if (prints_value_errors()) write_value_error_printer(stream, indent);
   if (types.decimal_numbers) write_decimal_options(stream, indent);
   if (diagnostics.helpful_errors) write_diagnostics(stream, indent);
   if (help.help_or_version_handled) write_standard_output_status(stream, indent);
@@ -88,6 +89,31 @@ print_option_name (char quote, const char *long_opt, char short_opt)
 }
 
 )c", indent);
+}
+
+// Every message about a bad value starts through this one function; what
+// follows the option differs from message to message.
+void c_source_gen_class::write_value_error_printer(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"c(/* Starts a message about a bad value: the program, `problem`, the value
+   followed by `after` (without a value, `problem` alone), and the option
+   named as print_option_name does, if there is one. */
+static void
+print_bad_value (const char *problem, const char *value, const char *after,
+                 char quote, const char *long_opt, char short_opt)
+{
+  fprintf (stderr, "%s: %s", package_name, problem);
+  if (value)
+    fprintf (stderr, "%s%s", value, after);
+  if (long_opt)
+    print_option_name (quote, long_opt, short_opt);
+}
+
+)c", indent);
+}
+
+bool c_source_gen_class::prints_value_errors() const {
+  return (!no_options && (check_possible_values || has_numeric_types())) ||
+         environment.has_environment_switches;
 }
 
 void c_source_gen_class::write_prologue(std::ostream &stream,
@@ -423,9 +449,8 @@ void c_source_gen_class::write_update_arg_checks(std::ostream &stream,
   if (possible_values && (found = check_possible_value ((value ? value : default_value), possible_values)) < 0)
     {
       /* a missing argument without default shows as an empty text */
-      fprintf (stderr, "%s: %s argument, \"%s\", for option ", package_name,
-               (found == -2) ? "ambiguous" : "invalid", (value ? value : ""));
-      print_option_name ('`', long_opt, short_opt);
+      print_bad_value ((found == -2 ? "ambiguous argument, \"" : "invalid argument, \""),
+                       (value ? value : ""), "\", for option ", '`', long_opt, short_opt);
       fprintf (stderr, "%s\n", (additional_error ? additional_error : ""));
       return 1; /* failure */
     }
@@ -744,13 +769,13 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
   else if (environment.has_environment)
     write_environment_numeric_error(message, 0);
   else if (types.decimal_numbers)
-    write_fixed(message, R"c(      fprintf (stderr, "%s: invalid numeric value: %s%s%s\n", package_name, val,
-               (decimal && !out_of_range ? " (a decimal number expected)" : ""),
+    write_fixed(message, R"c(      print_bad_value ("invalid numeric value: ", val, "", 0, 0, 0);
+      fprintf (stderr, "%s%s\n", (decimal && !out_of_range ? " (a decimal number expected)" : ""),
                (additional_error ? additional_error : ""));
 )c", 0);
   else
-    write_fixed(message, R"(      fprintf (stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
-               (additional_error ? additional_error : ""));
+    write_fixed(message, R"(      print_bad_value ("invalid numeric value: ", val, "", 0, 0, 0);
+      fprintf (stderr, "%s\n", (additional_error ? additional_error : ""));
 )", 0);
   write_body_lines(message.str(), stream, indent + 4);
   write_indent(stream, indent);

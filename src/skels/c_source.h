@@ -158,6 +158,9 @@ class c_source_gen_class : public gen_class {
                         const char *environment_state, const char *params);
   void write_package_name(std::ostream &stream, unsigned int indent);
   void write_option_name_printer(std::ostream &stream, unsigned int indent);
+  void write_value_error_printer(std::ostream &stream, unsigned int indent);
+  // Some message says that a value is not valid.
+  [[nodiscard]] bool prints_value_errors() const;
   void write_standard_output_status(std::ostream &stream, unsigned int indent);
   void write_update_arg(std::ostream &stream, unsigned int indent);
   void write_update_arg_head(std::ostream &stream, unsigned int indent);

@@ -68,13 +68,12 @@ print_value_error (const char *value, int found, const char *possible_values[],
   int i;
 
   if (!value)
-    fprintf (stderr, "%s: missing value for ", package_name);
+    print_bad_value ("missing value for ", 0, 0, '\'', long_opt, short_opt);
   else if (!*value)
-    fprintf (stderr, "%s: empty value for ", package_name);
+    print_bad_value ("empty value for ", 0, 0, '\'', long_opt, short_opt);
   else
-    fprintf (stderr, "%s: %s value '%s' for ", package_name,
-             (matches ? "ambiguous" : "invalid"), value);
-  print_option_name ('\'', long_opt, short_opt);
+    print_bad_value ((matches ? "ambiguous value '" : "invalid value '"), value, "' for ",
+                     '\'', long_opt, short_opt);
 )c", indent);
   if (environment.has_environment) write_environment_source(stream, indent);
   write_fixed(stream, R"c(  fputs ((matches ? ": it matches" : ": accepted values are"), stderr);
@@ -131,12 +130,11 @@ print_number_error (const char *val, int out_of_range,
   unsigned_notation = (digits[0] == '0' && digits[1] != '\0');
 )c", indent);
   write_fixed(stream, R"c(  if (!*val)
-    fprintf (stderr, "%s: empty value for ", package_name);
+    print_bad_value ("empty value for ", 0, 0, '\'', long_opt, short_opt);
   else if (out_of_range)
-    fprintf (stderr, "%s: value '%s' out of range for ", package_name, val);
+    print_bad_value ("value '", val, "' out of range for ", '\'', long_opt, short_opt);
   else
-    fprintf (stderr, "%s: invalid value '%s' for ", package_name, val);
-  print_option_name ('\'', long_opt, short_opt);
+    print_bad_value ("invalid value '", val, "' for ", '\'', long_opt, short_opt);
 )c", indent);
   if (environment.has_environment) write_environment_source(stream, indent);
   write_fixed(stream, R"c(  switch (arg_type)

@@ -27,26 +27,23 @@ void c_source_gen_class::write_environment_numeric_error(std::ostream &stream,
     write_fixed(stream, R"c(      const char *expected = (decimal && !out_of_range ? " (a decimal number expected)" : "");
       if (environment_state == 2)
         {
-          fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
-          print_option_name ('\'', long_opt, short_opt);
+          print_bad_value ("invalid value '", value, "' for ", '\'', long_opt, short_opt);
           fprintf (stderr, "%s%s\n", expected, additional_error);
         }
       else
-        fprintf (stderr, "%s: invalid numeric value: %s%s%s\n", package_name, val, expected,
-          (additional_error ? additional_error : ""));
+        {
+          print_bad_value ("invalid numeric value: ", val, "", 0, 0, 0);
+          fprintf (stderr, "%s%s\n", expected, (additional_error ? additional_error : ""));
+        }
 )c",
                 indent);
     return;
   }
   write_fixed(stream, R"(      if (environment_state == 2)
-        {
-          fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
-          print_option_name ('\'', long_opt, short_opt);
-          fprintf (stderr, "%s\n", additional_error);
-        }
+        print_bad_value ("invalid value '", value, "' for ", '\'', long_opt, short_opt);
       else
-        fprintf (stderr, "%s: invalid numeric value: %s%s\n", package_name, val,
-          (additional_error ? additional_error : ""));
+        print_bad_value ("invalid numeric value: ", val, "", 0, 0, 0);
+      fprintf (stderr, "%s\n", (additional_error ? additional_error : ""));
 )",
               indent);
 }
@@ -94,8 +91,7 @@ environment_switch (const char *value, const char *long_opt, char short_opt,
       indent);
   // With helpful errors the message lists the words, after the variable.
   if (diagnostics.helpful_errors)
-    write_fixed(stream, R"(  fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
-  print_option_name ('\'', long_opt, short_opt);
+    write_fixed(stream, R"(  print_bad_value ("invalid value '", value, "' for ", '\'', long_opt, short_opt);
   fprintf (stderr, "%s: accepted values are", additional_error);
   for (i = 0; i < 8; ++i)
     fprintf (stderr, "%s'%s'", (i ? ", " : " "), words[i]);
@@ -106,8 +102,7 @@ environment_switch (const char *value, const char *long_opt, char short_opt,
 )",
                 indent);
   else
-    write_fixed(stream, R"(  fprintf (stderr, "%s: invalid value '%s' for ", package_name, value);
-  print_option_name ('\'', long_opt, short_opt);
+    write_fixed(stream, R"(  print_bad_value ("invalid value '", value, "' for ", '\'', long_opt, short_opt);
   fprintf (stderr, "%s\n", additional_error);
   return -1;
 }
