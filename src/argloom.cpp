@@ -230,6 +230,7 @@ int complete_model(tool_settings &settings, bool &declares_options) {
   declares_options = !argloom_options.empty();
   if (apply_args_statement(settings) != 0) return 1;
   if (check_usage_error_status(settings) != 0) return 1;
+  if (check_gettext_domain(settings) != 0) return 1;
   set_default_required_properties(settings.default_optional);
   if (!check_dependencies()) return 1;
   if (apply_decimal_numbers(settings) != 0) return 1;

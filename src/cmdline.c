@@ -81,6 +81,8 @@ const char *argloom_args_info_detailed_help[] = {
   "  \n  With this option, if the generated parser encounters an error (e.g., an\n  unknown option) it does not make the main program exit; instead, the parser\n  function returns a value different 0, and the main program can print a help\n  message.\n",
   "      --helpful-errors[=STATUS] messages of the generated parser that name the\n                                  option and suggest a fix; a failed parse ends\n                                  with STATUS",
   "  \n  With this option every message of the generated parser names the option as\n  '--name' ('-n'), says what kind of value was expected, lists the accepted\n  values, and suggests the closest long options after an unrecognized one; a\n  failed command line ends with the line \"Try 'PROG --help' for more\n  information.\" when the program has --help. A failed parse ends the program\n  (or, with --no-handle-error, returns) with STATUS, from 1 to 255:\n  EXIT_FAILURE when not given, 2 as many tools do for usage errors. Without\n  this option the messages stay as they were.\n",
+  "      --gettext[=DOMAIN]        the generated program's texts are translated\n                                  with gettext in DOMAIN (default: the package\n                                  name)",
+  "  \n  With this option the help, the version text and the messages of the generated\n  parser go through the macros _, N_ and P_, which the generated source defines\n  unless the program has: dgettext and dngettext in DOMAIN where <libintl.h> is\n  available (ENABLE_NLS, when defined, decides), the texts as they are\n  otherwise. Help lines are then wrapped when printed, so a translation of any\n  length lines up; untranslated, the help is the same as without the option.\n",
   "      --show-required[=STRING]  in the output of help will specify which\n                                  options are mandatory, by using the optional\n                                  passed string  (default=`(mandatory)')",
   "      --strict-hidden           completely hide hidden options",
   "  -g, --gen-version             put argloom version in the generated file\n                                  (default=on)",
@@ -163,28 +165,30 @@ static const struct help_line help_lines[] = {
   { /* source */ 32, /* text */ 0 },
   /* --helpful-errors */
   { /* source */ 34, /* text */ 0 },
-  /* --show-required */
+  /* --gettext */
   { /* source */ 36, /* text */ 0 },
-  /* --strict-hidden */
-  { /* source */ 37, /* text */ 0 },
-  /* --gen-version */
+  /* --show-required */
   { /* source */ 38, /* text */ 0 },
-  /* --set-package */
+  /* --strict-hidden */
   { /* source */ 39, /* text */ 0 },
-  /* --set-version */
+  /* --gen-version */
   { /* source */ 40, /* text */ 0 },
-  /* --show-help */
+  /* --set-package */
   { /* source */ 41, /* text */ 0 },
-  /* --show-full-help */
+  /* --set-version */
   { /* source */ 42, /* text */ 0 },
-  /* --show-detailed-help */
+  /* --show-help */
   { /* source */ 43, /* text */ 0 },
-  /* --show-version */
+  /* --show-full-help */
   { /* source */ 44, /* text */ 0 },
-  /* text after --show-version */
+  /* --show-detailed-help */
   { /* source */ 45, /* text */ 0 },
-  /* end */
+  /* --show-version */
   { /* source */ 46, /* text */ 0 },
+  /* text after --show-version */
+  { /* source */ 47, /* text */ 0 },
+  /* end */
+  { /* source */ 48, /* text */ 0 },
 };
 
 static void
@@ -200,7 +204,7 @@ init_help_array (void)
     }
 }
 
-const char *argloom_args_info_help[40];
+const char *argloom_args_info_help[41];
 
 typedef enum {ARG_NO
   , ARG_FLAG
@@ -278,6 +282,7 @@ static const struct argloom_args_info initial_args_info = {
   /* no_version_help */ "      --no-version              do not add --version|-V automatically",
   /* no_handle_error_help */ "  -e, --no-handle-error         do not exit on errors",
   /* helpful_errors_arg */ 0, /* helpful_errors_orig */ NULL, /* helpful_errors_help */ "      --helpful-errors[=STATUS] messages of the generated parser that name the\n                                  option and suggest a fix; a failed parse ends\n                                  with STATUS",
+  /* gettext_arg */ NULL, /* gettext_orig */ NULL, /* gettext_help */ "      --gettext[=DOMAIN]        the generated program's texts are translated\n                                  with gettext in DOMAIN (default: the package\n                                  name)",
   /* show_required_arg */ NULL, /* show_required_orig */ NULL, /* show_required_help */ "      --show-required[=STRING]  in the output of help will specify which\n                                  options are mandatory, by using the optional\n                                  passed string  (default=`(mandatory)')",
   /* strict_hidden_help */ "      --strict-hidden           completely hide hidden options",
   /* gen_version_flag */ 1, /* gen_version_help */ "  -g, --gen-version             put argloom version in the generated file\n                                  (default=on)",
@@ -289,7 +294,7 @@ static const struct argloom_args_info initial_args_info = {
   /* show_version_help */ "      --show-version            show the output of --version instead of\n                                  generating code",
   /* counts */
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-  0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
 void
@@ -397,6 +402,7 @@ static const size_t owned_texts[] = {
   /* --header-extension */ offsetof (struct argloom_args_info, header_extension_arg), offsetof (struct argloom_args_info, header_extension_orig),
   /* --unamed-opts */ offsetof (struct argloom_args_info, unamed_opts_arg), offsetof (struct argloom_args_info, unamed_opts_orig),
   /* --helpful-errors */ offsetof (struct argloom_args_info, helpful_errors_orig),
+  /* --gettext */ offsetof (struct argloom_args_info, gettext_arg), offsetof (struct argloom_args_info, gettext_orig),
   /* --show-required */ offsetof (struct argloom_args_info, show_required_arg), offsetof (struct argloom_args_info, show_required_orig),
   /* --set-package */ offsetof (struct argloom_args_info, set_package_arg), offsetof (struct argloom_args_info, set_package_orig),
   /* --set-version */ offsetof (struct argloom_args_info, set_version_arg), offsetof (struct argloom_args_info, set_version_orig),
@@ -613,6 +619,11 @@ static const struct save_row save_rows[] = {
   { /* given */ offsetof (struct argloom_args_info, helpful_errors_given),
     /* orig */ offsetof (struct argloom_args_info, helpful_errors_orig),
     /* values */ 0, /* long_name */ "helpful-errors", /* kind */ SAVE_TEXT,
+    /* initial */ 0 },
+  /* --gettext */
+  { /* given */ offsetof (struct argloom_args_info, gettext_given),
+    /* orig */ offsetof (struct argloom_args_info, gettext_orig),
+    /* values */ 0, /* long_name */ "gettext", /* kind */ SAVE_TEXT,
     /* initial */ 0 },
   /* --show-required */
   { /* given */ offsetof (struct argloom_args_info, show_required_given),
@@ -950,6 +961,7 @@ static const char *visible_long_options[] = {
   "no-version",
   "no-handle-error",
   "helpful-errors",
+  "gettext",
   "show-required",
   "strict-hidden",
   "gen-version",
@@ -1568,6 +1580,15 @@ static const struct option_row option_rows[] = {
     /* ends_parse */ 0, /* list */ 0, /* group */ 0, /* group_counter */ 0,
     /* group_flag */ 0, /* reset_group */ 0, /* mode */ 0,
     /* mode_counter */ 0 },
+  /* --gettext */
+  { /* arg */ offsetof (struct argloom_args_info, gettext_arg),
+    /* orig */ offsetof (struct argloom_args_info, gettext_orig),
+    /* given */ offsetof (struct argloom_args_info, gettext_given),
+    /* type */ ARG_STRING, /* values */ 0, /* default_value */ 0,
+    /* long_name */ "gettext", /* short_name */ '-', /* multiple */ 0,
+    /* ends_parse */ 0, /* list */ 0, /* group */ 0, /* group_counter */ 0,
+    /* group_flag */ 0, /* reset_group */ 0, /* mode */ 0,
+    /* mode_counter */ 0 },
   /* --show-required */
   { /* arg */ offsetof (struct argloom_args_info, show_required_arg),
     /* orig */ offsetof (struct argloom_args_info, show_required_orig),
@@ -1727,15 +1748,16 @@ cmdline_parser_internal_parse (int argc, char **argv, struct argloom_args_info *
         { "no-version",	0, NULL, 278 },
         { "no-handle-error",	0, NULL, 'e' },
         { "helpful-errors",	2, NULL, 280 },
-        { "show-required",	2, NULL, 281 },
-        { "strict-hidden",	0, NULL, 282 },
+        { "gettext",	2, NULL, 281 },
+        { "show-required",	2, NULL, 282 },
+        { "strict-hidden",	0, NULL, 283 },
         { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 284 },
-        { "set-version",	1, NULL, 285 },
-        { "show-help",	0, NULL, 286 },
-        { "show-full-help",	0, NULL, 287 },
-        { "show-detailed-help",	0, NULL, 288 },
-        { "show-version",	0, NULL, 289 },
+        { "set-package",	1, NULL, 285 },
+        { "set-version",	1, NULL, 286 },
+        { "show-help",	0, NULL, 287 },
+        { "show-full-help",	0, NULL, 288 },
+        { "show-detailed-help",	0, NULL, 289 },
+        { "show-version",	0, NULL, 290 },
         { 0,  0, 0, 0 }
       };
 
@@ -1795,7 +1817,7 @@ cmdline_parser_internal_parse (int argc, char **argv, struct argloom_args_info *
           row = 23;
           break;
         case 'g':	/* put argloom version in the generated file.  */
-          row = 27;
+          row = 28;
           break;
         case '?': /* Invalid option.  */
           if (params->print_errors)

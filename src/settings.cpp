@@ -51,6 +51,8 @@ void take_generation(const argloom_args_info &a, generator_settings &s) {
   if (a.gen_version_given) s.gen_version = !s.gen_version;
   take(a.helpful_errors_given, s.helpful_errors);
   if (a.helpful_errors_given && a.helpful_errors_orig) s.usage_error_status = a.helpful_errors_arg;
+  take(a.gettext_given, s.gettext);
+  take(a.gettext_given, a.gettext_orig, s.gettext_domain);
 }
 
 }  // namespace
@@ -83,5 +85,13 @@ int check_usage_error_status(const tool_settings &settings) {
   if (status >= 1 && status <= 255) return 0;
   std::fprintf(stderr, "argloom: the status of --helpful-errors must be from 1 to 255: %s\n",
                settings.usage_error_status_text->c_str());
+  return 1;
+}
+
+int check_gettext_domain(const tool_settings &settings) {
+  const generator_settings &generation = settings.generation;
+  if (!generation.gettext || !generation.gettext_domain || !generation.gettext_domain->empty())
+    return 0;
+  std::fprintf(stderr, "argloom: the domain of --gettext must not be empty\n");
   return 1;
 }

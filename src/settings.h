@@ -40,4 +40,8 @@ automatic_options automatic_options_of(const tool_settings &settings);
 // of a larger one.
 [[nodiscard]] int check_usage_error_status(const tool_settings &settings);
 
+// 1 after reporting --gettext= with an empty domain, in which no
+// translation can be found.
+[[nodiscard]] int check_gettext_domain(const tool_settings &settings);
+
 #endif

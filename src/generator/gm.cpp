@@ -112,7 +112,8 @@ CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
       strict_hidden(settings.strict_hidden),
       string_parser(settings.string_parser),
       gen_version(settings.gen_version),
-      usage_error_status(usage_error_status_text(settings)) {
+      usage_error_status(usage_error_status_text(settings)),
+      gettext_domain(settings.gettext_domain) {
   set_names(parser_function_name, args_info_name, settings.header_extension,
             gen_version ? generator_version_text : "", string_parser);
 
@@ -145,6 +146,7 @@ CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
       !update_arg_is_called();
   source_template.help.help_or_version_handled = prints_help_or_version();
   source_template.diagnostics.helpful_errors = settings.helpful_errors;
+  source_template.translation.gettext = settings.gettext;
   if (source_template.diagnostics.helpful_errors) set_helpful_error_fields();
   set_model_switches();
 
@@ -177,6 +179,9 @@ void CmdlineParserCreator::set_names(const std::string &function,
   names.generator_version = generator_version;
   header_template.names = names;
   source_template.names = names;
+  source_template.translation.macro_prefix = to_upper(function);
+  source_template.translation.domain =
+      gettext_domain ? c_string_literal(*gettext_domain) : names.package_var_name;
   header_template.generate_string_parser = string_parser;
   source_template.files.generate_string_parser = string_parser;
   source_template.final_exit = render_final_exit(function, !no_handle_error, usage_error_status);

@@ -114,6 +114,8 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   // With helpful errors, the status of a failed parse as C text when it is
   // not EXIT_FAILURE; else empty.
   std::string usage_error_status;
+  // The text domain given to --gettext; none for the package name.
+  opt_string gettext_domain;
   bool gen_strdup = false;
 
   // gm.cpp: construction steps, and the internal-error stop.

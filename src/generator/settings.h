@@ -38,6 +38,10 @@ struct generator_settings {
   // With helpful errors, the status of a failed parse (1 to 255); 0 for
   // EXIT_FAILURE.
   int usage_error_status = 0;
+  // Texts the program shows go through translation macros; the domain is
+  // none for the package name.
+  bool gettext = false;
+  opt_string gettext_domain;
   // The tool's command line, for the comment at the top of the source.
   std::string command_line;
 };

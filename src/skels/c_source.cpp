@@ -31,6 +31,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned int in
 void c_source_gen_class::write_sections(std::ostream &stream, unsigned int indent) {
   write_prologue(stream, indent);
   write_includes(stream, indent);
+  if (translation.gettext) write_translation_macros(stream, indent);
   write_help_texts(stream, indent);
   write_help_arrays(stream, indent);
   write_arg_type_enum(stream, indent);

@@ -91,6 +91,14 @@ class c_source_gen_class : public gen_class {
     std::string question_mark_value;
   } diagnostics;
 
+  // The texts the program shows go through the macros _, N_ and P_, which
+  // the source defines where the program has not.
+  struct translation_fields {
+    bool gettext = false;
+    std::string domain;  // a C string literal, or the package macro
+    std::string macro_prefix;  // {FUNC}, which names the domain's macro
+  } translation;
+
   struct multiple_fields {
     bool multiple_options = false;
     bool multiple_options_all_string = false;
@@ -200,6 +208,9 @@ class c_source_gen_class : public gen_class {
   void write_option_diagnostic(std::ostream &stream, unsigned int indent);
   void write_missing_argument_diagnostic(std::ostream &stream, unsigned int indent);
   void write_environment_source(std::ostream &stream, unsigned int indent);
+
+  // c_source_translation.cpp: the translation macros.
+  void write_translation_macros(std::ostream &stream, unsigned int indent);
 
   // c_source_help.cpp: help texts, arrays and print functions.
   void write_help_texts(std::ostream &stream, unsigned int indent);
