@@ -92,13 +92,16 @@ namespace {
 }
 
 // --decimal-numbers, known only once the args statement is read: every
-// integer option reads decimal only; each one whose default or accepted
-// values then are no number is reported.
+// integer option reads decimal only; each one whose default, accepted values
+// or range then are no number is reported. Without it, each refusal that it
+// would have lifted is reported now.
 [[nodiscard]] int apply_decimal_numbers(const tool_settings &settings) {
-  if (!settings.decimal_numbers) return 0;
   int status = 0;
-  for (auto &option : argloom_options)
-    if (report_result(make_decimal(*option), *option) != 0) status = 1;
+  for (auto &option : argloom_options) {
+    const int code =
+        settings.decimal_numbers ? make_decimal(*option) : option->refused_unless_decimal;
+    if (report_result(code, *option) != 0) status = 1;
+  }
   return status;
 }
 

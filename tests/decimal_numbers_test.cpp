@@ -65,8 +65,9 @@ TEST(DecimalNumbers, DecimalOptionsFromEverySource) {
               "prog: invalid numeric value: 0x10" + decimal + "\n"),
       refused("trailing letters", {"cmd", "--count=12k"},
               "prog: invalid numeric value: 12k" + decimal + "\n"),
+      // No second blank stands for the empty value.
       refused("an empty number", {"cmd", "--count="},
-              "prog: invalid numeric value: " + decimal + "\n"),
+              "prog: invalid numeric value: (a decimal number expected)\n"),
       // Out of its type's range is no question of the base.
       refused("past the largest int", {"cmd", "--count=2147483648"},
               "prog: invalid numeric value: 2147483648\n"),
@@ -152,6 +153,8 @@ TEST(DecimalNumbers, ToolOptionForEveryIntegerOption) {
       refused("short in a configuration file", {"conf", "small=0x7"},
               in_file("ranges", "invalid numeric value: 0x7" + decimal)),
       stored("double", {"cmd", "--precise=0x10"}, "precise=16"),
+      refused("an empty number", {"cmd", "--count="},
+              "prog: invalid numeric value: (a decimal number expected)\n"),
   };
   for (const char *getopt : getopts)
     harness::check_program(std::string("decimal_tool_option") + (*getopt ? "_getopt" : ""),
@@ -180,6 +183,32 @@ TEST(DecimalNumbers, DefaultsAreReadInDecimal) {
   ASSERT_EQ(0, built.status) << built.err;
   harness::run_result ran = harness::run_program(dir + "/prog", "prog", {});
   EXPECT_EQ("10 -8\n", ran.out);
+  EXPECT_EQ(0, ran.status);
+}
+
+// An args statement after the options applies to their defaults too: 08,
+// which octal would refuse, is eight.
+TEST(DecimalNumbers, ALaterArgsStatementAppliesToTheDefaults) {
+  const std::string dir = harness::fresh_dir("decimal_later_args");
+  harness::write_file(dir + "/defaults.loom",
+                      "package \"p\"\nversion \"1\"\n"
+                      "option \"count\" i \"d\" int default=\"08\" values=\"08\",\"09\" optional\n"
+                      "option \"list\" m \"d\" long default=\"-09\" multiple optional\n"
+                      "args \"--decimal-numbers\"\n");
+  harness::write_file(dir + "/main.c",
+                      "#include <stdio.h>\n#include \"cmdline.h\"\n"
+                      "int main(int argc, char **argv) {\n"
+                      "  struct argloom_args_info a;\n"
+                      "  if (cmdline_parser(argc, argv, &a) != 0) return 1;\n"
+                      "  printf(\"%d %ld\\n\", a.count_arg, a.list_arg[0]);\n"
+                      "  cmdline_parser_free(&a);\n  return 0;\n}\n");
+  harness::run_result generated = harness::generate(dir, dir + "/defaults.loom", {});
+  ASSERT_EQ(0, generated.status) << generated.err;
+  EXPECT_EQ("", generated.err);
+  harness::run_result built = harness::build_program(dir, dir + "/main.c", "prog", harness::build());
+  ASSERT_EQ(0, built.status) << built.err;
+  harness::run_result ran = harness::run_program(dir + "/prog", "prog", {});
+  EXPECT_EQ("8 -9\n", ran.out);
   EXPECT_EQ(0, ran.status);
 }
 

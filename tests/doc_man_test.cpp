@@ -435,6 +435,33 @@ TEST(DocMan, EnvironmentSectionListsEveryVariable) {
   EXPECT_EQ(std::string::npos, page.out.find("ENVIRONMENT")) << "no variable, no section";
 }
 
+// A range shows as the description writes it, after the accepted values and
+// before the default (a leading dot escaped for roff). Expected lines written
+// by hand.
+TEST(DocMan, RangesAsWritten) {
+  const std::string description =
+      "package \"frob\"\noption \"jobs\" j \"how many\" int range=\"1..64\" default=\"4\" optional\n"
+      "option \"limit\" - \"the most\" double range=\"..0.5\" values=\"0.25\",\"0.5\" optional\n";
+  harness::run_result page = run_doc({"--man"}, description);
+  ASSERT_EQ(0, page.status) << page.err;
+  EXPECT_NE(std::string::npos,
+            page.out.find("how many\n.br\nRange: \\fB1..64\\fR.\n.br\nDefault: \\fB4\\fR.\n"))
+      << page.out;
+  EXPECT_NE(std::string::npos,
+            page.out.find("Possible values: \\fB0.25\\fR, \\fB0.5\\fR.\n.br\n"
+                          "Range: \\fB\\&..0.5\\fR.\n"))
+      << page.out;
+  harness::run_result markdown = run_doc({"--markdown"}, description);
+  ASSERT_EQ(0, markdown.status) << markdown.err;
+  EXPECT_NE(std::string::npos,
+            markdown.out.find("- `-j`, `--jobs=INT`: how many (range: `1..64`; default: `4`)\n"))
+      << markdown.out;
+  EXPECT_NE(std::string::npos,
+            markdown.out.find("- `--limit=DOUBLE`: the most (possible values: `0.25`, `0.5`; "
+                              "range: `..0.5`)\n"))
+      << markdown.out;
+}
+
 // Completion scripts offer options, not variables: the same script with or
 // without them.
 TEST(DocMan, CompletionsIgnoreVariables) {

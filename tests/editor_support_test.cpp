@@ -122,6 +122,8 @@ const position_case positions[] = {
     {"digits inside a string", "3:53", "string"},
     {"optional", "3:56", "boolean"},
     {"decimal", "3:65", "property"},
+    {"range", "3:73", "property"},
+    {"a range's text", "3:80", "string"},
     {"multiple", "4:3", "property"},
     {"range opening parenthesis", "4:11", "range"},
     {"range lower bound", "4:12", "number"},

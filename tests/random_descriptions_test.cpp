@@ -63,7 +63,7 @@ class random_description {
   // Names start with the seed: enumeration types are global, and one
   // program holds the parsers of many descriptions.
   explicit random_description(unsigned int seed)
-      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), name_stem(std::to_string(seed) + "_") {}
+      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), range_rng(seed), name_stem(std::to_string(seed) + "_") {}
 
   harness::described_parser make(const std::string &name);
 
@@ -75,6 +75,7 @@ class random_description {
   // The same for the value rules (nosave and the others drawn with it).
   std::mt19937 value_rule_rng;
   std::mt19937 decimal_rng;  // the decimal property and --decimal-numbers
+  std::mt19937 range_rng;    // the range property
   bool decimal_numbers = false;
   std::string name_stem;
   int next_variable = 0;
@@ -189,6 +190,13 @@ std::string random_description::typed_properties(const std::string &type) {
   }
   if (decimal) props += " decimal";
   if (chance(20)) props += " argoptional";
+  // Each range holds every default and value drawn above for its kind.
+  if (type != "string" && type != "enum" && range_rng() % 100 < 25) {
+    const char *const integral[] = {"-3..31", "-10..", "..100"};
+    const char *const floating[] = {"-1e3..", "-1000.0..", "-1e4.."};
+    const bool is_floating = type == "float" || type == "double" || type == "longdouble";
+    props += std::string(" range=\"") + (is_floating ? floating : integral)[range_rng() % 3] + "\"";
+  }
   return props;
 }
 

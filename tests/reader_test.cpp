@@ -168,6 +168,17 @@ TEST(Reader, ValidDescriptionsSucceedSilently) {
        "option \"e\" - \"d\" longlong decimal decimal multiple optional\n",
        "", 0},
       {"a range bound of 9", "option \"f\" f \"d\" string multiple(9) optional\n", "", 0},
+      {"ranges on every numeric type, with defaults and values inside, the later range kept",
+       "option \"a\" - \"d\" int range=\"1..64\" default=\"64\" optional\n"
+       "option \"b\" - \"d\" short range=\"-5..\" values=\"-5\",\"0x7fff\" optional\n"
+       "option \"c\" - \"d\" long range=\"..0x10\" default=\"-1\" optional\n"
+       "option \"e\" - \"d\" longlong range=\"1..1\" multiple optional\n"
+       "option \"f\" - \"d\" float range=\"0.0..1.0\" default=\"1\" optional\n"
+       "option \"g\" - \"d\" double range=\"-1e300..1e300\" optional\n"
+       "option \"h\" - \"d\" longdouble range=\"..1e4000\" default=\"1e4000\" optional\n"
+       "option \"i\" - \"d\" int range=\"5..1\" range=\"1..5\" multiple default=\"5\" optional\n"
+       "option \"j\" - \"d\" int decimal range=\"08..010\" default=\"09\" optional\n",
+       "", 0},
   });
 }
 
@@ -424,6 +435,78 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "argloom:1: invalid numeric value\n"
        "argloom:1: note: option '--a': the accepted value '0x9' is not a valid decimal "
        "longlong value\n", 1},
+      {"24 range on a string",
+       "option \"a\" - \"d\" string range=\"1..2\" optional",
+       "argloom:1: range given to an option that is not a number\n"
+       "argloom:1: note: option '--a': range is for the types int, short, long, longlong, float, double and longdouble\n", 1},
+      {"24 range on an enumeration",
+       "option \"a\" - \"d\" enum values=\"1\" range=\"1..2\" optional",
+       "argloom:1: range given to an option that is not a number\n"
+       "argloom:1: note: option '--a': range is for the types int, short, long, longlong, float, double and longdouble\n", 1},
+      {"24 range on a flag",
+       "option \"a\" - \"d\" flag off range=\"1..2\"",
+       "argloom:1: range given to an option that is not a number\n"
+       "argloom:1: note: option '--a': range is for the types int, short, long, longlong, float, double and longdouble\n", 1},
+      {"24 range on an option without argument",
+       "option \"a\" - \"d\" range=\"1..2\" optional",
+       "argloom:1: range given to an option that is not a number\n"
+       "argloom:1: note: option '--a': range is for the types int, short, long, longlong, float, double and longdouble\n", 1},
+      {"25 a range without its two dots",
+       "option \"a\" - \"d\" int range=\"1-64\" optional",
+       "argloom:1: invalid range '1-64'\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite int values\n", 1},
+      {"25 a range without ends",
+       "option \"a\" - \"d\" int range=\"..\" optional",
+       "argloom:1: invalid range '..'\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite int values\n", 1},
+      {"25 an empty range text",
+       "option \"a\" - \"d\" int range=\"\" optional",
+       "argloom:1: invalid range ''\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite int values\n", 1},
+      {"25 an end that is no int",
+       "option \"a\" - \"d\" int range=\"1..6.5\" optional",
+       "argloom:1: invalid range '1..6.5'\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite int values\n", 1},
+      {"25 three dots",
+       "option \"a\" - \"d\" int range=\"1...5\" optional",
+       "argloom:1: invalid range '1...5'\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite int values\n", 1},
+      {"25 an end past the type",
+       "option \"a\" - \"d\" short range=\"0..40000\" optional",
+       "argloom:1: invalid range '0..40000'\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite short values\n", 1},
+      {"25 an infinite end",
+       "option \"a\" - \"d\" double range=\"-inf..0\" optional",
+       "argloom:1: invalid range '-inf..0'\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite double values\n", 1},
+      {"25 a hexadecimal end of a decimal option",
+       "option \"a\" - \"d\" int decimal range=\"0x1..9\" optional",
+       "argloom:1: invalid range '0x1..9'\n"
+       "argloom:1: note: option '--a': a range is MIN..MAX, MIN.. or ..MAX, its ends finite decimal int values\n", 1},
+      {"26 an empty range",
+       "option \"a\" - \"d\" int range=\"64..1\" optional",
+       "argloom:1: empty range '64..1'\n"
+       "argloom:1: note: option '--a': its minimum 64 is above its maximum 1\n", 1},
+      {"26 empty as the type stores its ends: 0xFFFF is the short -1",
+       "option \"a\" - \"d\" short range=\"0x10..0xFFFF\" optional",
+       "argloom:1: empty range '0x10..0xFFFF'\n"
+       "argloom:1: note: option '--a': its minimum 0x10 is above its maximum 0xFFFF\n", 1},
+      {"6 a default outside the range",
+       "option \"a\" - \"d\" int range=\"1..64\" default=\"0\" optional",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '0' is outside the range 1..64\n", 1},
+      {"6 a default of a multiple option outside the range",
+       "option \"a\" - \"d\" double range=\"..1.5\" default=\"2\" multiple optional",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '2' is outside the range ..1.5\n", 1},
+      {"27 an accepted value outside the range",
+       "option \"a\" - \"d\" int range=\"1..\" values=\"1\",\"0\" optional",
+       "argloom:1: accepted value out of range\n"
+       "argloom:1: note: option '--a': the accepted value '0' is outside the range 1..\n", 1},
+      {"6 a default that only a decimal reading accepts, without --decimal-numbers",
+       "option \"a\" - \"d\" int default=\"08\" optional\noption \"b\" - \"d\" optional",
+       "argloom:1: invalid default value\n"
+       "argloom:1: note: option '--a': the default '08' is not a valid int value\n", 1},
       {"a valid option ended by a bad token", "option \"a\" - \"d\" optional @",
        "argloom:1: syntax error @\n"
        "argloom:1: note: expected a statement such as 'option', 'package' or 'section'\n", 1},

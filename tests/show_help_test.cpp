@@ -55,6 +55,8 @@ const show_case show_cases[] = {
      "wide.required-text.out", "", 0},
     {"environment_variables_where_defaults_go", "environment.loom", {"--show-help"},
      "environment.help.out", "", 0},
+    {"value_rules_in_the_notes", "value_rules.loom", {"--show-help"}, "value_rules.help.out",
+     "", 0},
     {"sections_groups_modes", "sections.loom", {"--show-help"},
      "sections.help.out", "", 0},
     {"full_help_shows_hidden", "sections.loom", {"--show-full-help"},

@@ -151,6 +151,10 @@ void write_option(roff_writer &roff, const argloom_option &option,
     roff.request(".br");
     roff.line("Possible values: " + values + ".");
   }
+  if (option.range) {
+    roff.request(".br");
+    roff.line("Range: " + bold(decode_c_text(*option.range)) + ".");
+  }
   const std::string note = default_note(option);
   if (!note.empty()) {
     roff.request(".br");

@@ -35,6 +35,7 @@ void write_option(const argloom_option &option, const std::string &required_mark
       values += (values.empty() ? "" : ", ") + markdown_code(decode_c_text(value));
     notes.push_back("possible values: " + values);
   }
+  if (option.range) notes.push_back("range: " + markdown_code(decode_c_text(*option.range)));
   const std::string note = default_note(option);
   if (!note.empty()) notes.push_back("default: " + markdown_code(decode_c_text(note)));
   for (std::size_t i = 0; i < notes.size(); ++i)

@@ -304,6 +304,13 @@ std::string c_number_text(const std::string &text, int arg_type, bool decimal) {
                                         : c_floating_text(text, arg_type);
 }
 
+std::string c_range_end_text(const std::string &text, int arg_type, bool decimal) {
+  // A double constant of the float's own value, which the wider column
+  // holds exactly; a float constant would be rounded twice.
+  if (arg_type == ARG_FLOAT) return exact_decimal<double>(std::strtof(text.c_str(), nullptr), "");
+  return c_number_text(text, arg_type, decimal);
+}
+
 std::string c_identifier(const std::string &text) {
   std::string out = text;
   for (char &c : out) {

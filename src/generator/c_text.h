@@ -26,6 +26,9 @@ std::string c_comment_text(const std::string &text);
 // are read at run time, and every other text becomes a constant that gcc and
 // clang read as C99, C11 and C++11 without a warning.
 std::string c_number_text(const std::string &text, int arg_type, bool decimal = false);
+// The end of a range as a constant of the value the option's type stores,
+// for a column of a wider type: a float keeps the value strtof reads.
+std::string c_range_end_text(const std::string &text, int arg_type, bool decimal);
 // Whether c_number_text writes the number as a constant expression (an
 // infinity or NaN is a call).
 bool c_number_is_constant(const std::string &text);

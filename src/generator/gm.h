@@ -42,7 +42,8 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
                                 const std::string &default_text,
                                 const std::string &values_text,
                                 const std::string &required_text,
-                                const std::string &variable);
+                                const std::string &variable,
+                                const std::string &range_text);
   // With `labels`, what each line is (an option's long name, or the group,
   // mode, section, details or text it shows) for the generated C's comments.
   std::vector<std::string> generate_help_option_list(bool full = false, bool detailed = false,
@@ -80,6 +81,7 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_option_rows(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_multiple_rows(std::ostream &stream, unsigned int indent) override;   // gm_multiple
+  void generate_range_rows(std::ostream &stream, unsigned int indent) override;      // gm_ranges
   void generate_multiple_table(std::ostream &stream, unsigned int indent) override;  // gm_multiple
   void generate_option_values(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_reset_groups(std::ostream &stream, unsigned int indent) override;      // gm_checks

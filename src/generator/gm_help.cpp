@@ -189,9 +189,10 @@ void CmdlineParserCreator::generate_help_desc_print(
     std::ostream &stream, unsigned int desc_column,
     const std::string &description, const std::string &default_text,
     const std::string &values_text, const std::string &required_text,
-    const std::string &variable) {
+    const std::string &variable, const std::string &range_text) {
   std::string notes;
   if (!values_text.empty()) notes += "possible values=" + values_text;
+  if (!range_text.empty()) notes += (notes.empty() ? "" : " ") + ("range=" + range_text);
   if (!default_text.empty()) notes += (notes.empty() ? "" : " ") + ("default=" + default_text);
   if (!variable.empty()) notes += (notes.empty() ? "" : " ") + ("env: " + variable);
   std::string text = description;
@@ -215,7 +216,8 @@ std::string CmdlineParserCreator::help_option_line(
                            option.desc.value_or(""), default_note(option),
                            option.values ? option.values->toString(true) : "",
                            mark_required ? show_required_string : "",
-                           option.env_variable.value_or(""));
+                           option.env_variable.value_or(""),
+                           option.range.value_or(""));
   return line + description.str();
 }
 

@@ -35,6 +35,14 @@ struct argloom_option {
   bool hidden = false;
   bool nosave = false;  // left out of the dump and the file save
   bool decimal = false;  // an integer read in decimal only
+  // A refusal of its default, accepted values or range that --decimal-numbers
+  // in a later args text would lift; reported when none does.
+  int refused_unless_decimal = 0;
+  // The values a number may take, as written (range="MIN..MAX"), and its
+  // ends as the reader found them, each absent when open.
+  opt_string range;
+  opt_string range_min;
+  opt_string range_max;
   opt_string typestr;
   std::unique_ptr<AcceptedValues> values;
   opt_string section;

@@ -18,6 +18,26 @@
 
 namespace {
 
+// A number of the type as the generated parser stores it: a hexadecimal or
+// octal integer without a sign keeps its bits, a floating one is rounded to
+// its type.
+long long stored_integer(const std::string &text, int arg_type, bool decimal) {
+  if (!decimal && in_unsigned_notation(text.c_str())) {
+    const unsigned long long bits = std::strtoull(text.c_str(), nullptr, 0);
+    if (arg_type == ARG_INT) return static_cast<int>(static_cast<unsigned int>(bits));
+    if (arg_type == ARG_SHORT) return static_cast<short>(static_cast<unsigned short>(bits));
+    if (arg_type == ARG_LONG) return static_cast<long>(static_cast<unsigned long>(bits));
+    return static_cast<long long>(bits);
+  }
+  return std::strtoll(text.c_str(), nullptr, decimal ? 10 : 0);
+}
+
+long double stored_floating(const std::string &text, int arg_type) {
+  if (arg_type == ARG_FLOAT) return std::strtof(text.c_str(), nullptr);
+  if (arg_type == ARG_DOUBLE) return std::strtod(text.c_str(), nullptr);
+  return std::strtold(text.c_str(), nullptr);
+}
+
 int define_string(opt_string &target, const std::string &text) {
   try {
     target = text;
@@ -33,13 +53,43 @@ bool automatic_added(bool added, const char *switch_text) {
   return added && !string_contains(current_args, switch_text);
 }
 
-// Code 6 when the default does not fit the type or the accepted values.
+// Code 6 when the default does not fit the type, the range or the accepted
+// values.
 int check_default(const argloom_option &option) {
   if (!option.default_given) return RESULT_OK;
   if (!check_numeric_validity(*option.default_value, option.arg_type, option.decimal))
     return RESULT_BAD_DEFAULT;
+  if (outside_range(option, *option.default_value)) return RESULT_BAD_DEFAULT;
   if (option.values && !option.values->contains(*option.default_value))
     return RESULT_BAD_DEFAULT;
+  return RESULT_OK;
+}
+
+// An end of a range: a number of the type that is finite, as the generated
+// table holds it as a constant.
+bool valid_range_end(const std::string &text, const argloom_option &option) {
+  if (!check_numeric_validity(text, option.arg_type, option.decimal)) return false;
+  return arg_type_is_integral(option.arg_type) ||
+         std::isfinite(stored_floating(text, option.arg_type));
+}
+
+// "MIN..MAX", "MIN.." or "..MAX" in the option's type, holding some value.
+int check_range(argloom_option &option) {
+  option.range_min.reset();
+  option.range_max.reset();
+  if (!option.range) return RESULT_OK;
+  if (!arg_type_is_integral(option.arg_type) && !arg_type_is_floating(option.arg_type))
+    return RESULT_RANGE_NOT_NUMBER;
+  const std::string &text = *option.range;
+  const std::size_t dots = text.find("..");
+  if (dots == std::string::npos) return RESULT_BAD_RANGE;
+  const std::string min = text.substr(0, dots), max = text.substr(dots + 2);
+  if (min.empty() && max.empty()) return RESULT_BAD_RANGE;
+  if (!min.empty() && !valid_range_end(min, option)) return RESULT_BAD_RANGE;
+  if (!max.empty() && !valid_range_end(max, option)) return RESULT_BAD_RANGE;
+  if (!min.empty()) option.range_min = min;
+  if (!max.empty()) option.range_max = max;
+  if (!min.empty() && !max.empty() && outside_range(option, min)) return RESULT_EMPTY_RANGE;
   return RESULT_OK;
 }
 
@@ -115,9 +165,27 @@ int check_values_and_default(argloom_option &option) {
   if (option.arg_type == ARG_ENUM && !option.values) return RESULT_ENUM_WITHOUT_VALUES;
   if (option.values && option.arg_type == ARG_NO) option.arg_type = ARG_STRING;
   option.default_given = option.default_value.has_value();
+  if (int code = check_range(option)) return code;
   if (int code = check_default(option)) return code;
   if (option.values && !check_values(*option.values, option.arg_type, option.decimal))
     return RESULT_BAD_NUMERIC_VALUE;
+  if (option.values)
+    for (const std::string &value : *option.values)
+      if (outside_range(option, value)) return RESULT_VALUE_OUT_OF_RANGE;
+  return RESULT_OK;
+}
+
+// The numbers of the option as it is read now; when they are refused only
+// because a leading zero is octal or 0x hexadecimal, the refusal waits for
+// the whole description, whose args text may still ask for decimal numbers.
+int check_numbers(argloom_option &option) {
+  const int code = check_values_and_default(option);
+  if (code == RESULT_OK || option.decimal || !arg_type_is_integral(option.arg_type)) return code;
+  option.decimal = true;
+  const bool decimal_fits = check_values_and_default(option) == RESULT_OK;
+  option.decimal = false;
+  if (!decimal_fits) return check_values_and_default(option);
+  option.refused_unless_decimal = code;
   return RESULT_OK;
 }
 
@@ -322,7 +390,7 @@ int argloom_check_option(argloom_option &option, bool group_option, bool mode_op
   if (arg_type_is_integral(option.arg_type) &&
       (automatic.decimal_numbers || string_contains(current_args, "--decimal-numbers")))
     option.decimal = true;
-  if (int code = check_values_and_default(option)) return code;
+  if (int code = check_numbers(option)) return code;
   return check_env_variable(option);
 }
 
@@ -385,6 +453,20 @@ bool floating_fits(const char *text, char **end, int arg_type) {
 
 }  // namespace
 
+bool outside_range(const argloom_option &option, const std::string &text) {
+  if (!option.range_min && !option.range_max) return false;
+  if (arg_type_is_integral(option.arg_type)) {
+    const long long value = stored_integer(text, option.arg_type, option.decimal);
+    return (option.range_min &&
+            value < stored_integer(*option.range_min, option.arg_type, option.decimal)) ||
+           (option.range_max &&
+            value > stored_integer(*option.range_max, option.arg_type, option.decimal));
+  }
+  const long double value = stored_floating(text, option.arg_type);
+  return (option.range_min && value < stored_floating(*option.range_min, option.arg_type)) ||
+         (option.range_max && value > stored_floating(*option.range_max, option.arg_type));
+}
+
 bool check_numeric_validity(const std::string &text, int arg_type, bool decimal) {
   char *end = nullptr;
   if (arg_type_is_integral(arg_type)) {
@@ -435,10 +517,8 @@ void set_default_required_properties(bool optional_by_default) {
 int make_decimal(argloom_option &option) {
   if (option.decimal || !arg_type_is_integral(option.arg_type)) return RESULT_OK;
   option.decimal = true;
-  if (int code = check_default(option)) return code;
-  if (option.values && !check_values(*option.values, option.arg_type, true))
-    return RESULT_BAD_NUMERIC_VALUE;
-  return RESULT_OK;
+  option.refused_unless_decimal = RESULT_OK;
+  return check_values_and_default(option);
 }
 
 bool check_dependencies() {

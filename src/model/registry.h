@@ -33,7 +33,11 @@ enum registry_result {
   RESULT_BOUNDS_REVERSED = 20,
   RESULT_BAD_ENV_NAME = 21,
   RESULT_ENV_TAKEN = 22,
-  RESULT_DECIMAL_NOT_INTEGER = 23
+  RESULT_DECIMAL_NOT_INTEGER = 23,
+  RESULT_RANGE_NOT_NUMBER = 24,
+  RESULT_BAD_RANGE = 25,
+  RESULT_EMPTY_RANGE = 26,
+  RESULT_VALUE_OUT_OF_RANGE = 27
 };
 
 // The automatic options the tool adds: a description may not take their
@@ -108,6 +112,9 @@ struct option_parts {
                                           bool decimal = false);
 [[nodiscard]] bool check_values(const AcceptedValues &values, int arg_type,
                                 bool decimal = false);
+// Whether a number that check_numeric_validity accepts lies outside the
+// option's range, compared as the generated parser stores it.
+[[nodiscard]] bool outside_range(const argloom_option &option, const std::string &text);
 [[nodiscard]] bool string_contains(const opt_string &text, const std::string &part);
 // A letter or _, then letters, digits and _, all ASCII: a C identifier, and
 // a name the shell can export.
@@ -118,7 +125,8 @@ struct option_parts {
 // optional when `optional_by_default`.
 void set_default_required_properties(bool optional_by_default);
 // Makes an integer option read decimal only, as --decimal-numbers asks;
-// the result code when its default or an accepted value is then no number.
+// the result code when its default, an accepted value or its range is then
+// no number.
 [[nodiscard]] int make_decimal(argloom_option &option);
 // Reports each option whose dependency is itself or undefined; false if any.
 [[nodiscard]] bool check_dependencies();

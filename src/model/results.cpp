@@ -68,6 +68,17 @@ const result_row result_rows[] = {
      "{option}: '{env}' is already the variable of an earlier option", taken_name::variable},
     {RESULT_DECIMAL_NOT_INTEGER, "decimal given to an option that is not an integer",
      "{option}: decimal is for the types int, short, long and longlong", taken_name::none},
+    {RESULT_RANGE_NOT_NUMBER, "range given to an option that is not a number",
+     "{option}: range is for the types int, short, long, longlong, float, double and longdouble",
+     taken_name::none},
+    {RESULT_BAD_RANGE, "invalid range '{value range}'",
+     "{option}: a range is MIN..MAX, MIN.. or ..MAX, its ends finite {type} values",
+     taken_name::none},
+    {RESULT_EMPTY_RANGE, "empty range '{value range}'",
+     "{option}: its minimum {range min} is above its maximum {range max}", taken_name::none},
+    {RESULT_VALUE_OUT_OF_RANGE, "accepted value out of range",
+     "{option}: the accepted value '{outside value}' is outside the range {value range}",
+     taken_name::none},
 };
 
 const result_row unknown_result = {0, "bug found!!", "{option}", taken_name::none};
@@ -106,9 +117,20 @@ std::string first_unfit_value(const argloom_option &option) {
   return "";
 }
 
+std::string first_outside_value(const argloom_option &option) {
+  if (option.values)
+    for (const std::string &value : *option.values)
+      if (outside_range(option, value)) return value;
+  return "";
+}
+
 // Why the default is refused.
 std::string default_unfit(const argloom_option &option) {
-  if (option.values && !option.values->contains(option.default_value.value_or("")))
+  const std::string value = option.default_value.value_or("");
+  if (check_numeric_validity(value, option.arg_type, option.decimal) &&
+      outside_range(option, value))
+    return "is outside the range " + option.range.value_or("");
+  if (option.values && !option.values->contains(value))
     return "is not among the accepted values " + quoted_values(*option.values);
   return std::string("is not a valid ") + (option.decimal ? "decimal " : "") +
          type_keyword(option.arg_type) + " value";
@@ -136,6 +158,10 @@ std::string field_text(const std::string &field, const argloom_option &option) {
   if (field == "min") return option.multiple_min.value_or("");
   if (field == "max") return option.multiple_max.value_or("");
   if (field == "range") return written_range(option);
+  if (field == "value range") return option.range.value_or("");
+  if (field == "range min") return option.range_min.value_or("");
+  if (field == "range max") return option.range_max.value_or("");
+  if (field == "outside value") return first_outside_value(option);
   if (field == "largest bound") return std::to_string(std::numeric_limits<unsigned int>::max());
   return "{" + field + "}";
 }

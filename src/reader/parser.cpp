@@ -65,7 +65,7 @@ bool is_property_start(int token) {
     case KW_OFF: case KW_TYPESTR: case KW_DETAILS: case KW_VALUES: case KW_DEFAULT:
     case KW_GROUP: case KW_MODE: case KW_DEPENDON: case KW_ARGOPTIONAL:
     case KW_MULTIPLE: case KW_HIDDEN: case KW_ENV: case KW_NOSAVE:
-    case KW_DECIMAL:
+    case KW_DECIMAL: case KW_RANGE:
       return true;
     default:
       return false;
@@ -372,6 +372,7 @@ int statement_reader::property(argloom_option &option) {
     case KW_GROUP: option.group = text; break;
     case KW_MODE: option.mode = text; break;
     case KW_ENV: option.env_variable = text; break;
+    case KW_RANGE: option.range = text; break;
     default: option.dependon = text; break;
   }
   return PARSE_OK;

@@ -114,7 +114,7 @@ const keyword keywords[] = {
     {"details", KW_DETAILS, 0},         {"text", KW_TEXT, 0},
     {"versiontext", KW_VERSIONTEXT, 0}, {"args", KW_ARGS, 0},
     {"env", KW_ENV, 0},                 {"nosave", KW_NOSAVE, 0},
-    {"decimal", KW_DECIMAL, 0},
+    {"decimal", KW_DECIMAL, 0},         {"range", KW_RANGE, 0},
     {"string", ARG_TYPE, ARG_STRING},   {"int", ARG_TYPE, ARG_INT},
     {"short", ARG_TYPE, ARG_SHORT},     {"long", ARG_TYPE, ARG_LONG},
     {"float", ARG_TYPE, ARG_FLOAT},     {"double", ARG_TYPE, ARG_DOUBLE},

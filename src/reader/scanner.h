@@ -46,6 +46,7 @@ enum token_kind {
   KW_ENV,
   KW_NOSAVE,
   KW_DECIMAL,
+  KW_RANGE,
   ARG_TYPE,
   STRING_LITERAL,
   OPTION_CHAR,

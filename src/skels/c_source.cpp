@@ -61,6 +61,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   if (diagnostics.helpful_errors || !no_options || environment.has_environment) write_option_name_printer(stream, indent);
   if (prints_value_errors()) write_value_error_printer(stream, indent);
   if (types.decimal_numbers) write_decimal_options(stream, indent);
+  if (types.has_ranges) parts->generate_range_rows(stream, indent);
   if (diagnostics.helpful_errors) write_diagnostics(stream, indent);
   if (help.help_or_version_handled) write_standard_output_status(stream, indent);
   if (!no_options) write_update_arg(stream, indent);
@@ -402,6 +403,9 @@ update_arg (void *field, char **orig_field,
     write_fixed(stream, "  char *stop_char = 0;\n  int out_of_range = 0;\n", indent);
   if (has_integral_types()) write_fixed(stream, "  int unsigned_notation = 0;\n", indent);
   if (types.decimal_numbers) write_fixed(stream, "  int decimal;\n", indent);
+  if (types.has_ranges)
+    write_fixed(stream, "  const struct range_row *range = range_of (long_opt);\n  int outside = 0;\n",
+                indent);
   write_fixed(stream, "  const char *val = value;\n  int found = 0;\n", indent);
   if (types.has_arg_string) write_fixed(stream, "  char **string_field;\n", indent);
   write_fixed(stream, "  FIX_UNUSED (field);\n", indent);
@@ -637,48 +641,30 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
     write_integral_conversion(cases, integral.words);
     write_fixed(cases, "      }\n    break;\n", 0);
   }
-  if (types.has_arg_float)
-    write_fixed(cases, R"(  case ARG_FLOAT:
-    if (val)
-      {
-        float number;
-        errno = 0;
-        number = strtof (val, &stop_char);
-        if (errno == ERANGE && (number == HUGE_VALF || number == -HUGE_VALF))
-          out_of_range = 1;
-        else if (*stop_char == '\0' && stop_char != val)
-          *((float *)field) = number;
-      }
-    break;
-)", 0);
-  if (types.has_arg_double)
-    write_fixed(cases, R"(  case ARG_DOUBLE:
-    if (val)
-      {
-        double number;
-        errno = 0;
-        number = strtod (val, &stop_char);
-        if (errno == ERANGE && (number == HUGE_VAL || number == -HUGE_VAL))
-          out_of_range = 1;
-        else if (*stop_char == '\0' && stop_char != val)
-          *((double *)field) = number;
-      }
-    break;
-)", 0);
-  if (types.has_arg_longdouble)
-    write_fixed(cases, R"(  case ARG_LONGDOUBLE:
-    if (val)
-      {
-        long double number;
-        errno = 0;
-        number = strtold (val, &stop_char);
-        if (errno == ERANGE && (number == HUGE_VALL || number == -HUGE_VALL))
-          out_of_range = 1;
-        else if (*stop_char == '\0' && stop_char != val)
-          *((long double *)field) = number;
-      }
-    break;
-)", 0);
+  const struct {
+    bool used;
+    const char *constant, *type, *reader, *huge;
+  } floating_cases[] = {
+      {types.has_arg_float, "ARG_FLOAT", "float", "strtof", "HUGE_VALF"},
+      {types.has_arg_double, "ARG_DOUBLE", "double", "strtod", "HUGE_VAL"},
+      {types.has_arg_longdouble, "ARG_LONGDOUBLE", "long double", "strtold", "HUGE_VALL"},
+  };
+  for (const auto &floating : floating_cases) {
+    if (!floating.used) continue;
+    const std::string type = floating.type, huge = floating.huge;
+    generate_string(std::string("  case ") + floating.constant + ":\n    if (val)\n      {\n        " +
+                        type + " number;\n        errno = 0;\n        number = " +
+                        floating.reader + " (val, &stop_char);\n" +
+                        "        if (errno == ERANGE && (number == " + huge + " || number == -" +
+                        huge + "))\n",
+                    cases, 0);
+    write_fixed(cases, R"(          out_of_range = 1;
+        else if (*stop_char == '\0' && stop_char != val)", 0);
+    // With ranges, a number outside its option's is not stored either.
+    if (types.has_ranges)
+      write_fixed(cases, "\n                 && !(outside = outside_number (range, number))", 0);
+    generate_string(")\n          *((" + type + " *)field) = number;\n      }\n    break;\n", cases, 0);
+  }
   if (types.has_arg_longlong) {
     write_fixed(cases, R"(  case ARG_LONGLONG:
     if (val)
@@ -713,6 +699,7 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
   write_indent(stream, indent);
   write_fixed(stream, "    }\n", indent);
   if (has_numeric_types()) write_update_arg_numeric_check(stream, indent);
+  if (types.has_ranges) write_update_arg_range_check(stream, indent);
 }
 
 // Hexadecimal and octal through the unsigned conversion, checked against the
@@ -729,7 +716,12 @@ void c_source_gen_class::write_integral_conversion(std::ostream &stream,
                 0);
     write_fixed(stream, "            if (errno == ERANGE", 0);
     generate_string(check, stream, 0);
-    write_fixed(stream, ")\n              out_of_range = 1;\n            else if (*stop_char == '\\0' && stop_char != val)\n              *((", 0);
+    write_fixed(stream, ")\n              out_of_range = 1;\n            else if (*stop_char == '\\0' && stop_char != val", 0);
+    if (types.has_ranges)
+      generate_string("\n                     && !(outside = outside_integer (range, (range_integer) (" +
+                          std::string(words.type) + ") " + name + "))",
+                      stream, 0);
+    write_fixed(stream, ")\n              *((", 0);
     generate_string(std::string(words.type) + " *)field) = (" + words.type + ") " + name,
                     stream, 0);
     write_fixed(stream, ";\n          }\n", 0);
@@ -770,8 +762,12 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
   else if (environment.has_environment)
     write_environment_numeric_error(message, 0);
   else if (types.decimal_numbers)
-    write_fixed(message, R"c(      print_bad_value ("invalid numeric value: ", val, "", 0, 0, 0);
-      fprintf (stderr, "%s%s\n", (decimal && !out_of_range ? " (a decimal number expected)" : ""),
+    write_fixed(message, R"c(      /* an empty value has no blank after it */
+      const char *expected = (!decimal || out_of_range ? ""
+                              : *val ? " (a decimal number expected)"
+                              : "(a decimal number expected)");
+      print_bad_value ("invalid numeric value: ", val, "", 0, 0, 0);
+      fprintf (stderr, "%s%s\n", expected,
                (additional_error ? additional_error : ""));
 )c", 0);
   else
@@ -790,6 +786,32 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
       break;
     default:
       break;
+    }
+)", indent);
+}
+
+// A number of its type that lies outside its option's range.
+void c_source_gen_class::write_update_arg_range_check(std::ostream &stream,
+                                                      unsigned int indent) {
+  write_fixed(stream, R"(
+  if (outside)
+    {
+)", indent);
+  if (diagnostics.helpful_errors)
+    write_fixed(stream, R"(      print_range_error (val, range, long_opt, short_opt, additional_error);
+)", indent);
+  else
+    write_fixed(stream, R"(      print_bad_value ("value '", val, "' for ", '\'', long_opt, short_opt);
+      fputs (" is out of range: ", stderr);
+      print_range (range);
+      fprintf (stderr, " expected%s\n", (additional_error ? additional_error : ""));
+)", indent);
+  write_fixed(stream, R"(      /* a refused value leaves the option as it was */
+      if (prev_given)
+        (*prev_given)--;
+      if (field_given)
+        (*field_given)--;
+      return 1; /* failure */
     }
 )", indent);
 }

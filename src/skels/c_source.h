@@ -35,6 +35,7 @@ class c_source_parts {
   virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_multiple_rows(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_range_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;
 };
@@ -126,6 +127,7 @@ class c_source_gen_class : public gen_class {
     bool decimal_numbers = false;  // some integer option reads decimal only
     // Their long names as C string literals, a line each.
     std::string decimal_options;
+    bool has_ranges = false;  // the values of some option must lie in a range
   } types;
 
   // The option loop, the checks and the storing of values.
@@ -175,6 +177,7 @@ class c_source_gen_class : public gen_class {
   void write_update_arg_checks(std::ostream &stream, unsigned int indent);
   void write_update_arg_conversions(std::ostream &stream, unsigned int indent);
   void write_update_arg_numeric_check(std::ostream &stream, unsigned int indent);
+  void write_update_arg_range_check(std::ostream &stream, unsigned int indent);
   void write_update_arg_orig(std::ostream &stream, unsigned int indent);
   // Some option has an integer or floating-point type.
   [[nodiscard]] bool has_numeric_types() const;
@@ -202,6 +205,7 @@ class c_source_gen_class : public gen_class {
   void write_diagnostics(std::ostream &stream, unsigned int indent);
   void write_value_diagnostic(std::ostream &stream, unsigned int indent);
   void write_number_diagnostic(std::ostream &stream, unsigned int indent);
+  void write_range_diagnostic(std::ostream &stream, unsigned int indent);
   void write_number_case(std::ostream &stream, unsigned int indent, const char *type_constant,
                          const char *kind, const char *range_arguments,
                          const char *unsigned_arguments = nullptr);

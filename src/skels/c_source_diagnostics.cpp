@@ -9,6 +9,7 @@ void c_source_gen_class::write_diagnostics(std::ostream &stream,
                                            unsigned int indent) {
   if (check_possible_values) write_value_diagnostic(stream, indent);
   if (has_numeric_types()) write_number_diagnostic(stream, indent);
+  if (types.has_ranges) write_range_diagnostic(stream, indent);
   write_fixed(stream, R"c(/* The short option of a row of the long-option table, '-' for none. */
 static char
 short_option_of (int val, const char *short_options)
@@ -97,6 +98,25 @@ void c_source_gen_class::write_environment_source(std::ostream &stream, unsigned
       fputs (additional_error, stderr);
       additional_error = 0;
     }
+)c", indent);
+}
+
+// The range is the option's, as the description writes its ends.
+void c_source_gen_class::write_range_diagnostic(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"c(static void
+print_range_error (const char *val, const struct range_row *range,
+                   const char *long_opt, char short_opt,
+                   const char *additional_error)
+{
+  print_bad_value ("value '", val, "' out of range for ", '\'', long_opt, short_opt);
+)c", indent);
+  if (environment.has_environment) write_environment_source(stream, indent);
+  write_fixed(stream, R"c(  fputs ((range->integer ? ": an integer " : ": a number "), stderr);
+  fputs ((range->min && range->max ? "from " : "of "), stderr);
+  print_range (range);
+  fprintf (stderr, " is expected%s\n", (additional_error ? additional_error : ""));
+}
+
 )c", indent);
 }
 

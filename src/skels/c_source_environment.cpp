@@ -32,8 +32,10 @@ void c_source_gen_class::write_environment_numeric_error(std::ostream &stream,
         }
       else
         {
+          /* an empty value has no blank after it */
           print_bad_value ("invalid numeric value: ", val, "", 0, 0, 0);
-          fprintf (stderr, "%s%s\n", expected, (additional_error ? additional_error : ""));
+          fprintf (stderr, "%s%s\n", (*val || !*expected ? expected : expected + 1),
+                   (additional_error ? additional_error : ""));
         }
 )c",
                 indent);
