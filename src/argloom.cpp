@@ -204,10 +204,24 @@ void show_help(const tool_settings &settings, CmdlineParserCreator &generator) {
   }
 }
 
+// The help of one command, as the program prints it after the command's
+// words and --help.
+[[nodiscard]] int show_command_help(const std::string &path, CmdlineParserCreator &generator) {
+  const int command = generator.find_command_path(path);
+  if (command < 0) {
+    std::fprintf(stderr, "argloom: no command '%s' in the description\n", path.c_str());
+    return 1;
+  }
+  for (const std::string &line :
+       generator.command_help_lines(command, 0, generator.command_package_text()))
+    output_formatted_string(line);
+  return 0;
+}
+
 [[nodiscard]] int produce_output(const tool_settings &settings,
                                  CmdlineParserCreator &generator) {
-  const bool show_help_text =
-      settings.show_help || settings.show_full_help || settings.show_detailed_help;
+  const bool show_help_text = settings.show_help || settings.show_full_help ||
+                              settings.show_detailed_help || settings.show_command_help;
   const bool show = show_help_text || settings.show_version;
   if (show && !argloom_package) {
     report_missing_package();
@@ -219,6 +233,8 @@ void show_help(const tool_settings &settings, CmdlineParserCreator &generator) {
   }
   if (settings.show_version) {
     show_version(generator);
+  } else if (settings.show_command_help) {
+    if (show_command_help(*settings.show_command_help, generator) != 0) return 1;
   } else if (show_help_text) {
     show_help(settings, generator);
   } else if (generator.generate() != 0) {

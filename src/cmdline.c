@@ -92,6 +92,7 @@ const char *argloom_args_info_detailed_help[] = {
   "      --show-full-help          show the output of --full-help (i.e., including\n                                  hidden options) instead of generating code",
   "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
   "      --show-version            show the output of --version instead of\n                                  generating code",
+  "      --show-command-help=PATH  show the help of the command PATH (its words\n                                  separated by blanks) instead of generating\n                                  code",
   "\nThe manual, with the description language, the generated API and recipes, is\nshare/doc/argloom/manual.md below the prefix argloom is installed in.",
     0
 };
@@ -250,8 +251,8 @@ argloom_strdup (const char *s);
 static void
 clear_given (struct argloom_args_info *args_info)
 {
-  memset (&args_info->help_given, 0, offsetof (struct argloom_args_info, show_version_given)
-          + sizeof (args_info->show_version_given) - offsetof (struct argloom_args_info, help_given));
+  memset (&args_info->help_given, 0, offsetof (struct argloom_args_info, show_command_help_given)
+          + sizeof (args_info->show_command_help_given) - offsetof (struct argloom_args_info, help_given));
 }
 
 /* A struct that no parse has touched: the initial values, no original
@@ -292,6 +293,7 @@ static const struct argloom_args_info initial_args_info = {
   /* show_full_help_help */ "      --show-full-help          show the output of --full-help (i.e., including\n                                  hidden options) instead of generating code",
   /* show_detailed_help_help */ "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
   /* show_version_help */ "      --show-version            show the output of --version instead of\n                                  generating code",
+  /* show_command_help_arg */ NULL, /* show_command_help_orig */ NULL, /* show_command_help_help */ "      --show-command-help=PATH  show the help of the command PATH (its words\n                                  separated by blanks) instead of generating\n                                  code",
   /* counts */
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -406,6 +408,7 @@ static const size_t owned_texts[] = {
   /* --show-required */ offsetof (struct argloom_args_info, show_required_arg), offsetof (struct argloom_args_info, show_required_orig),
   /* --set-package */ offsetof (struct argloom_args_info, set_package_arg), offsetof (struct argloom_args_info, set_package_orig),
   /* --set-version */ offsetof (struct argloom_args_info, set_version_arg), offsetof (struct argloom_args_info, set_version_orig),
+  /* --show-command-help */ offsetof (struct argloom_args_info, show_command_help_arg), offsetof (struct argloom_args_info, show_command_help_orig),
 };
 
 static void
@@ -664,6 +667,11 @@ static const struct save_row save_rows[] = {
   { /* given */ offsetof (struct argloom_args_info, show_version_given),
     /* orig */ 0, /* values */ 0, /* long_name */ "show-version",
     /* kind */ SAVE_NAME, /* initial */ 0 },
+  /* --show-command-help */
+  { /* given */ offsetof (struct argloom_args_info, show_command_help_given),
+    /* orig */ offsetof (struct argloom_args_info, show_command_help_orig),
+    /* values */ 0, /* long_name */ "show-command-help",
+    /* kind */ SAVE_TEXT, /* initial */ 0 },
 };
 
 /* Writes every given option, or with no stream only checks that each
@@ -971,6 +979,7 @@ static const char *visible_long_options[] = {
   "show-full-help",
   "show-detailed-help",
   "show-version",
+  "show-command-help",
 0
 };
 
@@ -1665,6 +1674,15 @@ static const struct option_row option_rows[] = {
     /* ends_parse */ 0, /* list */ 0, /* group */ 0, /* group_counter */ 0,
     /* group_flag */ 0, /* reset_group */ 0, /* mode */ 0,
     /* mode_counter */ 0 },
+  /* --show-command-help */
+  { /* arg */ offsetof (struct argloom_args_info, show_command_help_arg),
+    /* orig */ offsetof (struct argloom_args_info, show_command_help_orig),
+    /* given */ offsetof (struct argloom_args_info, show_command_help_given),
+    /* type */ ARG_STRING, /* values */ 0, /* default_value */ 0,
+    /* long_name */ "show-command-help", /* short_name */ '-',
+    /* multiple */ 0, /* ends_parse */ 0, /* list */ 0, /* group */ 0,
+    /* group_counter */ 0, /* group_flag */ 0, /* reset_group */ 0,
+    /* mode */ 0, /* mode_counter */ 0 },
 };
 
 static int

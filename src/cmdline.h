@@ -107,6 +107,9 @@ struct argloom_args_info
   const char *show_full_help_help; /**< @brief show the output of --full-help (i.e., including hidden options) instead of generating code help description.  */
   const char *show_detailed_help_help; /**< @brief show the output of --detailed-help (i.e., including details and hidden options) instead of generating code help description.  */
   const char *show_version_help; /**< @brief show the output of --version instead of generating code help description.  */
+  char * show_command_help_arg;	/**< @brief show the help of the command PATH (its words separated by blanks) instead of generating code.  */
+  char * show_command_help_orig;	/**< @brief show the help of the command PATH (its words separated by blanks) instead of generating code original value given at command line.  */
+  const char *show_command_help_help; /**< @brief show the help of the command PATH (its words separated by blanks) instead of generating code help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int detailed_help_given ;	/**< @brief Whether detailed-help was given.  */
@@ -143,6 +146,7 @@ struct argloom_args_info
   unsigned int show_full_help_given ;	/**< @brief Whether show-full-help was given.  */
   unsigned int show_detailed_help_given ;	/**< @brief Whether show-detailed-help was given.  */
   unsigned int show_version_given ;	/**< @brief Whether show-version was given.  */
+  unsigned int show_command_help_given ;	/**< @brief Whether show-command-help was given.  */
 
 } ;
 

@@ -50,6 +50,7 @@ void take_generation(const argloom_args_info &a, generator_settings &s) {
   take(a.include_getopt_given, s.include_getopt);
   if (a.gen_version_given) s.gen_version = !s.gen_version;
   take(a.helpful_errors_given, s.helpful_errors);
+  take(a.optional_command_given, s.optional_command);
   if (a.helpful_errors_given && a.helpful_errors_orig) s.usage_error_status = a.helpful_errors_arg;
   take(a.gettext_given, s.gettext);
   take(a.gettext_given, a.gettext_orig, s.gettext_domain);
@@ -68,6 +69,7 @@ void take_tool_options(const argloom_args_info &a, tool_settings &s) {
   take(a.show_full_help_given, s.show_full_help);
   take(a.show_detailed_help_given, s.show_detailed_help);
   take(a.show_version_given, s.show_version);
+  take(a.show_command_help_given, a.show_command_help_arg, s.show_command_help);
   take(a.helpful_errors_given, a.helpful_errors_orig, s.usage_error_status_text);
 }
 

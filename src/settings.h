@@ -21,6 +21,7 @@ struct tool_settings {
   bool show_full_help = false;
   bool show_detailed_help = false;
   bool show_version = false;
+  opt_string show_command_help;  // the path of the command whose help is shown
   // The status of --helpful-errors as written, for the message that refuses
   // it; none when no status was written.
   opt_string usage_error_status_text;

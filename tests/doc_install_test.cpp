@@ -99,7 +99,7 @@ TEST_F(DocInstall, BashCompletesArgloomsOptions) {
   const std::vector<row> rows = {
       {"long option", {"argloom", "--inp"}, "--input\n"},
       {"options of one prefix", {"argloom", "--show-"},
-       "--show-detailed-help\n--show-full-help\n--show-help\n--show-required\n--show-version\n"},
+       "--show-command-help\n--show-detailed-help\n--show-full-help\n--show-help\n--show-required\n--show-version\n"},
       {"given once, not offered again", {"argloom", "-g", "--gen"}, ""},
       {"an input file", {"argloom", "--input", "arg"}, "argloom.1\n"},
   };

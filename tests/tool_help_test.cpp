@@ -99,7 +99,7 @@ TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
     ASSERT_EQ("\",", line.substr(line.size() - 2)) << line;
     detailed.push_back(line.substr(3, line.size() - 5));
   }
-  ASSERT_EQ(48u, detailed.size());
+  ASSERT_EQ(50u, detailed.size());
 
   // The table of where each line of the plain help comes from: one row per
   // line, each after a comment naming it, and a last row named end that
@@ -128,12 +128,12 @@ TEST(ToolHelp, GeneratedParserDerivesThePlainHelpFromTheDetailedArray) {
     ++target;
   }
   EXPECT_TRUE(ended);
-  EXPECT_EQ(40u, target);
+  EXPECT_EQ(42u, target);
   for (std::size_t i = 0; i < detailed.size(); ++i) {
     const bool is_details = detailed[i].rfind("  \\n", 0) == 0;
     EXPECT_NE(is_details, copied[i]) << "string " << i << ": " << detailed[i];
   }
-  EXPECT_NE(std::string::npos, source.find("\nconst char *argloom_args_info_help[41];\n"));
+  EXPECT_NE(std::string::npos, source.find("\nconst char *argloom_args_info_help[43];\n"));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include "config.h"
 #include "diagnostics/diagnostics.h"
+#include "generator/c_library_names.h"
 #include "generator/c_text.h"
 #include "generator/fileutils.h"
+#include "model/commands.h"
 #include "model/globals.h"
 #include "generator/gm_utils.h"
 #include "skels/exit_failure.h"
@@ -113,7 +115,8 @@ CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
       string_parser(settings.string_parser),
       gen_version(settings.gen_version),
       usage_error_status(usage_error_status_text(settings)),
-      gettext_domain(settings.gettext_domain) {
+      gettext_domain(settings.gettext_domain),
+      optional_command(settings.optional_command) {
   set_names(parser_function_name, args_info_name, settings.header_extension,
             gen_version ? generator_version_text : "", string_parser);
 
@@ -161,6 +164,9 @@ CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
   source_template.help.versiontext = generate_versiontext();
 
   set_has_arg_types();
+  source_template.has_commands = has_commands();
+  for (const Command &command : argloom_commands)
+    if (command.inputs) source_template.command_inputs = true;
 }
 
 void CmdlineParserCreator::set_names(const std::string &function,
@@ -323,6 +329,25 @@ int CmdlineParserCreator::report_identifier_clashes() const {
   return clashes ? 1 : 0;
 }
 
+// A command's member is named after it: a keyword or a macro of the headers
+// the code includes cannot be that name.
+int CmdlineParserCreator::report_command_name_problems() const {
+  int problems = 0;
+  for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
+    const Command &node = argloom_commands[command];
+    const std::string member = command_identifier(node.name);
+    if (!c_keywords().count(member) && !library_tag_clashes().count(member) &&
+        !is_reserved_identifier(member))
+      continue;
+    const source_location where{node.file_name, node.line_number};
+    report_error(where, "command name '" + node.name + "' cannot name the member " + member);
+    report_note(where, "a command's fields are held in a struct member named after it, and " +
+                           member + " is a keyword or a name of the C headers");
+    ++problems;
+  }
+  return problems ? 1 : 0;
+}
+
 int CmdlineParserCreator::generate() {
   if (!ready_to_generate()) return 1;
   if (int result = generate_header_file(); result != 0) return result;
@@ -343,7 +368,9 @@ bool CmdlineParserCreator::ready_to_generate() const {
   }
   // A name of the description that meets a generated name is reported at
   // its option before the tool's names are compared with the rest.
-  if (report_tool_name_problems() != 0 || report_identifier_clashes() != 0) return false;
+  if (report_tool_name_problems() != 0 || report_identifier_clashes() != 0 ||
+      report_command_name_problems() != 0)
+    return false;
   const generated_names names = probe_names();
   return report_public_name_clashes(names) == 0 && report_name_meetings(names) == 0;
 }
@@ -382,5 +409,6 @@ void CmdlineParserCreator::write_source(std::ostream &stream) {
     }
   }
   source_template.getopt_string = generate_getopt_string();
+  if (source_template.has_commands) set_command_fields();
   source_template.generate_c_source(stream, 0, *this);
 }

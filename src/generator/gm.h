@@ -52,6 +52,13 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   std::string generate_versiontext();
   std::string generate_description();
 
+  // gm_commands.cpp: the help of a command (variant 1 with hidden options,
+  // 2 with details), and the command of a path, -1 for none.
+  std::vector<std::string> command_help_lines(int command, int variant,
+                                              const std::string &package_text);
+  int find_command_path(const std::string &path) const;
+  std::string command_package_text() const;
+
   // gm_options.cpp: the short-option string and the option dispatch.
   enum class special_option { none, help, full_help, detailed_help, version };
   std::string generate_getopt_string();
@@ -63,6 +70,8 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   void generate_option_arg(std::ostream &stream, unsigned int indent) override;
   void generate_option_given(std::ostream &stream, unsigned int indent) override;
   void generate_option_values_decl(std::ostream &stream, unsigned int indent) override;
+  void generate_command_members(std::ostream &stream, unsigned int indent) override;
+  void generate_command_prototypes(std::ostream &stream, unsigned int indent) override;
 
   // Source callbacks, in slot order; the file that holds each is noted.
   void generate_check_modes(std::ostream &stream, unsigned int indent) override;       // gm_checks
@@ -119,6 +128,15 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   // The text domain given to --gettext; none for the package name.
   opt_string gettext_domain;
   bool gen_strdup = false;
+  bool optional_command = false;
+  // The program's help list ends with its commands (not where a command's
+  // help shows the global options).
+  bool with_command_list = true;
+  bool command_required() const;
+  std::vector<std::string> command_list(int command);
+  void append_command_list(std::vector<std::string> &lines, int command,
+                           const std::string &package_text);
+  void set_command_fields();
 
   // gm.cpp: construction steps, and the internal-error stop.
   void set_has_arg_types();
@@ -127,6 +145,7 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   bool update_arg_is_called() const;  // some option stores through update_arg
   bool prints_help_or_version() const;  // some option is handled by the parser
   [[nodiscard]] int report_identifier_clashes() const;  // 1 after messages
+  [[nodiscard]] int report_command_name_problems() const;  // 1 after messages
   // gm_names.cpp: the tool's names give valid C and two files; 1 after a
   // message.
   [[nodiscard]] int report_tool_name_problems() const;
@@ -158,9 +177,16 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   [[nodiscard]] int generate_source();
   void write_source(std::ostream &stream);
 
+  // The command whose fields the struct callbacks write (0: the program's).
+  int scope_command = 0;
+  bool in_scope(const argloom_option &option) const;
+  void write_command_enum(std::ostream &stream, unsigned int indent);
+  void write_command_member(std::ostream &stream, unsigned int indent, int command);
+  void write_initial_values(std::ostream &lines);  // gm_init
+
   // gm_header.cpp: one counter field per group or mode, in name order.
   template <typename Entries>
-  static void write_counters(std::ostream &stream, unsigned int indent,
+  void write_counters(std::ostream &stream, unsigned int indent,
                              const Entries &entries, const char *kind);
 
   // gm_help.cpp: the pieces of one option's help line.

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "generator/c_text.h"
+#include "model/commands.h"
 #include "model/globals.h"
+#include "model/registry.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "skels/check_rows.h"
@@ -48,7 +50,11 @@ std::string group_choices(const std::string &group) {
   return visible.empty() ? all : visible;
 }
 
-const argloom_option *option_named(const std::string &long_name) {
+// The option of that name on the path of `command`, else the first one.
+const argloom_option *option_named(const std::string &long_name, int command = 0) {
+  for (const auto &option : argloom_options)
+    if (option->long_name == long_name && option_visible_from(*option, command))
+      return option.get();
   for (const auto &option : argloom_options)
     if (option->long_name == long_name) return option.get();
   return nullptr;
@@ -74,7 +80,7 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
   std::size_t members = 0;
   for (const auto &[name, group] : argloom_groups) {
     table.rows.add_row(c_comment_text("group " + name));
-    table.rows.set("counter", offset + canonize_name(name) + "_group_counter)");
+    table.rows.set("counter", offset + group_counter_field(name) + ")");
     table.rows.set("name", "\"" + c_string_text(name_members ? group_choices(name) : name) +
                                "\"");
     table.rows.set("required", group.required ? "1" : "0");
@@ -105,7 +111,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
       const std::string long_name = option->long_name.value_or("");
       table.rows.add_row(c_comment_text("--" + long_name));
       table.rows.set("given", offset + option->var_name.value_or("") + "_given)");
-      table.rows.set("mode_counter", offset + canonize_name(mode) + "_mode_counter)");
+      table.rows.set("mode_counter", offset + mode_counter_field(mode) + ")");
       table.rows.set("name", "\"--" + c_string_text(long_name) + "\"");
     }
   table.generate_mode_rows(stream, indent);
@@ -122,6 +128,8 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
   table.helpful = source_template.diagnostics.helpful_errors;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   c_table_gen_class &rows = table.rows;
+  table.commands = has_commands();
+  if (table.commands) rows.add_column({"command", "int", "checked when this command is given"});
   // The option's counter, the counter of its mode and its name.
   const auto add_option_row = [&](const argloom_option &option, const char *kind) {
     rows.add_row(c_comment_text("--" + option.long_name.value_or("")));
@@ -129,9 +137,10 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
     rows.set("given", offset + option.var_name.value_or("") + "_given)");
     if (option.mode) {
       rows.set("in_mode", "1");
-      rows.set("mode_counter", offset + canonize_name(*option.mode) + "_mode_counter)");
+      rows.set("mode_counter", offset + mode_counter_field(*option.mode) + ")");
     }
     rows.set("name", "\"" + c_string_text(option_designation(option)) + "\"");
+    if (table.commands) rows.set("command", std::to_string(option.command));
   };
   for (const auto &option : argloom_options) {
     if (!option->required && !option->multiple) continue;
@@ -153,7 +162,8 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
     table.groups = true;
     rows.add_row(c_comment_text("group " + name));
     rows.set("kind", "CHECK_GROUP");
-    rows.set("given", offset + canonize_name(name) + "_group_counter)");
+    if (table.commands) rows.set("command", std::to_string(group.command));
+    rows.set("given", offset + group_counter_field(name) + ")");
     // With helpful errors the message offers the group's options.
     const bool offer = source_template.diagnostics.helpful_errors;
     rows.set("name", "\"" + c_string_text(offer ? group_choices(name) : name) + "\"");
@@ -163,11 +173,15 @@ void CmdlineParserCreator::generate_required_checks(std::ostream &stream,
     table.dependencies = true;
     rows.add_row(c_comment_text("--" + option->long_name.value_or("")));
     rows.set("kind", "CHECK_DEPENDENCY");
+    if (table.commands) rows.set("command", std::to_string(option->command));
     rows.set("given", offset + option->var_name.value_or("") + "_given)");
-    rows.set("other_given", offset + canonize_name(*option->dependon) + "_given)");
-    rows.set("name", "\"" + c_string_text(option_designation(*option)) + "\"");
     // With helpful errors the option depended on is written as every other.
-    const argloom_option *target = option_named(*option->dependon);
+    const argloom_option *target = option_named(*option->dependon, option->command);
+    rows.set("other_given", offset +
+                                (table.commands && target ? *target->var_name
+                                                          : canonize_name(*option->dependon)) +
+                                "_given)");
+    rows.set("name", "\"" + c_string_text(option_designation(*option)) + "\"");
     const bool designate = source_template.diagnostics.helpful_errors && target;
     rows.set("other_name",
              "\"" + c_string_text(designate ? option_designation(*target) : *option->dependon) +
@@ -183,7 +197,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
     reset_group_gen_class reset;
     reset.args_info = args_info_name;
     reset.body = reset_group_statements(name);
-    reset.name = canonize_name(name);
+    reset.name = command_member_prefix(group.command) + canonize_name(name);
     reset.number = group_number(name);
     reset.generate_reset_group(stream, indent);
     gen_class::write_fixed(stream, "\n", indent);

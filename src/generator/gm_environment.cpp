@@ -93,6 +93,10 @@ void CmdlineParserCreator::generate_environment_options(std::ostream &stream, un
     environment_option_gen_class fallback;
     fallback.error_text = error_text;
     fallback.exclusions = excluded.conditions.at(option.get());
+    // A command's variable is read only when the command is given.
+    if (option->command != 0)
+      fallback.exclusions += "\n    && command_in_path ((int) args_info->command, " +
+                             std::to_string(option->command) + ")";
     fallback.flag = option->arg_type == ARG_FLAG;
     fallback.long_option = c_string_text(option->long_name.value_or(""));
     fallback.no_argument = option->arg_type == ARG_NO;

@@ -5,6 +5,7 @@
 
 #include "generator/c_text.h"
 #include "generator/display_width.h"
+#include "model/commands.h"
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
@@ -129,12 +130,14 @@ std::vector<std::string> CmdlineParserCreator::usage_items() {
   if (long_help) {
     std::vector<const argloom_option *> without_mode;
     for (const auto &option : argloom_options)
-      if (!option->mode) without_mode.push_back(option.get());
+      if (!option->mode && in_scope(*option)) without_mode.push_back(option.get());
     lines.push_back(usage_of(without_mode));
   } else {
     lines.emplace_back(" [OPTIONS]...");
   }
   if (unamed_options) lines[0] += " [" + *unamed_options + "]...";
+  if (has_commands())
+    lines[0] += command_required() ? " COMMAND [ARGS]..." : " [COMMAND [ARGS]...]";
   if (long_help)
     for (const auto &mode : getModeOptMap()) lines.push_back(usage_of(mode.second));
   return lines;
@@ -231,7 +234,8 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
   // Hidden options count too, so the column is the same in every variant.
   unsigned int description_column = 0;
   for (const auto &option : argloom_options)
-    description_column = std::max<unsigned int>(
+    if (in_scope(*option))
+      description_column = std::max<unsigned int>(
         description_column, display_width(option_left_part(*option)) + description_gap);
   description_column = std::min(description_column, description_column_cap);
 
@@ -241,6 +245,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
   bool before_first_option_line = true;
   for (const auto &entry : argloom_options) {
     const argloom_option &option = *entry;
+    if (!in_scope(option)) continue;
     const std::string name = "--" + option.long_name.value_or("");
     const bool shown = is_visible(option) || full;
     const bool has_text = option.text_before || option.text_after;
@@ -266,6 +271,11 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
     if (detailed && shown && option.details)
       lines.add(indented_block(*option.details), "details of " + name);
     if (option.text_after) lines.add(wrapped(*option.text_after, 0), "text after " + name);
+  }
+  if (has_commands() && scope_command == 0 && with_command_list) {
+    std::vector<std::string> list;
+    append_command_list(list, 0, command_package_text());
+    for (std::string &line : list) lines.add(std::move(line), "commands");
   }
   return result;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/commands.h"
 #include "model/globals.h"
 #include "generator/c_text.h"
 #include "generator/gm.h"
@@ -83,7 +84,16 @@ template <typename NamedMap>
 void add_counters(const NamedMap &counters, const char *kind,
                   std::vector<std::string> &fields) {
   for (const auto &entry : counters)
-    fields.push_back(canonize_name(entry.first) + kind + "_counter");
+    if (entry.second.command == 0)
+      fields.push_back(canonize_name(entry.first) + kind + "_counter");
+}
+
+template <typename NamedMap>
+std::size_t count_in(const NamedMap &entries, int command) {
+  std::size_t count = 0;
+  for (const auto &entry : entries)
+    if (entry.second.command == command) ++count;
+  return count;
 }
 
 void write_zeroing(const std::vector<std::string> &fields,
@@ -106,6 +116,7 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream,
                                                unsigned int indent) {
   std::vector<std::string> given, counters;
   for (const auto &option : argloom_options) {
+    if (option->command != 0) continue;
     given.push_back(var_of(*option) + "_given");
     if (option->multiple && option->group) given.push_back(var_of(*option) + "_group");
   }
@@ -118,6 +129,16 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream,
   std::ostringstream lines;
   write_zeroing(given, source_template.names.args_info, lines);
   write_zeroing(counters, source_template.names.args_info, lines);
+  // A command's member is cleared whole: its counts, and the values, which
+  // are released first.
+  if (has_commands()) {
+    lines << "args_info->command = " << to_upper(parser_function_name)
+          << "_COMMAND_NONE;\nargs_info->command_word = 0;\n";
+    for (int child : argloom_commands[0].children) {
+      const std::string member = "args_info->" + command_identifier(argloom_commands[child].name);
+      lines << "memset (&" << member << ", 0, sizeof " << member << ");\n";
+    }
+  }
   gen_class::write_body_lines(lines.str(), stream, indent);
 }
 
@@ -144,7 +165,7 @@ std::string initial_value(const argloom_option &option) {
   if (option.arg_type == ARG_ENUM)
     return option.default_value
                ? from_value_to_enum(var_of(option), *option.default_value)
-               : var_of(option) + "__NULL";
+               : identifier_text(var_of(option)) + "__NULL";
   if (!option.default_value || !runtime_default(option).empty()) return "0";
   return c_number_text(*option.default_value, option.arg_type, option.decimal);
 }
@@ -171,6 +192,14 @@ void CmdlineParserCreator::generate_runtime_defaults(std::ostream &stream,
 // options' lines; those options get a null pointer.
 void CmdlineParserCreator::generate_initial_values(std::ostream &stream,
                                                    unsigned int indent) {
+  std::ostringstream lines;
+  write_initial_values(lines);
+  gen_class::write_body_lines(lines.str(), stream, indent);
+}
+
+// The initial values of the fields of the command in scope, then those of
+// its commands' members between braces.
+void CmdlineParserCreator::write_initial_values(std::ostream &lines) {
   help_array_contents contents;
   if (source_template.help.has_details)
     contents = {!strict_hidden, true};
@@ -179,9 +208,9 @@ void CmdlineParserCreator::generate_initial_values(std::ostream &stream,
   const std::vector<std::string> help_lines =
       generate_help_option_list(contents.full, contents.detailed);
   help_line_counter counter(contents);
-  std::ostringstream lines;
   unsigned int counters = 0;
   for (const auto &option : argloom_options) {
+    if (!in_scope(*option)) continue;
     initial_row_gen_class row;
     const std::string &var = var_of(*option);
     const bool has_value = arg_type_has_value(option->arg_type);
@@ -202,13 +231,34 @@ void CmdlineParserCreator::generate_initial_values(std::ostream &stream,
     counters += option->multiple && option->group ? 2 : 1;
   }
   std::vector<std::string> zeros(counters, "0");
-  if (unamed_options) zeros.insert(zeros.end(), {"NULL", "0"});
-  zeros.insert(zeros.end(), argloom_groups.size() + argloom_modes.size(), "0");
+  const bool inputs = scope_command == 0 ? unamed_options.has_value()
+                                         : argloom_commands[scope_command].inputs.has_value();
+  if (inputs) zeros.insert(zeros.end(), {"NULL", "0"});
+  zeros.insert(zeros.end(), count_in(argloom_groups, scope_command) + count_in(argloom_modes, scope_command), "0");
+  if (has_commands() && scope_command == 0)
+    zeros.insert(zeros.end(), {to_upper(parser_function_name) + "_COMMAND_NONE", "NULL"});
+  if (zeros.empty() && (!has_commands() || argloom_commands[scope_command].children.empty())) {
+    lines << "/* no_options */ 0,\n";
+    return;
+  }
   initial_row_gen_class counter_row;
   counter_row.values = zeros;
-  counter_row.generate_counter_row(lines, 0);
-  lines << '\n';
-  gen_class::write_body_lines(lines.str(), stream, indent);
+  if (!zeros.empty()) {
+    counter_row.generate_counter_row(lines, 0);
+    lines << '\n';
+  }
+  if (!has_commands()) return;
+  const int outer = scope_command;
+  for (int child : argloom_commands[outer].children) {
+    lines << "{ /* " << c_comment_text(argloom_commands[child].path) << " */\n";
+    scope_command = child;
+    std::ostringstream member;
+    write_initial_values(member);
+    scope_command = outer;
+    std::istringstream member_lines(member.str());
+    for (std::string line; std::getline(member_lines, line);) lines << "  " << line << "\n";
+    lines << "},\n";
+  }
 }
 
 // The single options' string values and original texts; options that store

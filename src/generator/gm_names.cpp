@@ -232,7 +232,7 @@ int CmdlineParserCreator::report_public_name_clashes(const generated_names &gene
   std::vector<owned_name> names;
   std::set<std::string> values_arrays;
   for (const auto &option : argloom_options) {
-    const std::string &var = *option->var_name;
+    const std::string var = identifier_text(*option->var_name);
     const std::string self = "option \"" + *option->long_name + "\"";
     if (option->values) {
       names.push_back({option.get(), parser_function_name + "_" + var + "_values", self});

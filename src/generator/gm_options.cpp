@@ -3,6 +3,7 @@
 // of every option to the code that stores it.
 
 #include "generator/c_text.h"
+#include "model/commands.h"
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
@@ -98,7 +99,8 @@ void CmdlineParserCreator::generate_handle_option(std::ostream &stream,
       write_help_or_version_option(*option, option_value(*option, row), stream, indent);
       continue;
     }
-    if (!option->short_name) continue;
+    // A command's letter reaches the dispatch as its row's value.
+    if (!option->short_name || option->command != 0) continue;
     const special_option kind = special_kind(*option);
     generic_option_gen_class handler;
     handler.case_label = std::string("'") + option->short_name + "'";
@@ -132,7 +134,7 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream,
   for (const auto &option : argloom_options) {
     if (!option->values) continue;
     const std::string line = "const char *" + parser_function_name + "_" +
-                             option->var_name.value_or("") + "_values[] = {" +
+                             identifier_text(option->var_name.value_or("")) + "_values[] = {" +
                              value_list(*option->values) +
                              ", 0}; /*< Possible values for " +
                              c_comment_text(option->long_name.value_or("")) + ". */\n";
@@ -157,6 +159,7 @@ void CmdlineParserCreator::write_help_or_version_option(
     handler.full_help = kind == special_option::full_help;
     handler.detailed_help = kind == special_option::detailed_help;
     handler.case_label = label;
+    handler.commands = has_commands();
     handler.generate_handle_help(stream, indent);
   }
   gen_class::write_fixed(stream, "\n\n", indent);
@@ -201,7 +204,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
     }
     rows.set("given", offset + var + "_given)");
     rows.set("type", arg_type_constants[o.arg_type]);
-    if (o.values) rows.set("values", parser_function_name + "_" + var + "_values");
+    if (o.values) rows.set("values", parser_function_name + "_" + identifier_text(var) + "_values");
     if (o.arg_type != ARG_FLAG) rows.set("default_value", quoted_or_zero(o.default_value));
     rows.set("long_name", "\"" + c_string_text(o.long_name.value_or("")) + "\"");
     rows.set("short_name", "'" + short_option_text(o) + "'");
@@ -215,7 +218,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
     }
     if (o.group) {
       rows.set("group", o.multiple ? "2" : "1");
-      rows.set("group_counter", offset + canonize_name(*o.group) + "_group_counter)");
+      rows.set("group_counter", offset + group_counter_field(*o.group) + ")");
       if (o.multiple)
         rows.set("group_flag", offset + var + "_group)");
       else
@@ -223,7 +226,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
     }
     if (o.mode) {
       rows.set("mode", "1");
-      rows.set("mode_counter", offset + canonize_name(*o.mode) + "_mode_counter)");
+      rows.set("mode_counter", offset + mode_counter_field(*o.mode) + ")");
     }
   }
   table.multiple_optional_defaults = multiple_rows_table().optional_defaults;

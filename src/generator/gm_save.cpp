@@ -1,8 +1,10 @@
 // Generator callback for the dump function: the table of what a save writes
 // of each option, one row per option in description order.
+#include "model/commands.h"
 #include "model/globals.h"
 #include "generator/c_text.h"
 #include "generator/gm.h"
+#include "generator/gm_utils.h"
 #include "skels/save_rows.h"
 
 void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
@@ -10,6 +12,10 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
   save_rows_gen_class table;
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  if (has_commands()) {
+    table.commands = std::to_string(argloom_commands.size());
+    table.add_command_column();
+  }
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
     if (o.nosave) continue;
@@ -32,7 +38,7 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
       }
     }
     const std::string values =
-        o.values && has_text ? parser_function_name + "_" + var + "_values" : std::string("0");
+        o.values && has_text ? parser_function_name + "_" + identifier_text(var) + "_values" : std::string("0");
     table.rows.add_row("--" + c_comment_text(*o.long_name));
     table.rows.set("given", offset + var + "_given)");
     table.rows.set("orig", field);
@@ -40,6 +46,7 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
     table.rows.set("long_name", "\"" + c_string_text(*o.long_name) + "\"");
     table.rows.set("kind", kind);
     table.rows.set("initial", initial);
+    if (!table.commands.empty()) table.rows.set("command", std::to_string(o.command));
   }
   table.generate_save_rows(stream, indent);
 }

@@ -1,5 +1,7 @@
 #include "generator/gm_utils.h"
 
+#include "model/commands.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -81,7 +83,31 @@ std::string canonize_enum(const std::string &text) {
 
 std::string from_value_to_enum(const std::string &var,
                                const std::string &value) {
-  return var + "_arg_" + canonize_enum(value);
+  return identifier_text(var) + "_arg_" + canonize_enum(value);
+}
+
+std::string identifier_text(const std::string &var) {
+  std::string identifier = var;
+  for (char &c : identifier)
+    if (c == '.') c = '_';
+  return identifier;
+}
+
+std::string field_text(const std::string &var) {
+  const std::string::size_type dot = var.rfind('.');
+  return dot == std::string::npos ? var : var.substr(dot + 1);
+}
+
+std::string group_counter_field(const std::string &group) {
+  auto found = argloom_groups.find(group);
+  const int command = found == argloom_groups.end() ? 0 : found->second.command;
+  return command_member_prefix(command) + canonize_name(group) + "_group_counter";
+}
+
+std::string mode_counter_field(const std::string &mode) {
+  auto found = argloom_modes.find(mode);
+  const int command = found == argloom_modes.end() ? 0 : found->second.command;
+  return command_member_prefix(command) + canonize_name(mode) + "_mode_counter";
 }
 
 std::string strip_path(const std::string &text) {

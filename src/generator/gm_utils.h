@@ -17,6 +17,14 @@ std::string canonize_name(const std::string &text);   // a C identifier
 std::string group_number(const std::string &group);
 std::string canonize_enum(const std::string &text);   // - MINUS_, + PLUS_, others _
 std::string from_value_to_enum(const std::string &var, const std::string &value);
+// A variable name reached through command members ("commit.message") as a
+// file-level identifier ("commit_message"), and as the struct field
+// ("message").
+std::string identifier_text(const std::string &var);
+std::string field_text(const std::string &var);
+// The counter of a group or mode, reached through its command's member.
+std::string group_counter_field(const std::string &group);
+std::string mode_counter_field(const std::string &mode);
 std::string strip_path(const std::string &text);
 std::string to_upper(const std::string &text);
 // Messages name an option without short character by '-'.

@@ -35,6 +35,8 @@ struct generator_settings {
   bool gen_version = true;
   bool include_getopt = false;
   bool helpful_errors = false;
+  // A program with commands may be run without one.
+  bool optional_command = false;
   // With helpful errors, the status of a failed parse (1 to 255); 0 for
   // EXIT_FAILURE.
   int usage_error_status = 0;

@@ -53,6 +53,7 @@ struct argloom_option {
   opt_string details;
   // The environment variable the parser falls back to.
   opt_string env_variable;
+  int command = 0;  // the command it belongs to (0: the program)
   opt_string file_name;  // the description file, for messages
   int line_number = 0;
 };

@@ -3,6 +3,8 @@
 option_list argloom_options;
 std::map<std::string, Group> argloom_groups;
 std::map<std::string, Mode> argloom_modes;
+std::vector<Command> argloom_commands;
+int current_command = 0;
 
 opt_string argloom_package;
 opt_string argloom_version;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "diagnostics/diagnostics.h"
+#include "model/commands.h"
 #include "model/globals.h"
 
 namespace {
@@ -95,10 +96,12 @@ int check_range(argloom_option &option) {
 
 // Copies the description of the named group or mode; false when the name is
 // not defined.
+// A group or mode of another command is not defined for the option.
 template <typename Entries>
-bool copy_description(const Entries &entries, const std::string &name, opt_string &desc) {
+bool copy_description(const Entries &entries, const std::string &name, opt_string &desc,
+                      int command = 0) {
   auto found = entries.find(name);
-  if (found == entries.end()) return false;
+  if (found == entries.end() || found->second.command != command) return false;
   desc = found->second.desc;
   return true;
 }
@@ -108,7 +111,7 @@ int check_group(argloom_option &option, bool group_option) {
   if (!group_option) return RESULT_GROUP_NOT_GROUP_OPTION;
   option.required = 0;
   option.required_set = true;
-  if (!copy_description(argloom_groups, *option.group, option.groupdesc))
+  if (!copy_description(argloom_groups, *option.group, option.groupdesc, option.command))
     return RESULT_GROUP_UNDEFINED;
   return RESULT_OK;
 }
@@ -116,7 +119,7 @@ int check_group(argloom_option &option, bool group_option) {
 int check_mode(argloom_option &option, bool mode_option) {
   if (!option.mode) return mode_option ? RESULT_MODE_MISSING : RESULT_OK;
   if (!mode_option) return RESULT_MODE_NOT_MODE_OPTION;
-  if (!copy_description(argloom_modes, *option.mode, option.modedesc))
+  if (!copy_description(argloom_modes, *option.mode, option.modedesc, option.command))
     return RESULT_MODE_UNDEFINED;
   return RESULT_OK;
 }
@@ -279,18 +282,25 @@ int argloom_add_group(const std::string &name, const opt_string &desc, bool requ
   Group group;
   group.desc = desc.value_or("");
   group.required = required;
+  group.command = current_command;
   return argloom_groups.emplace(name, group).second ? 0 : 1;
 }
 
 int argloom_add_mode(const std::string &name, const opt_string &desc) {
   Mode mode;
   mode.desc = desc.value_or("");
+  mode.command = current_command;
   return argloom_modes.emplace(name, mode).second ? 0 : 1;
 }
 
 void argloom_set_section(const std::string &name, const opt_string &desc) {
   current_section = name;
   current_section_desc = desc;
+}
+
+void argloom_set_section_none() {
+  current_section.reset();
+  current_section_desc.reset();
 }
 
 void argloom_set_text(const opt_string &text) {
@@ -322,7 +332,20 @@ int argloom_has_option(const std::string &name, char short_name) {
 }
 
 int argloom_has_option(const argloom_option &option) {
-  return argloom_has_option(option.long_name.value_or(""), option.short_name);
+  if (option.command == 0)
+    return argloom_has_option(option.long_name.value_or(""), option.short_name);
+  // Along one command path every name is unique; other commands may reuse it.
+  for (const auto &other : argloom_options) {
+    if (!option_visible_from(*other, option.command)) continue;
+    if (other->long_name == option.long_name) return RESULT_LONG_TAKEN;
+    if (option.short_name != 0 && other->short_name == option.short_name)
+      return RESULT_SHORT_TAKEN;
+  }
+  return RESULT_OK;
+}
+
+bool option_visible_from(const argloom_option &option, int command) {
+  return command_on_path(option.command, command);
 }
 
 int argloom_create_option(std::unique_ptr<argloom_option> &out, option_parts parts) {
@@ -548,7 +571,8 @@ int canonize_vars() {
       }
       if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])))
         name.insert(0, "_");
-      option->var_name = std::move(name);
+      // An option of a command is reached through the command's member.
+      option->var_name = command_member_prefix(option->command) + name;
     }
   } catch (const std::bad_alloc &) {
     std::printf("argloom: not enough memory to canonize vars\n");
@@ -562,6 +586,8 @@ void argloom_free() {
   reset_index();
   argloom_groups.clear();
   argloom_modes.clear();
+  argloom_commands.clear();
+  current_command = 0;
   for (opt_string *text : {&argloom_package, &argloom_version, &argloom_purpose,
                            &argloom_description, &argloom_usage, &argloom_versiontext,
                            &argloom_input_filename, &current_section, &current_section_desc,

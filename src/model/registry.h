@@ -65,6 +65,8 @@ struct automatic_options {
 
 // Parsing context.
 void argloom_set_section(const std::string &name, const opt_string &desc);
+// Options declared afterwards belong to no section.
+void argloom_set_section_none();
 // Appends to the pending text; none forgets it.
 void argloom_set_text(const opt_string &text);
 // Appends in place, so that many texts cost time linear in their total size.
@@ -74,7 +76,11 @@ void argloom_set_args(const opt_string &text);
 // 2 when an option has the long name, 3 when one has the (non-zero) short
 // letter, whichever comes first in list order; else 0.
 [[nodiscard]] int argloom_has_option(const std::string &name, char short_name);
+// An option of a command is compared with those of its command path only.
 [[nodiscard]] int argloom_has_option(const argloom_option &option);
+// Whether the option is accepted after the words of `command`: it belongs to
+// the command or to one above it.
+[[nodiscard]] bool option_visible_from(const argloom_option &option, int command);
 
 // The parts an option is built from outside a description.
 struct option_parts {

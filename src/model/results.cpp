@@ -184,6 +184,7 @@ std::string filled(const char *text, const argloom_option &option) {
 
 const argloom_option *earlier_option(const argloom_option &option, taken_name taken) {
   for (const auto &other : argloom_options) {
+    if (taken != taken_name::variable && !option_visible_from(*other, option.command)) continue;
     if (taken == taken_name::long_name && other->long_name == option.long_name) return other.get();
     if (taken == taken_name::short_name && other->short_name == option.short_name)
       return other.get();

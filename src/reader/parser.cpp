@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "diagnostics/diagnostics.h"
+#include "model/commands.h"
 #include "model/globals.h"
 #include "model/registry.h"
 #include "model/results.h"
@@ -135,6 +136,9 @@ class statement_reader {
   int defgroup_statement();
   int defmode_statement();
   int option_statement(int keyword);
+  int command_statement();
+  int command_property(Command &command);
+  int string_list(std::vector<std::string> &list);
   int property(argloom_option &option);
   int values_property(argloom_option &option);
   int multiple_property(argloom_option &option);
@@ -167,6 +171,8 @@ int statement_reader::statement() {
       return defmode_statement();
     case KW_OPTION: case KW_GROUPOPTION: case KW_MODEOPTION:
       return option_statement(token);
+    case KW_COMMAND:
+      return command_statement();
     default:
       // The empty rest of the statement list is taken before the token is
       // found not to fit.
@@ -291,6 +297,7 @@ int statement_reader::defmode_statement() {
 
 int register_option(std::unique_ptr<argloom_option> option, int keyword,
                     const automatic_options &automatic) {
+  option->command = current_command;
   if (report_result(argloom_check_option(*option, keyword == KW_GROUPOPTION,
                                         keyword == KW_MODEOPTION, automatic),
                    *option) != 0)
@@ -324,6 +331,75 @@ int statement_reader::option_statement(int keyword) {
   if (short_char != '-') option->short_name = short_char;
   option->desc = desc;
   return register_option(std::move(option), keyword, automatic);
+}
+
+// command "PATH" "DESCRIPTION" properties: the statements after it, up to
+// the next command, belong to the command.
+int statement_reader::command_statement() {
+  int line = yylloc_first_line;
+  Command command;
+  command.file_name = argloom_input_filename;
+  command.line_number = line;
+  if (int status = shift()) return status;
+  if (int status = expect_string(command.path)) return status;
+  if (peek() != STRING_LITERAL) {
+    const source_location where{argloom_input_filename, line};
+    report_error(where, "command '" + command.path + "' without description");
+    report_note(where, "a description in double quotes follows the name: command \"" +
+                           command.path + "\" \"what it does\"");
+    return PARSE_ERROR;
+  }
+  command.desc = std::move(yylval.text);
+  if (int status = shift()) return status;
+  if (int status = push()) return status;
+  for (;;) {
+    int token = peek();
+    if (token != KW_ALIASES && token != KW_DETAILS && token != KW_USAGE &&
+        token != KW_HIDDEN && token != KW_INPUTS)
+      break;
+    if (int status = command_property(command)) return status;
+    reduce(2);
+  }
+  reduce(4);
+  // Texts and sections of the program do not run on into the command.
+  if (argloom_add_command(std::move(command)) != 0) return PARSE_ERROR;
+  current_option = nullptr;
+  argloom_set_section_none();
+  return PARSE_OK;
+}
+
+int statement_reader::command_property(Command &command) {
+  int token = peek();
+  if (token == KW_HIDDEN) {
+    command.hidden = true;
+    return shift();
+  }
+  if (token == KW_ALIASES) {
+    if (int status = shift()) return status;
+    if (int status = expect('=')) return status;
+    return string_list(command.aliases);
+  }
+  std::string text;
+  if (int status = expect_assigned_string(text)) return status;
+  if (token == KW_DETAILS) command.details = text;
+  else if (token == KW_USAGE) command.usage = text;
+  else command.inputs = text;
+  return PARSE_OK;
+}
+
+// "a", "b", ...: one text or more separated by commas.
+int statement_reader::string_list(std::vector<std::string> &list) {
+  std::string value;
+  if (int status = expect_string(value)) return status;
+  list.push_back(value);
+  while (peek() == ',') {
+    if (int status = shift()) return status;
+    if (int status = expect_string(value)) return status;
+    list.push_back(value);
+    reduce(3);
+  }
+  reduce(3);
+  return PARSE_OK;
 }
 
 int statement_reader::property(argloom_option &option) {

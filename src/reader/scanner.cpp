@@ -115,6 +115,8 @@ const keyword keywords[] = {
     {"versiontext", KW_VERSIONTEXT, 0}, {"args", KW_ARGS, 0},
     {"env", KW_ENV, 0},                 {"nosave", KW_NOSAVE, 0},
     {"decimal", KW_DECIMAL, 0},         {"range", KW_RANGE, 0},
+    {"command", KW_COMMAND, 0},         {"aliases", KW_ALIASES, 0},
+    {"inputs", KW_INPUTS, 0},
     {"string", ARG_TYPE, ARG_STRING},   {"int", ARG_TYPE, ARG_INT},
     {"short", ARG_TYPE, ARG_SHORT},     {"long", ARG_TYPE, ARG_LONG},
     {"float", ARG_TYPE, ARG_FLOAT},     {"double", ARG_TYPE, ARG_DOUBLE},
@@ -168,7 +170,7 @@ int scan_keyword(const keyword &word) {
   updateTokenInfo(-1);
   if (word.token == ARG_TYPE) yylval.number = word.type;
   if (word.token == KW_OPTION || word.token == KW_GROUPOPTION ||
-      word.token == KW_MODEOPTION) {
+      word.token == KW_MODEOPTION || word.token == KW_COMMAND) {
     yylloc_first_line = argloom_count_line;
   }
   return word.token;

@@ -42,10 +42,12 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   if (do_strdup) write_strdup_prototype(stream, indent);
   write_clear_and_init(stream, indent);
   write_print_functions(stream, indent);
+  if (has_commands) commands.generate_help(stream, indent);
   write_init_function(stream, indent);
   write_params_functions(stream, indent);
   write_free_string_field(stream, indent);
   write_multiple_declarations(stream, indent);
+  if (has_commands) commands.generate_tree(stream, indent);
   write_release(stream, indent);
   if (check_possible_values) write_check_possible_values(stream, indent);
   write_save_functions(stream, indent);
@@ -71,6 +73,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   if (files.conf_parser) write_config_word_messages(stream, indent);
   if (uses_rows)
     parts->generate_option_rows(stream, indent);
+  if (has_commands) commands.generate_scan(stream, indent);
   write_internal_parser(stream, indent);
   if (files.conf_parser) write_config_parser(stream, indent);
   if (files.generate_string_parser) write_string_parser(stream, indent);
@@ -844,6 +847,7 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   int check_ambiguity;
 )", indent);
   if (files.conf_parser) write_fixed(stream, "  int config_word = 0;\n", indent);
+  if (has_commands) write_fixed(stream, "  struct command_scan scan;\n  int word_start;\n", indent);
   if (include_getopt)
     write_fixed(stream, R"(
   char *optarg;
@@ -875,6 +879,10 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   clear_given (&local_args_info);
 )", indent);
   if (multiple.multiple_options) write_fixed(stream, "  collected.used = 0;\n", indent);
+  if (has_commands) {
+    write_fixed(stream, "  scan.base = 0;\n  scan.command = 0;\n  scan.permute = 0;\n", indent);
+    if (commands.try_line) write_fixed(stream, "  command_try_printed = 0;\n", indent);
+  }
   write_fixed(stream, R"(
   optarg = 0;
   optind = 0;
@@ -899,16 +907,22 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
       int option_index = 0;
 )", indent);
   if (uses_rows) write_fixed(stream, "      int row = 0;\n", indent);
-  write_fixed(stream, R"(
+  if (has_commands) {
+    write_fixed(stream, "      const struct option *long_options = command_rows[scan.command].long_options;\n\n", indent);
+  } else {
+    write_fixed(stream, R"(
       static struct option long_options[] = {
         )", indent);
-  parts->generate_long_option_struct(stream, indent + 8);
-  write_fixed(stream, "{ 0,  0, 0, 0 }\n      };\n\n", indent);
+    parts->generate_long_option_struct(stream, indent + 8);
+    write_fixed(stream, "{ 0,  0, 0, 0 }\n      };\n\n", indent);
+  }
   if (files.conf_parser) write_config_word_place(stream, indent);
   // Not every C library clears optopt when it returns a good option.
   if (!handle_question_mark)
     write_fixed(stream, "      scan_start = optind ? optind : 1;\n      optopt = 0;\n", indent);
-  if (include_getopt) {
+  if (has_commands) {
+    write_command_scanner_call(stream, indent);
+  } else if (include_getopt) {
     write_fixed(stream, R"(      custom_optarg = optarg;
       custom_optind = optind;
       custom_opterr = opterr;
@@ -937,7 +951,17 @@ void c_source_gen_class::write_internal_loop(std::ostream &stream,
         {
         )", indent);
   parts->generate_handle_option(stream, indent + 8);
-  if (handle_question_mark && diagnostics.helpful_errors) {
+  if (handle_question_mark && diagnostics.helpful_errors && has_commands) {
+    write_fixed(stream, R"(case '?': /* Invalid option.  */
+  if (params->print_errors)
+    print_option_error (argv + scan.base, optind, optopt,
+                        command_rows[scan.command].short_options
+                        + (command_rows[scan.command].short_options[0] == '+'),
+                        long_options, additional_error);
+  goto failure;
+
+)", indent + 8);
+  } else if (handle_question_mark && diagnostics.helpful_errors) {
     write_fixed(stream, R"(case '?': /* Invalid option.  */
   if (params->print_errors)
     print_option_error (argv, optind, optopt, ")", indent + 8);
@@ -1031,7 +1055,7 @@ if (error_occurred)
   return EXIT_FAILURE;
 
 )", indent + 2);
-  if (handle_unamed) write_unamed_inputs(stream, indent + 2);
+  if (handle_unamed && !has_commands) write_unamed_inputs(stream, indent + 2);
   write_fixed(stream, "return 0;\n", indent);
   write_fixed(stream, "\nfailure:\n  ", indent);
   if (multiple.multiple_options_with_values)
@@ -1040,11 +1064,85 @@ if (error_occurred)
   return EXIT_FAILURE;
 }
 )", indent);
+  if (has_commands) write_words_copy(stream, indent);
   if (diagnostics.helpful_errors) write_internal_wrapper(stream, indent);
 }
 
 std::string c_source_gen_class::option_loop_name() const {
+  if (has_commands) return names.parser_name + "_scan_words";
   return names.parser_name + (diagnostics.helpful_errors ? "_internal_parse" : "_internal");
+}
+
+// One scanning step over the words after the command word read last; when
+// the scanner stops, the command step reads the word it stopped at.
+void c_source_gen_class::write_command_scanner_call(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, "      word_start = optind ? optind : 1;\n", indent);
+  if (include_getopt)
+    write_fixed(stream, R"(      custom_optarg = optarg;
+      custom_optind = optind;
+      custom_opterr = opterr;
+      custom_optopt = optopt;
+
+      c = custom_getopt_long (argc - scan.base, argv + scan.base,
+                              command_rows[scan.command].short_options + scan.permute,
+                              long_options, &option_index);
+
+      optarg = custom_optarg;
+      optind = custom_optind;
+      opterr = custom_opterr;
+      optopt = custom_optopt;
+)", indent);
+  else
+    write_fixed(stream, R"(      c = getopt_long (argc - scan.base, argv + scan.base,
+                       command_rows[scan.command].short_options + scan.permute,
+                       long_options, &option_index);
+)", indent);
+  write_fixed(stream, R"(
+      if (c == -1)
+        {
+          int step = command_step (args_info, &scan, argv, argc, optind, word_start,
+                                   params->print_errors, params->check_required,
+                                   additional_error);
+          if (step < 0)
+            goto failure;
+          if (step == 0)
+            break;
+          optind = 0;
+          continue;
+        }
+      c = command_option_value (scan.command, c);
+)", indent);
+}
+
+// The scanner permutes the words it reads and the parse writes the program
+// name over each command word: a copy keeps the caller's vector as it was.
+void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, "\nstatic int\n", indent);
+  generate_string(names.parser_name, stream, indent);
+  write_fixed(stream, diagnostics.helpful_errors ? "_internal_parse" : "_internal", indent);
+  write_fixed(stream, " (int argc, char **argv, struct ", indent);
+  generate_string(names.args_info, stream, indent);
+  write_fixed(stream, " *args_info,\n                        struct ", indent);
+  generate_string(names.parser_name, stream, indent);
+  write_fixed(stream, R"(_params *params, const char *additional_error)
+{
+  char **words = (char **) malloc ((size_t) (argc > 0 ? argc : 1) * sizeof (char *));
+  int result;
+
+  if (!words)
+    {
+      fprintf (stderr, "%s: not enough memory\n", (argc > 0 ? argv[0] : ""));
+      return (EXIT_FAILURE);
+    }
+  if (argc > 0)
+    memcpy (words, argv, (size_t) argc * sizeof (char *));
+  result = )", indent);
+  generate_string(option_loop_name(), stream, indent + 2);
+  write_fixed(stream, R"( (argc, words, args_info, params, additional_error);
+  free (words);
+  return result;
+}
+)", indent);
 }
 
 // A command line (not a configuration file) that fails ends its messages
@@ -1058,10 +1156,15 @@ void c_source_gen_class::write_internal_wrapper(std::ostream &stream,
   write_fixed(stream, " *args_info,\n                        struct ", indent);
   generate_string(names.parser_name, stream, indent);
   write_fixed(stream, "_params *params, const char *additional_error)\n{\n  int result = ", indent);
-  generate_string(option_loop_name(), stream, indent + 2);
+  generate_string(has_commands ? names.parser_name + "_internal_parse" : option_loop_name(), stream,
+                  indent + 2);
   write_fixed(stream, " (argc, argv, args_info, params,\n", indent);
   write_fixed(stream, "                                additional_error);\n", indent);
-  if (diagnostics.has_help_option)
+  if (diagnostics.has_help_option && has_commands)
+    write_fixed(stream, R"(  if (result != 0 && params->print_errors && !additional_error && !command_try_printed)
+    print_command_try ((int) args_info->command);
+)", indent);
+  else if (diagnostics.has_help_option)
     write_fixed(stream, R"(  if (result != 0 && params->print_errors && !additional_error)
     fprintf (stderr, "Try '%s --help' for more information.\n", argv[0]);
 )", indent);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "code_names.h"
+#include "command_scan.h"
 #include "gen_class.h"
 
 // What the c_source template writes through its generator: the parts that
@@ -130,6 +131,11 @@ class c_source_gen_class : public gen_class {
     bool has_ranges = false;  // the values of some option must lie in a range
   } types;
 
+  // A program with commands: what it adds, and the tables of its scanner.
+  bool has_commands = false;
+  bool command_inputs = false;  // some command takes unnamed arguments
+  command_scan_gen_class commands;
+
   // The option loop, the checks and the storing of values.
   bool check_possible_values = false;
   bool check_required_options = false;
@@ -198,6 +204,8 @@ class c_source_gen_class : public gen_class {
   void write_internal_end(std::ostream &stream, unsigned int indent);
   void write_unamed_inputs(std::ostream &stream, unsigned int indent);
   void write_internal_wrapper(std::ostream &stream, unsigned int indent);
+  void write_words_copy(std::ostream &stream, unsigned int indent);
+  void write_command_scanner_call(std::ostream &stream, unsigned int indent);
   // The name of the function that holds the option loop.
   [[nodiscard]] std::string option_loop_name() const;
 

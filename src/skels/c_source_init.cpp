@@ -153,6 +153,7 @@ static const size_t owned_texts[] = {
       args_info->inputs = 0;
     }
 )", indent);
+  if (command_inputs) write_fixed(stream, "\n  free_command_inputs (args_info);\n", indent);
   write_fixed(stream, R"(
   clear_given (args_info);
 }

@@ -27,6 +27,8 @@ class c_table_gen_class : public gen_class {
   // Starts a row with the comment that names it; its columns are 0 until
   // set.
   void add_row(const std::string &comment);
+  // A last column, before any row is added.
+  void add_column(const c_column &column) { columns.push_back(column); }
   // Gives a column of the last row its value; an unknown column is a bug of
   // the generator.
   void set(const std::string &column, const std::string &value);

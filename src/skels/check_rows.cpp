@@ -54,6 +54,10 @@ int
     write_fixed(stream, R"(      unsigned int given = *(unsigned int *) (void *) (base + row->given);
 
 )", indent);
+  if (commands)
+    write_fixed(stream, R"(      if (!command_in_path ((int) args_info->command, row->command))
+        continue;
+)", indent);
   if (modes)
     write_fixed(stream, R"(      if (row->in_mode && !*(int *) (void *) (base + row->mode_counter))
         continue;

@@ -21,6 +21,9 @@ class check_rows_gen_class : public gen_class {
   // With helpful errors a group's row names its options and a dependence's
   // row the option depended on as '--long' ('-s').
   bool helpful = false;
+  // Each row names its command: it is checked only when that command or
+  // one below it was given.
+  bool commands = false;
 
   void generate_check_rows(std::ostream &stream, unsigned int indent);
 };

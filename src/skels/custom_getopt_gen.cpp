@@ -375,7 +375,29 @@ getopt_internal_r (int argc, char *const *argv, const char *optstring,
       custom_getopt_initialize (d);
     }
 
-  if (d->nextchar == NULL || *d->nextchar == '\0')
+)c", indent);
+  if (require_order)
+    write_fixed(stream, R"c(  /* a leading '+' stops the scan at the first non-option, which a program
+     with commands reads as a command word; "--" is dropped as an option */
+  if (optstring[0] == '+')
+    {
+      optstring++;
+      if (d->nextchar == NULL || *d->nextchar == '\0')
+        {
+          if (d->custom_optind < argc && !strcmp (argv[d->custom_optind], "--"))
+            {
+              d->custom_optind++;
+              return -1;
+            }
+          if (d->custom_optind >= argc || NONOPTION_P)
+            return -1;
+          d->nextchar = (argv[d->custom_optind] + 1
+            + (longopts != NULL && argv[d->custom_optind][1] == '-'));
+        }
+    }
+
+)c", indent);
+  write_fixed(stream, R"c(  if (d->nextchar == NULL || *d->nextchar == '\0')
     {
       ret = shuffle_argv (argc, argv, longopts, d);
       if (ret)

@@ -7,6 +7,9 @@
 
 class custom_getopt_gen_gen_class : public gen_class {
  public:
+  // With commands: a leading '+' in the short options stops the scan at the
+  // first non-option.
+  bool require_order = false;
   // Writes the whole block, ending with an empty line.
   void generate_custom_getopt_gen(std::ostream &stream, unsigned int indent);
 };

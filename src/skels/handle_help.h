@@ -12,6 +12,7 @@ class handle_help_gen_class : public gen_class {
   bool detailed_help = false;  // the "detailed-help" option
   bool full_help = false;      // the "full-help" option
   std::string case_label;  // the value getopt_long returns for the option
+  bool commands = false;   // the help of the command read is printed
 
   // Ends right after the last statement, without a line break.
   void generate_handle_help(std::ostream &stream, unsigned int indent);

@@ -103,6 +103,7 @@ struct )", indent);
   write_fixed(stream, "\n", indent);
   parts->generate_group_counters(stream, indent + 2);
   parts->generate_mode_counters(stream, indent + 2);
+  parts->generate_command_members(stream, indent + 2);
   write_fixed(stream, "} ;\n", indent);
 }
 
@@ -251,7 +252,9 @@ void )", indent);
   }
   write_fixed(stream, "/**\n * Print the version\n */\nvoid ", indent);
   generate_string(names.parser_name, stream, indent);
-  write_fixed(stream, "_print_version(void);\n\n", indent);
+  write_fixed(stream, "_print_version(void);\n", indent);
+  parts->generate_command_prototypes(stream, indent);
+  write_fixed(stream, "\n", indent);
 }
 
 void header_gen_class::write_init_prototypes(std::ostream &stream,

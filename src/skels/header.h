@@ -17,6 +17,11 @@ class header_parts {
   virtual void generate_option_arg(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_given(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_values_decl(std::ostream &stream, unsigned int indent) = 0;
+  // What a program with commands adds: the command given and one member per
+  // command, at the end of the struct; the prototypes of their help. A
+  // program without commands has none.
+  virtual void generate_command_members(std::ostream &, unsigned int) {}
+  virtual void generate_command_prototypes(std::ostream &, unsigned int) {}
 };
 
 class header_gen_class : public gen_class {

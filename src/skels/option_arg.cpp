@@ -25,7 +25,7 @@ void option_arg_gen_class::write_value_field(std::ostream &stream,
   if (has_enum) {
     // The enumeration's star sticks to the field name.
     write_fixed(stream, "enum enum_", indent);
-    generate_string(name, stream, indent);
+    generate_string(enum_name, stream, indent);
     write_fixed(stream, multiple ? " *" : " ", indent);
   } else {
     generate_string(value_type, stream, indent);

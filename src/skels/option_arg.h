@@ -10,6 +10,7 @@ class option_arg_gen_class : public gen_class {
   std::string origtype;       // "char *", or "char **" if multiple
   std::string longtype;       // stand-in for long long int without compiler support
   std::string name;           // the option's variable name
+  std::string enum_name;      // the name of its enumeration type
   std::string desc;
   std::string default_value;  // for a flag: "on" or "off"
   bool flag_arg = false;

@@ -56,14 +56,44 @@ save_options (FILE *outfile, struct )", indent);
   char *base = (char *) args_info;
   const struct save_row *row;
   int i = 0;
+)", indent);
+  unsigned int body = indent;
+  if (!commands.empty()) {
+    // The program's options, then under a line naming it each command's
+    // on the path given, from the top.
+    write_fixed(stream, "  int path[", indent);
+    generate_string(commands, stream, indent);
+    write_fixed(stream, R"(];
+  int depth = 0, level, command;
 
+  for (command = (int) args_info->command; command > 0; command = command_parents[command])
+    path[depth++] = command;
+  for (level = depth; level >= 0; --level)
+    {
+      command = (level == depth ? 0 : path[level]);
+      if (command && outfile)
+        fprintf (outfile, "[%s]\n", command_paths[command]);
+      for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
+        {
+          unsigned int given;
+
+          if (row->command != command)
+            continue;
+          given = *(unsigned int *) (void *) (base + row->given);
+)", indent);
+    body = indent + 4;
+    write_fixed(stream, "\n    ", indent);
+  } else {
+    write_fixed(stream, R"(
   for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
     {
       unsigned int given = *(unsigned int *) (void *) (base + row->given);
 
-      switch (row->kind)
-        {
 )", indent);
+  }
+  write_fixed(stream, R"(      switch (row->kind)
+        {
+)", body);
   if (single)
     write_fixed(stream, R"(        case SAVE_NAME:
           if (given)
@@ -74,13 +104,13 @@ save_options (FILE *outfile, struct )", indent);
             i += write_into_file (outfile, row->long_name, *(char **) (void *) (base + row->orig),
                                  row->values);
           break;
-)", indent);
+)", body);
   if (changed_flags)
     write_fixed(stream, R"(        case SAVE_CHANGED:
           if (given && *(int *) (void *) (base + row->orig) != row->initial)
             i += write_into_file (outfile, row->long_name, 0, 0);
           break;
-)", indent);
+)", body);
   if (multiple)
     write_fixed(stream, R"(        case SAVE_NAMES:
           i += write_multiple_into_file (outfile, (int) given, row->long_name, 0, 0);
@@ -89,8 +119,17 @@ save_options (FILE *outfile, struct )", indent);
           i += write_multiple_into_file (outfile, (int) given, row->long_name,
                                         *(char ***) (void *) (base + row->orig), row->values);
           break;
+)", body);
+  if (!commands.empty())
+    write_fixed(stream, R"(        }
+        }
+    }
+  return i;
+}
+
 )", indent);
-  write_fixed(stream, R"(        }
+  else
+    write_fixed(stream, R"(        }
     }
   return i;
 }

@@ -9,13 +9,13 @@ endif
 
 " Statements that stand on their own.
 syn keyword loomStatement package version purpose description usage versiontext args
-syn keyword loomStatement section text defgroup defmode
+syn keyword loomStatement section text defgroup defmode command
 " The three ways to declare an option.
 syn keyword loomOption option groupoption modeoption
 " Properties of options, groups, modes and sections.
 syn keyword loomProperty flag typestr details values default group groupdesc
 syn keyword loomProperty mode modedesc sectiondesc dependon argoptional multiple hidden env
-syn keyword loomProperty nosave decimal range
+syn keyword loomProperty nosave decimal range aliases inputs
 " Argument types.
 syn keyword loomType string int short long float double longdouble longlong enum
 " Required or not (yes/no are synonyms), and the initial state of a flag.

@@ -1,0 +1,264 @@
+// What a description with commands adds to the generated source: the tree,
+// the scanner's tables after each command word, and each command's help,
+// which the show options print too.
+#include <algorithm>
+#include <sstream>
+
+#include "generator/c_text.h"
+#include "generator/display_width.h"
+#include "generator/gm.h"
+#include "generator/gm_utils.h"
+#include "model/commands.h"
+#include "model/globals.h"
+#include "model/registry.h"
+#include "skels/c_table.h"
+
+namespace {
+
+const unsigned int description_column_cap = 32;
+
+std::string wrapped(const std::string &text, unsigned int from_column,
+                    unsigned int second_indent = 0) {
+  std::string result;
+  wrap_cstr(result, from_column, second_indent, text);
+  return result;
+}
+
+// The value the scanner returns for an option, as the program's table
+// gives it.
+std::string scanner_value(const argloom_option &option, std::size_t position) {
+  if (option.short_name && option.short_name != '?')
+    return std::string("'") + option.short_name + "'";
+  return std::to_string(256 + position);
+}
+
+std::string c_quoted(const std::string &text) { return "\"" + c_string_text(text) + "\""; }
+
+}  // namespace
+
+bool CmdlineParserCreator::command_required() const { return !optional_command; }
+
+// The visible commands below `command` with their aliases, aligned as the
+// options' help lines are.
+std::vector<std::string> CmdlineParserCreator::command_list(int command) {
+  std::vector<std::pair<std::string, const Command *>> entries;
+  for (int child : argloom_commands[command].children) {
+    const Command &node = argloom_commands[child];
+    if (node.hidden) continue;
+    std::string left = "  " + node.name;
+    for (const std::string &alias : node.aliases) left += ", " + alias;
+    entries.emplace_back(c_string_text(left), &node);
+  }
+  unsigned int column = 0;
+  for (const auto &entry : entries)
+    column = std::max<unsigned int>(column, display_width(entry.first) + 2);
+  column = std::min(column, description_column_cap);
+  std::vector<std::string> lines;
+  for (const auto &[left, node] : entries) {
+    std::string line = left;
+    const std::size_t width = display_width(line);
+    if (width < description_column_cap && width < column)
+      line.append(column - width, ' ');
+    else
+      line += "\\n" + std::string(description_column_cap, ' ');
+    lines.push_back(line + wrapped(node->desc, column, 2));
+  }
+  return lines;
+}
+
+// "Commands:", the list and where to find a command's help, after the help
+// of `command`; nothing when no command below it is visible.
+void CmdlineParserCreator::append_command_list(std::vector<std::string> &lines, int command,
+                                               const std::string &package_text) {
+  const std::vector<std::string> list = command_list(command);
+  if (list.empty()) return;
+  lines.push_back("\\nCommands:");
+  lines.insert(lines.end(), list.begin(), list.end());
+  const std::string path =
+      command == 0 ? "" : c_string_text(argloom_commands[command].path) + " ";
+  lines.push_back("\\nRun '" + package_text + " " + path +
+                  "COMMAND --help' for the help of a command.");
+}
+
+// The help of a command as the lines its print function writes: variant 1
+// shows hidden options, 2 details too.
+std::vector<std::string> CmdlineParserCreator::command_help_lines(
+    int command, int variant, const std::string &package_text) {
+  const Command &node = argloom_commands[command];
+  std::vector<std::string> lines;
+  std::string usage;
+  if (node.usage) {
+    usage = wrapped(*node.usage, 7, 2);
+  } else {
+    std::string text = " " + node.path + " [OPTIONS]...";
+    if (node.inputs) text += " [" + *node.inputs + "]...";
+    if (!node.children.empty()) text += " [COMMAND [ARGS]...]";
+    usage = package_text + wrapped(text, 7 + static_cast<unsigned int>(
+                                                 display_width(argloom_package.value_or(""))),
+                                   2);
+  }
+  lines.push_back("Usage: " + usage);
+  lines.push_back("\\n" + wrapped(node.desc, 0));
+  if (node.details) lines.push_back("\\n" + wrapped(*node.details, 0));
+  const int outer = scope_command;
+  const bool outer_list = with_command_list;
+  with_command_list = false;
+  scope_command = command;
+  std::vector<std::string> own = generate_help_option_list(variant >= 1, variant == 2);
+  if (!own.empty()) {
+    lines.push_back("");
+    lines.insert(lines.end(), own.begin(), own.end());
+  }
+  append_command_list(lines, command, package_text);
+  // The options of the commands above are accepted after its word too: the
+  // nearest command's last, then the program's.
+  std::vector<int> above_path = command_path(command);
+  above_path.pop_back();
+  std::rotate(above_path.begin(), above_path.begin() + 1, above_path.end());
+  for (int above : above_path) {
+    scope_command = above;
+    std::vector<std::string> theirs = generate_help_option_list(variant >= 1, variant == 2);
+    if (theirs.empty()) continue;
+    lines.push_back(above == 0 ? "\\nGlobal options:"
+                               : "\\nOptions of '" + c_string_text(argloom_commands[above].path) +
+                                     "':");
+    lines.insert(lines.end(), theirs.begin(), theirs.end());
+  }
+  scope_command = outer;
+  with_command_list = outer_list;
+  return lines;
+}
+
+std::string CmdlineParserCreator::command_package_text() const {
+  return argloom_package ? c_string_text(*argloom_package)
+                         : "\" " + source_template.names.package_var_name + " \"";
+}
+
+int CmdlineParserCreator::find_command_path(const std::string &path) const {
+  for (std::size_t command = 1; command < argloom_commands.size(); ++command)
+    if (argloom_commands[command].path == path) return static_cast<int>(command);
+  return -1;
+}
+
+void CmdlineParserCreator::set_command_fields() {
+  command_scan_gen_class &scan = source_template.commands;
+  scan.parser_name = parser_function_name;
+  scan.args_info = args_info_name;
+  scan.enum_name = "enum " + parser_function_name + "_command";
+  scan.required = command_required();
+  scan.helpful_errors = source_template.diagnostics.helpful_errors;
+  scan.has_hidden = source_template.help.has_hidden;
+  scan.has_details = source_template.help.has_details;
+  scan.root_inputs = unamed_options.has_value();
+  bool help_handled = false;
+  for (const auto &option : argloom_options)
+    if (special_kind(*option) == special_option::help) {
+      scan.try_line = true;
+      help_handled = handled_by_parser(*option);
+    }
+  scan.help_word = help_handled && find_command_path("help") < 0;
+  scan.in_path_used = source_template.check_required_options;
+  for (const auto &option : argloom_options)
+    if (option->env_variable && option->command != 0) scan.in_path_used = true;
+
+  const std::string offset = "offsetof (struct " + args_info_name + ", ";
+  std::string parents;
+  for (const Command &node : argloom_commands)
+    parents += (parents.empty() ? "" : ", ") + std::to_string(node.parent);
+  scan.parents = parents;
+  for (const Command &node : argloom_commands)
+    scan.paths += "  " + c_quoted(node.path) + ",\n";
+  for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
+    if (!argloom_commands[command].inputs) continue;
+    const std::string member = command_member_prefix(static_cast<int>(command));
+    scan.inputs_rows += "  /* " + c_comment_text(argloom_commands[command].path) + " */ { " +
+                        offset + member + "inputs), " + offset + member + "inputs_num) },\n";
+  }
+
+  std::ostringstream tables, letters;
+  c_table_gen_class rows("command_row", "command_rows",
+                         {{"name", "const char *", "the word that selects it"},
+                          {"aliases", "const char *const *", "other words that do"},
+                          {"short_options", "const char *", ""},
+                          {"long_options", "const struct option *", ""},
+                          {"commands", "char", "it has commands of its own"},
+                          {"hidden", "char", "left out of the help"},
+                          {"inputs", "size_t", "its unnamed arguments, when it takes some"},
+                          {"inputs_num", "size_t", ""}});
+  for (std::size_t command = 0; command < argloom_commands.size(); ++command) {
+    const Command &node = argloom_commands[command];
+    const int id = static_cast<int>(command);
+    const std::string number = std::to_string(command);
+    std::string shorts = node.children.empty() ? "" : "+";
+    tables << "static const struct option command_options_" << number << "[] = {\n";
+    std::ostringstream cases;
+    std::size_t position = 0;
+    for (const auto &option : argloom_options) {
+      const std::size_t row = position++;
+      if (!option_visible_from(*option, id)) continue;
+      std::string has_arg = "0";
+      if (arg_type_has_value(option->arg_type)) has_arg = option->argoptional ? "2" : "1";
+      tables << "  { \"" << c_string_text(option->long_name.value_or("")) << "\",\t" << has_arg
+             << ", NULL, " << scanner_value(*option, row) << " },\n";
+      if (!option->short_name) continue;
+      shorts += option->short_name;
+      if (arg_type_has_value(option->arg_type)) shorts += option->argoptional ? "::" : ":";
+      if (option->command != 0 && option->short_name != '?')
+        cases << "    case '" << option->short_name << "':\n      return " << 256 + row
+              << ";\n";
+    }
+    tables << "  { 0,  0, 0, 0 }\n};\n";
+    tables << "static const char *const command_aliases_" << number << "[] = { ";
+    for (const std::string &alias : node.aliases) tables << c_quoted(alias) << ", ";
+    tables << "0 };\n";
+    if (!cases.str().empty())
+      letters << "case " << number << ": /* " << c_comment_text(node.path) << " */\n"
+              << "  switch (c)\n    {\n"
+              << cases.str() << "    default:\n      break;\n    }\n  break;\n";
+    rows.add_row(command == 0 ? "the program" : c_comment_text(node.path));
+    rows.set("name", c_quoted(node.name));
+    rows.set("aliases", "command_aliases_" + number);
+    rows.set("short_options", c_quoted(shorts));
+    rows.set("long_options", "command_options_" + number);
+    rows.set("commands", node.children.empty() ? "0" : "1");
+    rows.set("hidden", node.hidden ? "1" : "0");
+    const std::string member = command_member_prefix(id);
+    if (command == 0 ? unamed_options.has_value() : node.inputs.has_value()) {
+      rows.set("inputs", offset + member + "inputs)");
+      rows.set("inputs_num", offset + member + "inputs_num)");
+    }
+  }
+  tables << "\n";
+  rows.generate_struct(tables, 0);
+  tables << "\n";
+  rows.generate_rows(tables, 0);
+  scan.tables = tables.str();
+  scan.letter_cases = letters.str();
+
+  // The help of each command, in each variant the program prints.
+  const std::string package = command_package_text();
+  std::ostringstream arrays;
+  struct variant_names {
+    int variant;
+    bool exists;
+    const char *name;
+  };
+  const variant_names variants[] = {{0, true, "command_help"},
+                                    {1, scan.has_hidden, "command_full_help"},
+                                    {2, scan.has_details, "command_detailed_help"}};
+  for (const variant_names &variant : variants) {
+    if (!variant.exists) continue;
+    for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
+      arrays << "static const char *" << variant.name << "_" << command << "[] = {\n";
+      for (const std::string &line :
+           command_help_lines(static_cast<int>(command), variant.variant, package))
+        arrays << "  \"" << line << "\",\n";
+      arrays << "  0\n};\n";
+    }
+    arrays << "static const char **const " << variant.name << "[] = {\n  0,\n";
+    for (std::size_t command = 1; command < argloom_commands.size(); ++command)
+      arrays << "  " << variant.name << "_" << command << ",\n";
+    arrays << "};\n\n";
+  }
+  scan.help_arrays = arrays.str();
+}
