@@ -83,6 +83,7 @@ const char *argloom_args_info_detailed_help[] = {
   "  \n  With this option every message of the generated parser names the option as\n  '--name' ('-n'), says what kind of value was expected, lists the accepted\n  values, and suggests the closest long options after an unrecognized one; a\n  failed command line ends with the line \"Try 'PROG --help' for more\n  information.\" when the program has --help. A failed parse ends the program\n  (or, with --no-handle-error, returns) with STATUS, from 1 to 255:\n  EXIT_FAILURE when not given, 2 as many tools do for usage errors. Without\n  this option the messages stay as they were.\n",
   "      --gettext[=DOMAIN]        the generated program's texts are translated\n                                  with gettext in DOMAIN (default: the package\n                                  name)",
   "  \n  With this option the help, the version text and the messages of the generated\n  parser go through the macros _, N_ and P_, which the generated source defines\n  unless the program has: dgettext and dngettext in DOMAIN where <libintl.h> is\n  available (ENABLE_NLS, when defined, decides), the texts as they are\n  otherwise. Help lines are then wrapped when printed, so a translation of any\n  length lines up; untranslated, the help is the same as without the option.\n",
+  "      --optional-command        a program with commands may be run without one",
   "      --show-required[=STRING]  in the output of help will specify which\n                                  options are mandatory, by using the optional\n                                  passed string  (default=`(mandatory)')",
   "      --strict-hidden           completely hide hidden options",
   "  -g, --gen-version             put argloom version in the generated file\n                                  (default=on)",
@@ -168,28 +169,32 @@ static const struct help_line help_lines[] = {
   { /* source */ 34, /* text */ 0 },
   /* --gettext */
   { /* source */ 36, /* text */ 0 },
-  /* --show-required */
+  /* --optional-command */
   { /* source */ 38, /* text */ 0 },
-  /* --strict-hidden */
+  /* --show-required */
   { /* source */ 39, /* text */ 0 },
-  /* --gen-version */
+  /* --strict-hidden */
   { /* source */ 40, /* text */ 0 },
-  /* --set-package */
+  /* --gen-version */
   { /* source */ 41, /* text */ 0 },
-  /* --set-version */
+  /* --set-package */
   { /* source */ 42, /* text */ 0 },
-  /* --show-help */
+  /* --set-version */
   { /* source */ 43, /* text */ 0 },
-  /* --show-full-help */
+  /* --show-help */
   { /* source */ 44, /* text */ 0 },
-  /* --show-detailed-help */
+  /* --show-full-help */
   { /* source */ 45, /* text */ 0 },
-  /* --show-version */
+  /* --show-detailed-help */
   { /* source */ 46, /* text */ 0 },
-  /* text after --show-version */
+  /* --show-version */
   { /* source */ 47, /* text */ 0 },
-  /* end */
+  /* --show-command-help */
   { /* source */ 48, /* text */ 0 },
+  /* text after --show-command-help */
+  { /* source */ 49, /* text */ 0 },
+  /* end */
+  { /* source */ 50, /* text */ 0 },
 };
 
 static void
@@ -205,7 +210,7 @@ init_help_array (void)
     }
 }
 
-const char *argloom_args_info_help[41];
+const char *argloom_args_info_help[43];
 
 typedef enum {ARG_NO
   , ARG_FLAG
@@ -284,6 +289,7 @@ static const struct argloom_args_info initial_args_info = {
   /* no_handle_error_help */ "  -e, --no-handle-error         do not exit on errors",
   /* helpful_errors_arg */ 0, /* helpful_errors_orig */ NULL, /* helpful_errors_help */ "      --helpful-errors[=STATUS] messages of the generated parser that name the\n                                  option and suggest a fix; a failed parse ends\n                                  with STATUS",
   /* gettext_arg */ NULL, /* gettext_orig */ NULL, /* gettext_help */ "      --gettext[=DOMAIN]        the generated program's texts are translated\n                                  with gettext in DOMAIN (default: the package\n                                  name)",
+  /* optional_command_help */ "      --optional-command        a program with commands may be run without one",
   /* show_required_arg */ NULL, /* show_required_orig */ NULL, /* show_required_help */ "      --show-required[=STRING]  in the output of help will specify which\n                                  options are mandatory, by using the optional\n                                  passed string  (default=`(mandatory)')",
   /* strict_hidden_help */ "      --strict-hidden           completely hide hidden options",
   /* gen_version_flag */ 1, /* gen_version_help */ "  -g, --gen-version             put argloom version in the generated file\n                                  (default=on)",
@@ -296,7 +302,7 @@ static const struct argloom_args_info initial_args_info = {
   /* show_command_help_arg */ NULL, /* show_command_help_orig */ NULL, /* show_command_help_help */ "      --show-command-help=PATH  show the help of the command PATH (its words\n                                  separated by blanks) instead of generating\n                                  code",
   /* counts */
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
 void
@@ -628,6 +634,10 @@ static const struct save_row save_rows[] = {
     /* orig */ offsetof (struct argloom_args_info, gettext_orig),
     /* values */ 0, /* long_name */ "gettext", /* kind */ SAVE_TEXT,
     /* initial */ 0 },
+  /* --optional-command */
+  { /* given */ offsetof (struct argloom_args_info, optional_command_given),
+    /* orig */ 0, /* values */ 0, /* long_name */ "optional-command",
+    /* kind */ SAVE_NAME, /* initial */ 0 },
   /* --show-required */
   { /* given */ offsetof (struct argloom_args_info, show_required_given),
     /* orig */ offsetof (struct argloom_args_info, show_required_orig),
@@ -970,6 +980,7 @@ static const char *visible_long_options[] = {
   "no-handle-error",
   "helpful-errors",
   "gettext",
+  "optional-command",
   "show-required",
   "strict-hidden",
   "gen-version",
@@ -1598,6 +1609,14 @@ static const struct option_row option_rows[] = {
     /* ends_parse */ 0, /* list */ 0, /* group */ 0, /* group_counter */ 0,
     /* group_flag */ 0, /* reset_group */ 0, /* mode */ 0,
     /* mode_counter */ 0 },
+  /* --optional-command */
+  { /* arg */ 0, /* orig */ 0,
+    /* given */ offsetof (struct argloom_args_info, optional_command_given),
+    /* type */ ARG_NO, /* values */ 0, /* default_value */ 0,
+    /* long_name */ "optional-command", /* short_name */ '-',
+    /* multiple */ 0, /* ends_parse */ 0, /* list */ 0, /* group */ 0,
+    /* group_counter */ 0, /* group_flag */ 0, /* reset_group */ 0,
+    /* mode */ 0, /* mode_counter */ 0 },
   /* --show-required */
   { /* arg */ offsetof (struct argloom_args_info, show_required_arg),
     /* orig */ offsetof (struct argloom_args_info, show_required_orig),
@@ -1767,15 +1786,17 @@ cmdline_parser_internal_parse (int argc, char **argv, struct argloom_args_info *
         { "no-handle-error",	0, NULL, 'e' },
         { "helpful-errors",	2, NULL, 280 },
         { "gettext",	2, NULL, 281 },
-        { "show-required",	2, NULL, 282 },
-        { "strict-hidden",	0, NULL, 283 },
+        { "optional-command",	0, NULL, 282 },
+        { "show-required",	2, NULL, 283 },
+        { "strict-hidden",	0, NULL, 284 },
         { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 285 },
-        { "set-version",	1, NULL, 286 },
-        { "show-help",	0, NULL, 287 },
-        { "show-full-help",	0, NULL, 288 },
-        { "show-detailed-help",	0, NULL, 289 },
-        { "show-version",	0, NULL, 290 },
+        { "set-package",	1, NULL, 286 },
+        { "set-version",	1, NULL, 287 },
+        { "show-help",	0, NULL, 288 },
+        { "show-full-help",	0, NULL, 289 },
+        { "show-detailed-help",	0, NULL, 290 },
+        { "show-version",	0, NULL, 291 },
+        { "show-command-help",	1, NULL, 292 },
         { 0,  0, 0, 0 }
       };
 
@@ -1835,7 +1856,7 @@ cmdline_parser_internal_parse (int argc, char **argv, struct argloom_args_info *
           row = 23;
           break;
         case 'g':	/* put argloom version in the generated file.  */
-          row = 28;
+          row = 29;
           break;
         case '?': /* Invalid option.  */
           if (params->print_errors)

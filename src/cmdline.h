@@ -91,6 +91,7 @@ struct argloom_args_info
   char * gettext_arg;	/**< @brief the generated program's texts are translated with gettext in DOMAIN (default: the package name).  */
   char * gettext_orig;	/**< @brief the generated program's texts are translated with gettext in DOMAIN (default: the package name) original value given at command line.  */
   const char *gettext_help; /**< @brief the generated program's texts are translated with gettext in DOMAIN (default: the package name) help description.  */
+  const char *optional_command_help; /**< @brief a program with commands may be run without one help description.  */
   char * show_required_arg;	/**< @brief in the output of help will specify which options are mandatory, by using the optional passed string (default='(mandatory)').  */
   char * show_required_orig;	/**< @brief in the output of help will specify which options are mandatory, by using the optional passed string original value given at command line.  */
   const char *show_required_help; /**< @brief in the output of help will specify which options are mandatory, by using the optional passed string help description.  */
@@ -137,6 +138,7 @@ struct argloom_args_info
   unsigned int no_handle_error_given ;	/**< @brief Whether no-handle-error was given.  */
   unsigned int helpful_errors_given ;	/**< @brief Whether helpful-errors was given.  */
   unsigned int gettext_given ;	/**< @brief Whether gettext was given.  */
+  unsigned int optional_command_given ;	/**< @brief Whether optional-command was given.  */
   unsigned int show_required_given ;	/**< @brief Whether show-required was given.  */
   unsigned int strict_hidden_given ;	/**< @brief Whether strict-hidden was given.  */
   unsigned int gen_version_given ;	/**< @brief Whether gen-version was given.  */
