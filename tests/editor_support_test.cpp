@@ -150,6 +150,7 @@ const position_case positions[] = {
     {"keyword inside a string", "9:7", "string"},
     {"flag glued to off", "10:26", "property"},
     {"off glued to flag", "10:30", "boolean"},
+    {"separator", "11:42", "property"},
 };
 
 // "line:column name" lines into a map.

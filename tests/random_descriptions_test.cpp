@@ -63,7 +63,7 @@ class random_description {
   // Names start with the seed: enumeration types are global, and one
   // program holds the parsers of many descriptions.
   explicit random_description(unsigned int seed)
-      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), range_rng(seed), name_stem(std::to_string(seed) + "_") {}
+      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), range_rng(seed), separator_rng(seed), name_stem(std::to_string(seed) + "_") {}
 
   harness::described_parser make(const std::string &name);
 
@@ -76,6 +76,7 @@ class random_description {
   std::mt19937 value_rule_rng;
   std::mt19937 decimal_rng;  // the decimal property and --decimal-numbers
   std::mt19937 range_rng;    // the range property
+  std::mt19937 separator_rng;  // the separator property
   bool decimal_numbers = false;
   std::string name_stem;
   int next_variable = 0;
@@ -230,6 +231,9 @@ void random_description::option_statement() {
   if (!flag && chance(25)) {
     const char *const ranges[] = {"", "(2)", "(1-3)", "(2-)", "(-4)", "(0-4294967295)"};
     line += std::string(" multiple") + one_of(ranges);
+    const char *const separators[] = {":", "", ";", ","};
+    if (kind > 1 && separator_rng() % 100 < 30)
+      line += std::string(" separator=\"") + separators[separator_rng() % 4] + "\"";
   }
   if (chance(15)) line += " hidden";
   if (chance(30)) line += " details=" + quoted_text();

@@ -179,6 +179,13 @@ TEST(Reader, ValidDescriptionsSucceedSilently) {
        "option \"i\" - \"d\" int range=\"5..1\" range=\"1..5\" multiple default=\"5\" optional\n"
        "option \"j\" - \"d\" int decimal range=\"08..010\" default=\"09\" optional\n",
        "", 0},
+      {"separators of every kind, the later one kept",
+       "option \"a\" - \"d\" string multiple separator=\":\" optional\n"
+       "option \"b\" - \"d\" int multiple(1-) separator=\"\" optional\n"
+       "option \"c\" - \"d\" string separator=\";\" multiple separator=\",\" optional\n"
+       "option \"e\" - \"d\" string multiple separator=\"\\\"\" optional\n"
+       "option \"f\" - \"d\" double multiple separator=\" \" optional\n",
+       "", 0},
   });
 }
 
@@ -507,6 +514,33 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "option \"a\" - \"d\" int default=\"08\" optional\noption \"b\" - \"d\" optional",
        "argloom:1: invalid default value\n"
        "argloom:1: note: option '--a': the default '08' is not a valid int value\n", 1},
+      {"28 a separator on a single option",
+       "option \"a\" - \"d\" string separator=\":\" optional",
+       "argloom:1: separator given to an option that is not multiple\n"
+       "argloom:1: note: option '--a': separator is for multiple options that take an "
+       "argument\n", 1},
+      {"28 a separator on a multiple option without argument",
+       "option \"a\" - \"d\" multiple separator=\":\" optional",
+       "argloom:1: separator given to an option that is not multiple\n"
+       "argloom:1: note: option '--a': separator is for multiple options that take an "
+       "argument\n", 1},
+      {"28 a separator on a flag", "option \"a\" - \"d\" flag off separator=\":\"",
+       "argloom:1: separator given to an option that is not multiple\n"
+       "argloom:1: note: option '--a': separator is for multiple options that take an "
+       "argument\n", 1},
+      {"29 two characters", "option \"a\" - \"d\" string multiple separator=\"::\" optional",
+       "argloom:1: invalid separator '::'\n"
+       "argloom:1: note: option '--a': a separator is one printable ASCII character, or "
+       "\"\" for none\n", 1},
+      {"29 a tab", "option \"a\" - \"d\" string multiple separator=\"\t\" optional",
+       "argloom:1: invalid separator '\t'\n"
+       "argloom:1: note: option '--a': a separator is one printable ASCII character, or "
+       "\"\" for none\n", 1},
+      {"29 a character of two bytes",
+       "option \"a\" - \"d\" string multiple separator=\"\u00e9\" optional",
+       "argloom:1: invalid separator '\u00e9'\n"
+       "argloom:1: note: option '--a': a separator is one printable ASCII character, or "
+       "\"\" for none\n", 1},
       {"a valid option ended by a bad token", "option \"a\" - \"d\" optional @",
        "argloom:1: syntax error @\n"
        "argloom:1: note: expected a statement such as 'option', 'package' or 'section'\n", 1},

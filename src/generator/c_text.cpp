@@ -304,6 +304,24 @@ std::string c_number_text(const std::string &text, int arg_type, bool decimal) {
                                         : c_floating_text(text, arg_type);
 }
 
+std::string c_char_literal(char c) {
+  switch (c) {
+    case '\0': return "'\\0'";
+    case '\'': return "'\\''";
+    case '\\': return "'\\\\'";
+    case '\n': return "'\\n'";
+    case '\t': return "'\\t'";
+    default: break;
+  }
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte < 0x20 || byte >= 0x7f) {
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "'\\%03o'", byte);
+    return octal;
+  }
+  return std::string("'") + c + "'";
+}
+
 std::string c_range_end_text(const std::string &text, int arg_type, bool decimal) {
   // A double constant of the float's own value, which the wider column
   // holds exactly; a float constant would be rounded twice.

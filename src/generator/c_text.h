@@ -26,6 +26,8 @@ std::string c_comment_text(const std::string &text);
 // are read at run time, and every other text becomes a constant that gcc and
 // clang read as C99, C11 and C++11 without a warning.
 std::string c_number_text(const std::string &text, int arg_type, bool decimal = false);
+// A C character constant: '\0' for 0, escaped where C needs it.
+std::string c_char_literal(char c);
 // The end of a range as a constant of the value the option's type stores,
 // for a column of a wider type: a float keeps the value strtof reads.
 std::string c_range_end_text(const std::string &text, int arg_type, bool decimal);

@@ -228,8 +228,10 @@ void CmdlineParserCreator::set_model_switches() {
       source_template.types.decimal_numbers = true;
       source_template.types.decimal_options += "  " + c_string_literal(*option->long_name) + ",\n";
     }
-  for (const auto &option : argloom_options)
+  for (const auto &option : argloom_options) {
     if (option->range_min || option->range_max) source_template.types.has_ranges = true;
+    if (option->list_separator != ',') source_template.multiple.has_separators = true;
+  }
   source_template.environment.has_environment = has_environment_options();
   header_template.has_environment = source_template.environment.has_environment;
   source_template.environment.has_environment_switches = ::has_environment_switches();

@@ -43,6 +43,10 @@ struct argloom_option {
   opt_string range;
   opt_string range_min;
   opt_string range_max;
+  // How one occurrence of a multiple option splits into values: as written
+  // (separator="C"), and the character itself, 0 for none.
+  opt_string separator;
+  char list_separator = ',';
   opt_string typestr;
   std::unique_ptr<AcceptedValues> values;
   opt_string section;

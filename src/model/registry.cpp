@@ -162,6 +162,25 @@ int check_kind(argloom_option &option) {
   return RESULT_OK;
 }
 
+// One printable ASCII character, or none. The text keeps the escape of a
+// double quote as the scanner read it; a lone backslash cannot be written.
+int check_separator(argloom_option &option) {
+  if (!option.separator) return RESULT_OK;
+  if (!option.multiple || !arg_type_has_value(option.arg_type))
+    return RESULT_SEPARATOR_NOT_MULTIPLE;
+  const std::string &text = *option.separator;
+  if (text == "\\\"") {
+    option.list_separator = '"';
+  } else if (text.empty()) {
+    option.list_separator = '\0';
+  } else if (text.size() == 1 && text[0] >= ' ' && text[0] <= '~') {
+    option.list_separator = text[0];
+  } else {
+    return RESULT_BAD_SEPARATOR;
+  }
+  return RESULT_OK;
+}
+
 // The checks that follow the kind: enum needs values, values need a type,
 // and default and values must fit the type.
 int check_values_and_default(argloom_option &option) {
@@ -406,6 +425,7 @@ int argloom_check_option(argloom_option &option, bool group_option, bool mode_op
   if (option.group && option.mode) return RESULT_BAD_NAMES;
   if (int code = check_kind(option)) return code;
   if (int code = check_occurrence_bounds(option)) return code;
+  if (int code = check_separator(option)) return code;
   if (option.decimal && !arg_type_is_integral(option.arg_type))
     return RESULT_DECIMAL_NOT_INTEGER;
   // --decimal-numbers on the command line or in the args text read so far;

@@ -37,7 +37,9 @@ enum registry_result {
   RESULT_RANGE_NOT_NUMBER = 24,
   RESULT_BAD_RANGE = 25,
   RESULT_EMPTY_RANGE = 26,
-  RESULT_VALUE_OUT_OF_RANGE = 27
+  RESULT_VALUE_OUT_OF_RANGE = 27,
+  RESULT_SEPARATOR_NOT_MULTIPLE = 28,
+  RESULT_BAD_SEPARATOR = 29
 };
 
 // The automatic options the tool adds: a description may not take their

@@ -79,6 +79,11 @@ const result_row result_rows[] = {
     {RESULT_VALUE_OUT_OF_RANGE, "accepted value out of range",
      "{option}: the accepted value '{outside value}' is outside the range {value range}",
      taken_name::none},
+    {RESULT_SEPARATOR_NOT_MULTIPLE, "separator given to an option that is not multiple",
+     "{option}: separator is for multiple options that take an argument", taken_name::none},
+    {RESULT_BAD_SEPARATOR, "invalid separator '{separator}'",
+     "{option}: a separator is one printable ASCII character, or \"\" for none",
+     taken_name::none},
 };
 
 const result_row unknown_result = {0, "bug found!!", "{option}", taken_name::none};
@@ -159,6 +164,7 @@ std::string field_text(const std::string &field, const argloom_option &option) {
   if (field == "max") return option.multiple_max.value_or("");
   if (field == "range") return written_range(option);
   if (field == "value range") return option.range.value_or("");
+  if (field == "separator") return option.separator.value_or("");
   if (field == "range min") return option.range_min.value_or("");
   if (field == "range max") return option.range_max.value_or("");
   if (field == "outside value") return first_outside_value(option);

@@ -66,7 +66,7 @@ bool is_property_start(int token) {
     case KW_OFF: case KW_TYPESTR: case KW_DETAILS: case KW_VALUES: case KW_DEFAULT:
     case KW_GROUP: case KW_MODE: case KW_DEPENDON: case KW_ARGOPTIONAL:
     case KW_MULTIPLE: case KW_HIDDEN: case KW_ENV: case KW_NOSAVE:
-    case KW_DECIMAL: case KW_RANGE:
+    case KW_DECIMAL: case KW_RANGE: case KW_SEPARATOR:
       return true;
     default:
       return false;
@@ -449,6 +449,7 @@ int statement_reader::property(argloom_option &option) {
     case KW_MODE: option.mode = text; break;
     case KW_ENV: option.env_variable = text; break;
     case KW_RANGE: option.range = text; break;
+    case KW_SEPARATOR: option.separator = text; break;
     default: option.dependon = text; break;
   }
   return PARSE_OK;

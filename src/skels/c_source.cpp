@@ -50,6 +50,7 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   if (has_commands) commands.generate_tree(stream, indent);
   write_release(stream, indent);
   if (check_possible_values) write_check_possible_values(stream, indent);
+  if (multiple.has_separators) parts->generate_separator_rows(stream, indent);
   write_save_functions(stream, indent);
   write_free_function(stream, indent);
   if (do_strdup) write_strdup_definition(stream, indent);

@@ -37,6 +37,7 @@ class c_source_parts {
   virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_multiple_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_range_rows(std::ostream &stream, unsigned int indent) = 0;
+  virtual void generate_separator_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;
 };
@@ -110,6 +111,7 @@ class c_source_gen_class : public gen_class {
     bool multiple_options_with_values = false;  // temporary slots exist
     bool multiple_without_values = false;       // one takes no argument
     bool owns_arrays = false;  // a multiple option keeps arrays of values
+    bool has_separators = false;  // one splits its values other than at commas
   } multiple;
 
   // Which argument types some option has.

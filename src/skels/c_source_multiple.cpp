@@ -24,6 +24,7 @@ class multiple_text : public gen_class {
   void free_multiple_field();
   void free_multiple_string_field();
   void token_functions();
+  void separated_token_functions();
   void check_occurrences();
   void update_multiple_temp();
 
@@ -149,6 +150,10 @@ void c_source_gen_class::write_multiple_token_functions(std::ostream &stream,
 }
 
 void multiple_text::token_functions() {
+  if (source.multiple.has_separators) {
+    separated_token_functions();
+    return;
+  }
   write_fixed(stream, R"(static char *
 get_multiple_token (const char *arg)
 {
@@ -195,6 +200,60 @@ get_multiple_token_next (const char *arg)
     return 0;
 
   return comma + 1;
+}
+
+)", indent);
+}
+
+// The same with the separator of the option; with none (0), an occurrence
+// is one value, backslashes and all.
+void multiple_text::separated_token_functions() {
+  write_fixed(stream, R"(static char *
+get_multiple_token (const char *arg, char separator)
+{
+  size_t span, len, i, j;
+  char *token;
+
+  if (!arg)
+    return 0;
+
+  /* the value ends at the first separator that no backslash escapes */
+  for (span = 0; arg[span]; ++span)
+    if (arg[span] == separator && (span == 0 || arg[span - 1] != '\\'))
+      break;
+
+  /* an escaped separator loses its backslash */
+  len = 0;
+  for (i = 0; i < span; ++i)
+    if (!(separator && arg[i] == '\\' && arg[i + 1] == separator))
+      ++len;
+
+  token = (char *) malloc (len + 1);
+  for (i = 0, j = 0; i < span; ++i)
+    if (!(separator && arg[i] == '\\' && arg[i + 1] == separator))
+      token[j++] = arg[i];
+  token[j] = '\0';
+
+  return token;
+}
+
+static const char *
+get_multiple_token_next (const char *arg, char separator)
+{
+  const char *next;
+
+  if (!arg || !separator)
+    return 0;
+
+  next = strchr (arg, separator);
+  while (next && next != arg && next[-1] == '\\')
+    next = strchr (next + 1, separator);
+
+  /* a trailing separator adds no value */
+  if (!next || next[1] == '\0')
+    return 0;
+
+  return next + 1;
 }
 
 )", indent);
@@ -283,16 +342,24 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
   char *multi_token;
   const char *multi_next;
   char *value;
-
+)", indent);
+  const bool separators = source.multiple.has_separators;
+  if (separators) write_fixed(stream, "  char separator = separator_of (long_opt);\n", indent);
+  write_fixed(stream, R"(
   if (arg_type == ARG_NO)
     {
       (*prev_given)++;
       return 0;
     }
 
-  multi_token = get_multiple_token (val);
-  multi_next = get_multiple_token_next (val);
-
+)", indent);
+  write_fixed(stream,
+              separators ? "  multi_token = get_multiple_token (val, separator);\n"
+                           "  multi_next = get_multiple_token_next (val, separator);\n"
+                         : "  multi_token = get_multiple_token (val);\n"
+                           "  multi_next = get_multiple_token_next (val);\n",
+              indent);
+  write_fixed(stream, R"(
   while (1)
     {
       if (slot->count == slot->room)
@@ -334,9 +401,14 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
 
       if (!multi_next)
         break;
-      multi_token = get_multiple_token (multi_next);
-      multi_next = get_multiple_token_next (multi_next);
-    }
+)", indent);
+  write_fixed(stream,
+              separators ? "      multi_token = get_multiple_token (multi_next, separator);\n"
+                           "      multi_next = get_multiple_token_next (multi_next, separator);\n"
+                         : "      multi_token = get_multiple_token (multi_next);\n"
+                           "      multi_next = get_multiple_token_next (multi_next);\n",
+              indent);
+  write_fixed(stream, R"(    }
 
   return 0;
 }

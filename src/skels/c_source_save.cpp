@@ -15,7 +15,7 @@ write_into_file (FILE *outfile, const char *opt, const char *arg, const char *va
 }
 
 )", indent);
-  if (files.saved_multiple_options)
+  if (files.saved_multiple_options) {
     write_fixed(stream, R"(static int
 write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, const char *values[])
 {
@@ -25,11 +25,18 @@ write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, c
   if (len > 0 && unsaved_name (opt))
     return 1;
   for (i = 0; i < len; ++i)
-    unsaved += write_option (outfile, opt, (arg ? arg[i] : 0), values, 1);
-  return unsaved;
+)", indent);
+    write_fixed(stream,
+                multiple.has_separators
+                    ? "    unsaved += write_option (outfile, opt, (arg ? arg[i] : 0), values, "
+                      "separator_of (opt));\n"
+                    : "    unsaved += write_option (outfile, opt, (arg ? arg[i] : 0), values, 1);\n",
+                indent);
+    write_fixed(stream, R"(  return unsaved;
 }
 
 )", indent);
+  }
   write_dump(stream, indent);
   write_file_save(stream, indent);
 }
@@ -58,9 +65,16 @@ unsaved_name (const char *opt)
 
 /* Writes one option line, or with no stream only checks it.  A value goes
    between the quote that it does not contain, and in a value of a multiple
-   option every comma gets a backslash; a value that cannot read back the
-   same is not written and counts 1. */
-static int
+)", indent);
+  write_fixed(stream,
+              multiple.has_separators
+                  ? "   option every character list_value that splits its values gets a\n"
+                    "   backslash; a value that cannot read back the same is not written and\n"
+                    "   counts 1. */\n"
+                  : "   option every comma gets a backslash; a value that cannot read back the\n"
+                    "   same is not written and counts 1. */\n",
+              indent);
+  write_fixed(stream, R"(static int
 write_option (FILE *outfile, const char *opt, const char *arg, const char *values[], int list_value)
 {
 )", indent);
@@ -96,8 +110,12 @@ write_option (FILE *outfile, const char *opt, const char *arg, const char *value
   fprintf (outfile, "%s=%c", opt, quote);
   for (c = arg; *c; ++c)
     {
-      if (list_value && *c == ',')
-        fputc ('\\', outfile);
+)", indent);
+  write_fixed(stream,
+              multiple.has_separators ? "      if (list_value && *c == list_value)\n"
+                                      : "      if (list_value && *c == ',')\n",
+              indent);
+  write_fixed(stream, R"(        fputc ('\\', outfile);
       fputc (*c, outfile);
     }
   fputc (quote, outfile);
