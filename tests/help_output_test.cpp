@@ -59,12 +59,19 @@ std::vector<std::string> stand_ins_for(const std::string &loom) {
   return extra;
 }
 
-void compare_with_show_output(const std::string &loom) {
+// `generation_options` are given to the generating run only, `options` to
+// both runs.
+void compare_with_show_output(const std::string &loom,
+                              const std::vector<std::string> &generation_options = {},
+                              const std::vector<std::string> &options = {}) {
   SCOPED_TRACE(loom);
   if (sets_tool_options(harness::read_file(loom))) return;
-  const std::vector<std::string> extra = stand_ins_for(loom);
+  std::vector<std::string> extra = stand_ins_for(loom);
+  extra.insert(extra.end(), options.begin(), options.end());
   const std::string dir = harness::fresh_dir("help_output");
-  harness::run_result generated = harness::generate(dir, loom, extra);
+  std::vector<std::string> generation = extra;
+  generation.insert(generation.end(), generation_options.begin(), generation_options.end());
+  harness::run_result generated = harness::generate(dir, loom, generation);
   ASSERT_EQ(0, generated.status) << generated.err;
   harness::build how;
   how.sanitize = harness::sanitized_build(how.compiler, how.standard);
@@ -101,6 +108,19 @@ TEST(HelpOutput, ProgramsPrintWhatTheToolShows) {
   const std::vector<std::string> looms = all_fixture_descriptions();
   ASSERT_FALSE(looms.empty());
   for (const std::string &loom : looms) compare_with_show_output(loom);
+}
+
+// The same with --gettext, whose programs build each line when they print
+// it: untranslated, every line is what it is without the option; also with
+// the long usage line, required marks and unnamed inputs.
+TEST(HelpOutput, TranslatableProgramsPrintTheSameUntranslated) {
+  const std::vector<std::string> looms = all_fixture_descriptions();
+  ASSERT_FALSE(looms.empty());
+  for (const std::string &loom : looms) {
+    compare_with_show_output(loom, {"--gettext"});
+    compare_with_show_output(loom, {"--gettext=other"},
+                             {"--long-help", "--show-required", "--unamed-opts=PICTURES"});
+  }
 }
 
 struct version_case {
@@ -154,25 +174,29 @@ TEST(HelpOutput, VersionAndPackageNames) {
        "  -V, --version    Print version and exit\n"
        "  -l, --level=INT  a level\n"},
   };
-  for (const version_case &c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string dir = harness::fresh_dir("help_version");
-    harness::run_result generated = harness::generate(dir, c.loom, {});
-    ASSERT_EQ(0, generated.status) << generated.err;
-    for (const char *compiler : {"gcc", "clang"}) {
-      for (const char *standard : {"c99", "c11"}) {
-        harness::build how;
-        how.compiler = compiler;
-        how.standard = standard;
-        how.sanitize = harness::sanitized_build(how.compiler, how.standard);
-        how.extra_flags = c.flags;
-        harness::run_result built =
-            harness::build_program(dir, parse_only_driver, "prog", how);
-        ASSERT_EQ(0, built.status) << compiler << " " << standard << "\n" << built.err;
-        harness::run_result r = harness::run_program(dir + "/prog", "prog", c.args);
-        EXPECT_EQ(0, r.status) << compiler << " " << standard;
-        EXPECT_EQ(c.out, r.out) << compiler << " " << standard;
-        EXPECT_EQ("", r.err) << compiler << " " << standard;
+  // A translatable program prints the same, untranslated.
+  for (const std::vector<std::string> &options :
+       {std::vector<std::string>{}, std::vector<std::string>{"--gettext"}}) {
+    for (const version_case &c : cases) {
+      SCOPED_TRACE(c.name + (options.empty() ? "" : " (" + options[0] + ")"));
+      const std::string dir = harness::fresh_dir("help_version");
+      harness::run_result generated = harness::generate(dir, c.loom, options);
+      ASSERT_EQ(0, generated.status) << generated.err;
+      for (const char *compiler : {"gcc", "clang"}) {
+        for (const char *standard : {"c99", "c11"}) {
+          harness::build how;
+          how.compiler = compiler;
+          how.standard = standard;
+          how.sanitize = harness::sanitized_build(how.compiler, how.standard);
+          how.extra_flags = c.flags;
+          harness::run_result built =
+              harness::build_program(dir, parse_only_driver, "prog", how);
+          ASSERT_EQ(0, built.status) << compiler << " " << standard << "\n" << built.err;
+          harness::run_result r = harness::run_program(dir + "/prog", "prog", c.args);
+          EXPECT_EQ(0, r.status) << compiler << " " << standard;
+          EXPECT_EQ(c.out, r.out) << compiler << " " << standard;
+          EXPECT_EQ("", r.err) << compiler << " " << standard;
+        }
       }
     }
   }

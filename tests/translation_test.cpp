@@ -55,6 +55,26 @@ TEST(Translation, BuildsWithAndWithoutGettext) {
   }
 }
 
+// A program that translates with its own _ macro: every text of the help
+// is translated, and each line is wrapped after, whatever the length and
+// the width of its characters.
+TEST(Translation, HelpLinesAreWrappedAfterTranslation) {
+  harness::program_setup setup;
+  setup.cplusplus = true;
+  setup.compile_flags = {"-DHAVE_CONFIG_H", "-I" + harness::test_path("fixtures/translation")};
+  const std::string translated =
+      harness::read_file(harness::test_path("fixtures/translation/translated_help.txt"));
+  harness::check_program("translation_own", "fixtures/translation/fruit.loom", {"--gettext"},
+                         "fixtures/translation/own_translation.c",
+                         {{"help", {"--help"}, translated, "", 0}}, setup);
+}
+
+// The help lines built when printed free what they take.
+TEST(Translation, HelpLeaksNothingUnderValgrind) {
+  harness::check_program_under_valgrind("translation_valgrind", "fixtures/help/sections.loom",
+                                        {"--gettext"}, print_help_driver, sections_help_cases());
+}
+
 // The domain is the package's macro unless given, on the command line or in
 // the args statement; an empty one could find no translation.
 TEST(Translation, TextDomain) {

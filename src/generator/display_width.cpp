@@ -2,10 +2,6 @@
 
 namespace {
 
-struct code_range {
-  char32_t first, last;
-};
-
 // Combining marks: they sit on the character before them.
 constexpr code_range combining[] = {
     {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x0610, 0x061A},
@@ -81,3 +77,7 @@ std::size_t display_width(const std::string &text) {
   }
   return width;
 }
+
+code_ranges combining_ranges() { return {combining, sizeof combining / sizeof combining[0]}; }
+
+code_ranges wide_ranges() { return {wide, sizeof wide / sizeof wide[0]}; }

@@ -12,4 +12,16 @@
 // when columns were bytes, so ASCII and stray bytes keep their width.
 std::size_t display_width(const std::string &text);
 
+// The code points of the two kinds of characters that do not take one
+// column, for generated code that counts columns the same way.
+struct code_range {
+  char32_t first, last;
+};
+struct code_ranges {
+  const code_range *ranges;
+  std::size_t count;
+};
+code_ranges combining_ranges();
+code_ranges wide_ranges();
+
 #endif

@@ -410,6 +410,7 @@ void CmdlineParserCreator::write_source(std::ostream &stream) {
       source_template.help.usage_by_package_size.clear();
     }
   }
+  if (source_template.translation.gettext) set_translation_fields();
   source_template.getopt_string = generate_getopt_string();
   if (source_template.has_commands) set_command_fields();
   source_template.generate_c_source(stream, 0, *this);

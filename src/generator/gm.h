@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/help_parts.h"
 #include "generator/settings.h"
 #include "model/argloom_option.h"
 #include "skels/c_source.h"
@@ -37,17 +38,12 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   std::vector<std::pair<std::size_t, std::string>> usage_by_package_length();
   void generate_option_usage_string(const argloom_option &option,
                                     std::ostream &stream);
-  void generate_help_desc_print(std::ostream &stream, unsigned int desc_column,
-                                const std::string &description,
-                                const std::string &default_text,
-                                const std::string &values_text,
-                                const std::string &required_text,
-                                const std::string &variable,
-                                const std::string &range_text);
   // With `labels`, what each line is (an option's long name, or the group,
   // mode, section, details or text it shows) for the generated C's comments.
   std::vector<std::string> generate_help_option_list(bool full = false, bool detailed = false,
                                                      std::vector<std::string> *labels = nullptr);
+  // The same lines as their parts.
+  std::vector<help_line_parts> help_parts_list(bool full, bool detailed);
   std::string generate_purpose();
   std::string generate_versiontext();
   std::string generate_description();
@@ -86,6 +82,7 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   void generate_handle_option(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_required_checks(std::ostream &stream, unsigned int indent) override;   // gm_checks
   void generate_help_option_print(std::ostream &stream, unsigned int indent) override; // gm_help_output
+  void generate_help_parts(std::ostream &stream, unsigned int indent) override;  // gm_help_output
   void generate_initial_values(std::ostream &stream, unsigned int indent) override;    // gm_init
   void generate_long_option_struct(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_option_rows(std::ostream &stream, unsigned int indent) override;  // gm_options
@@ -143,6 +140,7 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   void set_has_arg_types();
   void set_helpful_error_fields();  // with helpful errors
   void set_model_switches();  // the switches the model's predicates decide
+  void set_translation_fields();  // gm_help_output.cpp, with --gettext
   bool update_arg_is_called() const;  // some option stores through update_arg
   bool prints_help_or_version() const;  // some option is handled by the parser
   [[nodiscard]] int report_identifier_clashes() const;  // 1 after messages
@@ -193,8 +191,8 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   // gm_help.cpp: the pieces of one option's help line.
   static std::string argument_name(const argloom_option &option);
   static std::string option_left_part(const argloom_option &option);
-  std::string help_option_line(const argloom_option &option,
-                               unsigned int description_column);
+  help_line_parts help_option_line(const argloom_option &option,
+                                   unsigned int description_column);
 
   // gm_options.cpp: the automatic options, recognised by their long names,
   // and whether the parse function prints and exits for them itself; the

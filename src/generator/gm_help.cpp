@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
+#include "generator/help_parts.h"
 
 namespace {
 
@@ -27,49 +28,55 @@ std::string wrapped(const std::string &text, unsigned int from_column,
   return result;
 }
 
+// A text shown as it is after `lead`, wrapped from the column the lead ends
+// at, its next lines indented by `indent` blanks.
+help_line_parts text_line(std::string label, std::string lead, const std::string &text,
+                          unsigned int indent) {
+  help_line_parts line;
+  line.label = std::move(label);
+  line.column = static_cast<unsigned int>(display_width(lead));
+  line.lead = std::move(lead);
+  line.indent = indent;
+  line.text = text;
+  return line;
+}
+
 // Two blanks, then the text wrapped below them at column 2.
-std::string indented_block(const std::string &text) {
-  return "  " + wrapped(text, 2);
+help_line_parts indented_block(std::string label, const std::string &text) {
+  return text_line(std::move(label), "  ", text, 2);
 }
 
 // A group or mode header, with its description on the next line.
-std::string category_header(const char *kind, const std::string &name,
-                            const opt_string &description) {
-  std::string header = "\\n" + std::string(kind) + c_string_text(name);
-  if (description && !description->empty())
-    header += "\\n" + indented_block(*description);
-  return header;
+help_line_parts category_header(const char *kind, const char *heading, const std::string &name,
+                                const opt_string &description) {
+  help_line_parts line;
+  line.label = kind + (" " + name);
+  line.lead = "\\n ";
+  line.heading = heading;
+  line.name = name;
+  if (description) line.text = *description;
+  line.column = line.indent = 2;
+  return line;
 }
-
-// The help lines and, when asked for, what each one is.
-class help_list {
- public:
-  help_list(std::vector<std::string> &lines, std::vector<std::string> *labels)
-      : lines(lines), labels(labels) {}
-  void add(std::string line, const std::string &label) {
-    lines.push_back(std::move(line));
-    if (labels) labels->push_back(label);
-  }
-
- private:
-  std::vector<std::string> &lines;
-  std::vector<std::string> *labels;
-};
 
 // The section's name line, set off by an empty line unless no option line
 // came before, and the section's description.
-void append_section_header(help_list &lines, const argloom_option &option,
+void append_section_header(std::vector<help_line_parts> &lines, const argloom_option &option,
                            bool before_first_option_line) {
-  const std::string lead = before_first_option_line ? "" : "\\n";
-  lines.add(wrapped(lead + *option.section + ":", 0), "section " + *option.section);
+  help_line_parts header = text_line("section " + *option.section,
+                                     before_first_option_line ? "" : "\\n", *option.section, 0);
+  header.suffix = ":";
+  lines.push_back(std::move(header));
   if (option.sectiondesc)
-    lines.add(indented_block(*option.sectiondesc), "description of section " + *option.section);
+    lines.push_back(
+        indented_block("description of section " + *option.section, *option.sectiondesc));
 }
 
-// The note shown as default=...: a flag's state or the quoted default value.
+// The note shown as default=...: the quoted default value; a flag's state
+// is a note of its own.
 std::string default_note(const argloom_option &option) {
-  if (option.arg_type == ARG_FLAG) return option.flag_state ? "on" : "off";
-  if (option.default_value) return "`" + *option.default_value + "'";
+  if (option.arg_type != ARG_FLAG && option.default_value)
+    return "`" + *option.default_value + "'";
   return "";
 }
 
@@ -188,44 +195,29 @@ CmdlineParserCreator::usage_by_package_length() {
   return variants;
 }
 
-void CmdlineParserCreator::generate_help_desc_print(
-    std::ostream &stream, unsigned int desc_column,
-    const std::string &description, const std::string &default_text,
-    const std::string &values_text, const std::string &required_text,
-    const std::string &variable, const std::string &range_text) {
-  std::string notes;
-  if (!values_text.empty()) notes += "possible values=" + values_text;
-  if (!range_text.empty()) notes += (notes.empty() ? "" : " ") + ("range=" + range_text);
-  if (!default_text.empty()) notes += (notes.empty() ? "" : " ") + ("default=" + default_text);
-  if (!variable.empty()) notes += (notes.empty() ? "" : " ") + ("env: " + variable);
-  std::string text = description;
-  if (!notes.empty()) text += "  (" + notes + ")";
-  if (!required_text.empty()) text += " " + required_text;
-  stream << wrapped(text, desc_column, description_continuation_indent);
-}
-
-std::string CmdlineParserCreator::help_option_line(
+help_line_parts CmdlineParserCreator::help_option_line(
     const argloom_option &option, unsigned int description_column) {
-  std::string line = option_left_part(option);
-  const std::size_t width = display_width(line);
+  help_line_parts line;
+  line.label = "--" + option.long_name.value_or("");
+  line.lead = option_left_part(option);
+  const std::size_t width = display_width(line.lead);
   if (width < description_column_cap && width < description_column)
-    line.append(description_column - width, ' ');
+    line.lead.append(description_column - width, ' ');
   else
-    line += "\\n" + std::string(description_column_cap, ' ');
-
-  std::ostringstream description;
-  const bool mark_required = option.required && !show_required_string.empty();
-  generate_help_desc_print(description, description_column,
-                           option.desc.value_or(""), default_note(option),
-                           option.values ? option.values->toString(true) : "",
-                           mark_required ? show_required_string : "",
-                           option.env_variable.value_or(""),
-                           option.range.value_or(""));
-  return line + description.str();
+    line.lead += "\\n" + std::string(description_column_cap, ' ');
+  line.column = description_column;
+  line.indent = description_column + description_continuation_indent;
+  line.text = option.desc.value_or("");
+  if (option.values) line.values = option.values->toString(true);
+  line.range = option.range.value_or("");
+  line.default_value = default_note(option);
+  if (option.arg_type == ARG_FLAG) line.flag_state = option.flag_state ? "on" : "off";
+  line.variable = option.env_variable.value_or("");
+  if (option.required) line.required = show_required_string;
+  return line;
 }
 
-std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
-    bool full, bool detailed, std::vector<std::string> *labels) {
+std::vector<help_line_parts> CmdlineParserCreator::help_parts_list(bool full, bool detailed) {
   if (strict_hidden)
     full = false;
   else if (detailed)
@@ -239,8 +231,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
         description_column, display_width(option_left_part(*option)) + description_gap);
   description_column = std::min(description_column, description_column_cap);
 
-  std::vector<std::string> result;
-  help_list lines(result, labels);
+  std::vector<help_line_parts> lines;
   opt_string last_section, last_group, last_mode;
   bool before_first_option_line = true;
   for (const auto &entry : argloom_options) {
@@ -255,27 +246,38 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
       last_section = option.section;
     }
     if (option.group && option.group != last_group) {
-      lines.add(category_header(" Group: ", *option.group, option.groupdesc),
-                "group " + *option.group);
+      lines.push_back(category_header("group", "Group", *option.group, option.groupdesc));
       last_group = option.group;
     }
     if (option.mode && option.mode != last_mode) {
-      lines.add(category_header(" Mode: ", *option.mode, option.modedesc), "mode " + *option.mode);
+      lines.push_back(category_header("mode", "Mode", *option.mode, option.modedesc));
       last_mode = option.mode;
     }
-    if (option.text_before) lines.add(wrapped(*option.text_before, 0), "text before " + name);
+    if (option.text_before)
+      lines.push_back(text_line("text before " + name, "", *option.text_before, 0));
     if (shown) {
-      lines.add(help_option_line(option, description_column), name);
+      lines.push_back(help_option_line(option, description_column));
       before_first_option_line = false;
     }
     if (detailed && shown && option.details)
-      lines.add(indented_block(*option.details), "details of " + name);
-    if (option.text_after) lines.add(wrapped(*option.text_after, 0), "text after " + name);
+      lines.push_back(indented_block("details of " + name, *option.details));
+    if (option.text_after)
+      lines.push_back(text_line("text after " + name, "", *option.text_after, 0));
   }
   if (has_commands() && scope_command == 0 && with_command_list) {
     std::vector<std::string> list;
     append_command_list(list, 0, command_package_text());
-    for (std::string &line : list) lines.add(std::move(line), "commands");
+    for (std::string &text : list) lines.push_back(text_line("commands", std::move(text), "", 0));
+  }
+  return lines;
+}
+
+std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
+    bool full, bool detailed, std::vector<std::string> *labels) {
+  std::vector<std::string> result;
+  for (const help_line_parts &line : help_parts_list(full, detailed)) {
+    result.push_back(english_help_line(line));
+    if (labels) labels->push_back(line.label);
   }
   return result;
 }

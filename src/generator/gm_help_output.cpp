@@ -1,12 +1,16 @@
 // Callbacks of the help arrays: the most complete array is written as a
 // literal, the smaller ones are filled at run time with pointers into it
 // from a table of indices.
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "generator/c_text.h"
+#include "generator/display_width.h"
 #include "generator/gm.h"
+#include "model/globals.h"
+#include "skels/c_table.h"
 #include "skels/help_lines.h"
 #include "skels/print_help_string.h"
 
@@ -112,4 +116,134 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
 void CmdlineParserCreator::generate_detailed_help_option_print(
     std::ostream &stream, unsigned int indent) {
   write_literal_strings(generate_help_option_list(true, true), stream, indent);
+}
+
+namespace {
+
+// A text to translate as it is written in the program: a line break in
+// place of each carriage return, as the English lines have.
+std::string translatable_literal(std::string text) {
+  for (char &c : text)
+    if (c == '\r') c = '\n';
+  return c_string_literal(text);
+}
+
+std::string marked(const std::string &text) {
+  return text.empty() ? "\"\"" : "N_(" + translatable_literal(text) + ")";
+}
+
+std::string literal_or_none(const std::string &text) {
+  return text.empty() ? "0" : c_string_literal(text);
+}
+
+std::string range_rows(code_ranges ranges) {
+  std::ostringstream rows;
+  for (std::size_t i = 0; i < ranges.count; ++i) {
+    rows << "{0x" << std::hex << std::uppercase << static_cast<unsigned long>(ranges.ranges[i].first)
+         << ", 0x" << static_cast<unsigned long>(ranges.ranges[i].last) << "},"
+         << (i + 1 == ranges.count || i % 4 == 3 ? "\n" : " ");
+  }
+  return rows.str();
+}
+
+c_table_gen_class help_parts_table() {
+  return c_table_gen_class(
+      "help_parts", "help_parts_table",
+      {{"lead", "const char *", "shown as it is first: the option's names, a line break, blanks"},
+       {"heading", "const char *", "a group's or mode's heading, translated, then \": \" and"},
+       {"name", "const char *", "the group's or mode's name"},
+       {"text", "const char *", "translated, then wrapped: a text, a description"},
+       {"suffix", "const char *", "shown after the text, wrapped with it"},
+       {"column", "unsigned int", "the column the wrapped text starts at"},
+       {"indent", "unsigned int", "the blanks its next lines start with"},
+       {"values", "const char *", "an option's accepted values"},
+       {"range", "const char *", "the range of its values"},
+       {"default_value", "const char *", "its default"},
+       {"flag_state", "const char *", "a flag's state, translated"},
+       {"variable", "const char *", "its environment variable"},
+       {"required", "const char *", "the mark of a required option, translated"}});
+}
+
+void set_row(c_table_gen_class &table, const help_line_parts &line) {
+  table.add_row(c_comment_text(line.label));
+  table.set("lead", "\"" + line.lead + "\"");
+  if (!line.heading.empty()) {
+    table.set("heading", marked(line.heading));
+    table.set("name", c_string_literal(line.name));
+    if (!line.text.empty()) table.set("text", marked(line.text));
+  } else {
+    table.set("text", marked(line.text));
+  }
+  if (!line.suffix.empty()) table.set("suffix", c_string_literal(line.suffix));
+  table.set("column", std::to_string(line.column));
+  table.set("indent", std::to_string(line.indent));
+  table.set("values", literal_or_none(line.values));
+  table.set("range", literal_or_none(line.range));
+  table.set("default_value", literal_or_none(line.default_value));
+  if (!line.flag_state.empty()) table.set("flag_state", marked(line.flag_state));
+  table.set("variable", literal_or_none(line.variable));
+  if (!line.required.empty()) table.set("required", marked(line.required));
+}
+
+// What tells two rows apart.
+std::string row_key(const help_line_parts &line) {
+  const std::string separator(1, '\0');
+  std::string key;
+  for (const std::string *part :
+       {&line.label, &line.lead, &line.heading, &line.name, &line.text, &line.suffix, &line.values,
+        &line.range, &line.default_value, &line.flag_state, &line.variable, &line.required})
+    key += *part + separator;
+  return key + std::to_string(line.column) + separator + std::to_string(line.indent);
+}
+
+}  // namespace
+
+void CmdlineParserCreator::set_translation_fields() {
+  c_source_gen_class::translation_fields &fields = source_template.translation;
+  fields.wide_ranges = range_rows(wide_ranges());
+  fields.combining_ranges = range_rows(combining_ranges());
+  auto text = [](const opt_string &value) {
+    return value && !value->empty() ? translatable_literal(*value) : "";
+  };
+  fields.purpose = text(argloom_purpose);
+  fields.description = text(argloom_description);
+  fields.versiontext = text(argloom_versiontext);
+  fields.usage_text = argloom_usage ? translatable_literal(*argloom_usage) : "";
+  fields.usage_lines.clear();
+  for (const std::string &line : usage_items()) fields.usage_lines.push_back(c_string_literal(line));
+}
+
+// One row for every line that some help shows, and each help as the list of
+// its rows.
+void CmdlineParserCreator::generate_help_parts(std::ostream &stream, unsigned int indent) {
+  struct help_variant {
+    const char *suffix;
+    bool full, detailed, present;
+  };
+  const help_variant variants[] = {
+      {"_help", false, false, true},
+      {"_full_help", true, false, source_template.help.has_hidden},
+      {"_detailed_help", true, true, source_template.help.has_details}};
+  c_table_gen_class table = help_parts_table();
+  std::map<std::string, std::size_t> row_of;
+  std::ostringstream lists;
+  for (const help_variant &variant : variants) {
+    if (!variant.present) continue;
+    lists << "static const int help_lines_of" << variant.suffix << "[] = {\n ";
+    std::size_t written = 0;
+    for (const help_line_parts &line : help_parts_list(variant.full, variant.detailed)) {
+      auto [found, added] = row_of.emplace(row_key(line), row_of.size());
+      if (added) set_row(table, line);
+      lists << ' ' << found->second << ',' << (++written % 16 == 0 ? "\n " : "");
+    }
+    lists << " -1\n};\n\n";
+  }
+  gen_class::write_fixed(stream, R"(/* The parts of every help line: each is translated when the line is printed
+   and wrapped after, but what is shown as it is. */
+)", indent);
+  table.generate_struct(stream, indent);
+  gen_class::write_fixed(stream, "\n", indent);
+  table.generate_rows(stream, indent);
+  gen_class::write_fixed(stream, "\n", indent);
+  gen_class::generate_string(lists.str(), stream, indent);
 }

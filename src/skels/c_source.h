@@ -31,6 +31,8 @@ class c_source_parts {
   virtual void generate_required_checks(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_save_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_help_option_print(std::ostream &stream, unsigned int indent) = 0;
+  // With --gettext: the table of the help lines' parts and each help's list.
+  virtual void generate_help_parts(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_initial_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_multiple_table(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_long_option_struct(std::ostream &stream, unsigned int indent) = 0;
@@ -96,10 +98,21 @@ class c_source_gen_class : public gen_class {
 
   // The texts the program shows go through the macros _, N_ and P_, which
   // the source defines where the program has not.
+  // Help lines are then built from their parts when printed.
   struct translation_fields {
     bool gettext = false;
     std::string domain;  // a C string literal, or the package macro
     std::string macro_prefix;  // {FUNC}, which names the domain's macro
+    // Rows of code-point ranges ("{first, last},"), a few to a line.
+    std::string wide_ranges;
+    std::string combining_ranges;
+    // The texts as C string literals, unwrapped; empty for none.
+    std::string purpose;
+    std::string description;
+    std::string versiontext;
+    std::string usage_text;  // the description's own usage line
+    // Else the computed usage line and one line per mode, after the package.
+    std::vector<std::string> usage_lines;
   } translation;
 
   struct multiple_fields {
@@ -223,8 +236,16 @@ class c_source_gen_class : public gen_class {
   void write_missing_argument_diagnostic(std::ostream &stream, unsigned int indent);
   void write_environment_source(std::ostream &stream, unsigned int indent);
 
-  // c_source_translation.cpp: the translation macros.
+  // c_source_translation.cpp: the translation macros, and the help built
+  // when printed.
   void write_translation_macros(std::ostream &stream, unsigned int indent);
+  void write_help_wrapping(std::ostream &stream, unsigned int indent);
+  void write_help_parts_printer(std::ostream &stream, unsigned int indent);
+  void write_translated_versiontext(std::ostream &stream, unsigned int indent);
+  void write_translated_help_common(std::ostream &stream, unsigned int indent);
+  void write_translated_usage(std::ostream &stream, unsigned int indent);
+  void write_translated_help_function(std::ostream &stream, unsigned int indent,
+                                      const char *function_suffix, const char *list_suffix);
 
   // c_source_help.cpp: help texts, arrays and print functions.
   void write_help_texts(std::ostream &stream, unsigned int indent);

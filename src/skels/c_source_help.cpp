@@ -109,6 +109,21 @@ void c_source_gen_class::write_help_arrays(std::ostream &stream,
 
 void c_source_gen_class::write_print_functions(std::ostream &stream,
                                                unsigned int indent) {
+  if (translation.gettext) {
+    // The help arrays stay as they were, for programs that print them.
+    write_help_wrapping(stream, indent);
+    parts->generate_help_parts(stream, indent);
+    write_help_parts_printer(stream, indent);
+    write_print_version(stream, indent);
+    write_translated_help_common(stream, indent);
+    write_translated_help_function(stream, indent, "_print_help", help_suffix);
+    if (help.has_hidden)
+      write_translated_help_function(stream, indent, "_print_full_help", full_help_suffix);
+    if (help.has_details)
+      write_translated_help_function(stream, indent, "_print_detailed_help",
+                                     detailed_help_suffix);
+    return;
+  }
   write_print_version(stream, indent);
   write_print_help_common(stream, indent);
   write_print_help_function(stream, indent, "_print_help", help_suffix);
@@ -137,8 +152,12 @@ void c_source_gen_class::write_print_version(std::ostream &stream,
   write_fixed(stream, R"(),
           )", indent);
   generate_string(names.version_var_name, stream, indent);
-  write_fixed(stream, R"();
-
+  write_fixed(stream, ");\n", indent);
+  if (translation.gettext) {
+    write_translated_versiontext(stream, indent);
+    return;
+  }
+  write_fixed(stream, R"(
   if (strlen ()", indent);
   generate_string(names.args_info, stream, indent);
   write_fixed(stream, R"(_versiontext) > 0)

@@ -1,0 +1,28 @@
+#include "generator/help_parts.h"
+
+#include "generator/c_text.h"
+#include "generator/gm_utils.h"
+
+std::string help_line_text(const help_line_parts &line) {
+  std::string notes;
+  if (!line.values.empty()) notes += "possible values=" + line.values;
+  if (!line.range.empty()) notes += (notes.empty() ? "" : " ") + ("range=" + line.range);
+  const std::string &note = line.flag_state.empty() ? line.default_value : line.flag_state;
+  if (!note.empty()) notes += (notes.empty() ? "" : " ") + ("default=" + note);
+  if (!line.variable.empty()) notes += (notes.empty() ? "" : " ") + ("env: " + line.variable);
+  std::string text = line.text + line.suffix;
+  if (!notes.empty()) text += "  (" + notes + ")";
+  if (!line.required.empty()) text += " " + line.required;
+  return text;
+}
+
+std::string english_help_line(const help_line_parts &line) {
+  std::string result = line.lead;
+  if (!line.heading.empty()) {
+    result += line.heading + ": " + c_string_text(line.name);
+    if (line.text.empty()) return result;
+    result += "\\n  ";
+  }
+  wrap_cstr_indented(result, line.column, line.indent, help_line_text(line));
+  return result;
+}
