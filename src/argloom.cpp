@@ -205,15 +205,18 @@ void show_help(const tool_settings &settings, CmdlineParserCreator &generator) {
 }
 
 // The help of one command, as the program prints it after the command's
-// words and --help.
-[[nodiscard]] int show_command_help(const std::string &path, CmdlineParserCreator &generator) {
+// words and --help (--full-help, --detailed-help with those show options).
+[[nodiscard]] int show_command_help(const tool_settings &settings,
+                                    CmdlineParserCreator &generator) {
+  const std::string &path = *settings.show_command_help;
+  const int variant = settings.show_detailed_help ? 2 : settings.show_full_help ? 1 : 0;
   const int command = generator.find_command_path(path);
   if (command < 0) {
     std::fprintf(stderr, "argloom: no command '%s' in the description\n", path.c_str());
     return 1;
   }
   for (const std::string &line :
-       generator.command_help_lines(command, 0, generator.command_package_text()))
+       generator.command_help_lines(command, variant, generator.command_package_text()))
     output_formatted_string(line);
   return 0;
 }
@@ -234,7 +237,7 @@ void show_help(const tool_settings &settings, CmdlineParserCreator &generator) {
   if (settings.show_version) {
     show_version(generator);
   } else if (settings.show_command_help) {
-    if (show_command_help(*settings.show_command_help, generator) != 0) return 1;
+    if (show_command_help(settings, generator) != 0) return 1;
   } else if (show_help_text) {
     show_help(settings, generator);
   } else if (generator.generate() != 0) {

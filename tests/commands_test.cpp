@@ -497,6 +497,10 @@ main (int argc, char **argv)
   };
   harness::check_program("commands_config", dir + "/f.loom", {"--conf-parser"}, dir + "/f.c",
                          cases);
+  harness::run_result shown = harness::argloom(
+      {"--input=" + dir + "/f.loom", "--show-command-help=run", "--show-full-help"}, "", dir);
+  EXPECT_EQ("", shown.err);
+  EXPECT_EQ(cases.back().out, shown.out) << "the show options print the full help of a command";
 }
 
 // Written by hand: an enumerated option of a command has its constants
@@ -549,6 +553,11 @@ TEST(Commands, MessagesWithHelpfulErrors) {
        "prog: '--message' ('-m') option required\nTry 'prog commit --help' for more information.\n", 1},
       {"after an alias too", {"ci", "-x"}, "",
        "prog: invalid option '-x'\nTry 'prog commit --help' for more information.\n", 1},
+      {"options of the command are suggested", {"commit", "--mesage=x"}, "",
+       "prog: unrecognized option '--mesage=x'\nprog: did you mean '--message'?\n"
+       "Try 'prog commit --help' for more information.\n", 1},
+      {"options of another command are not", {"init", "--mesage=x"}, "",
+       "prog: unrecognized option '--mesage=x'\nTry 'prog init --help' for more information.\n", 1},
   };
   harness::check_program("commands_helpful", dir + "/vc.loom", {"--helpful-errors"}, dir + "/vc.c",
                          cases);

@@ -228,6 +228,21 @@ void CmdlineParserCreator::set_command_fields() {
       rows.set("inputs_num", offset + member + "inputs_num)");
     }
   }
+  if (scan.helpful_errors) {
+    tables << "\n/* The long options that messages may suggest after the words of each\n"
+              "   command: those its scanner takes, hidden ones left out. */\n";
+    for (std::size_t command = 0; command < argloom_commands.size(); ++command) {
+      tables << "static const char *const command_visible_" << command << "[] = {\n";
+      for (const auto &option : argloom_options)
+        if (!option->hidden && option_visible_from(*option, static_cast<int>(command)))
+          tables << "  " << c_quoted(option->long_name.value_or("")) << ",\n";
+      tables << "  0\n};\n";
+    }
+    tables << "static const char *const *const command_visible_options[] = {\n";
+    for (std::size_t command = 0; command < argloom_commands.size(); ++command)
+      tables << "  command_visible_" << command << ",\n";
+    tables << "};\n";
+  }
   tables << "\n";
   rows.generate_struct(tables, 0);
   tables << "\n";

@@ -1078,6 +1078,8 @@ std::string c_source_gen_class::option_loop_name() const {
 // the scanner stops, the command step reads the word it stopped at.
 void c_source_gen_class::write_command_scanner_call(std::ostream &stream, unsigned int indent) {
   write_fixed(stream, "      word_start = optind ? optind : 1;\n", indent);
+  if (diagnostics.helpful_errors)
+    write_fixed(stream, "      visible_long_options = command_visible_options[scan.command];\n", indent);
   if (include_getopt)
     write_fixed(stream, R"(      custom_optarg = optarg;
       custom_optind = optind;

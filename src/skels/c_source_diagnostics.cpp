@@ -247,13 +247,22 @@ void c_source_gen_class::write_number_case(std::ostream &stream, unsigned int in
 // texts; what it found is read back from optopt and the element it skipped.
 void c_source_gen_class::write_option_diagnostic(std::ostream &stream,
                                                  unsigned int indent) {
-  write_fixed(stream, R"c(/* The long options a message may name: hidden ones never appear. */
+  if (has_commands)
+    write_fixed(stream, R"c(/* The long options a message may name, those the scanner takes after the
+   words read so far: hidden ones never appear. The parse sets it for the
+   command it reads. */
+static const char *const *visible_long_options = 0;
+)c", indent);
+  else {
+    write_fixed(stream, R"c(/* The long options a message may name: hidden ones never appear. */
 static const char *visible_long_options[] = {
   )c", indent);
-  generate_string(diagnostics.visible_long_options, stream, indent + 2);
-  write_fixed(stream, R"c(0
+    generate_string(diagnostics.visible_long_options, stream, indent + 2);
+    write_fixed(stream, R"c(0
 };
-
+)c", indent);
+  }
+  write_fixed(stream, R"c(
 /* The characters of a UTF-8 text as units, so that distances count
    characters: a lead byte and the continuation bytes it announces make one
    unit, any other byte is a unit of its own. Returns the number of units. */
