@@ -560,4 +560,77 @@ TEST(DocMan, ExitStatusSection) {
   }
 }
 
+// What a command's part of the pages holds beside the example's: sections,
+// hidden options and commands, variables, several aliases. Expected texts
+// written by hand.
+TEST(DocMan, CommandsWithSectionsHiddenPartsAndVariables) {
+  const std::string description =
+      "package \"vcs\"\nversion \"1\"\n"
+      "option \"verbose\" v \"say more\" optional\n"
+      "command \"push\" \"Send the changes\" aliases=\"p\",\"send\"\n"
+      "section \"Where\" sectiondesc=\"Which remote gets them.\"\n"
+      "option \"remote\" r \"the remote\" string optional env=\"VCS_REMOTE\"\n"
+      "option \"trace\" - \"trace the transfer\" optional hidden\n"
+      "command \"gc\" \"Clean up\" hidden\n"
+      "option \"prune\" - \"all of it\" optional\n"
+      "command \"gc now\" \"At once\"\n";
+  harness::run_result page = run_doc({"--man"}, description);
+  ASSERT_EQ(0, page.status) << page.err;
+  EXPECT_EQ(".SH \"COMMANDS\"\n"
+            ".SS \"push\"\n"
+            "\\fBvcs push\\fR [OPTIONS]...\n"
+            ".br\n"
+            "Aliases: \\fBp\\fR, \\fBsend\\fR.\n"
+            ".PP\n"
+            "Send the changes\n"
+            ".PP\n"
+            "\\fBWhere\\fR\n"
+            ".PP\n"
+            "Which remote gets them.\n"
+            ".TP\n"
+            "\\fB\\-r\\fR, \\fB\\-\\-remote\\fR=\\fISTRING\\fR\n"
+            "the remote\n"
+            ".TP\n"
+            "\\fB\\-\\-trace\\fR\n"
+            "trace the transfer\n",
+            section_of(page.out, ".SH \"COMMANDS\"", ".SH"));
+  EXPECT_EQ(".SH \"ENVIRONMENT\"\n"
+            ".TP\n\\fBVCS_REMOTE\\fR\n"
+            "Taken for \\fB\\-\\-remote\\fR of \\fBpush\\fR when the command line does not give it.\n",
+            section_of(page.out, ".SH \"ENVIRONMENT\"", ".SH"));
+  EXPECT_EQ(std::string::npos, page.out.find("prune")) << "a hidden command and those below it";
+
+  page = run_doc({"--man", "--strict-hidden"}, description);
+  ASSERT_EQ(0, page.status) << page.err;
+  EXPECT_EQ(std::string::npos, page.out.find("trace")) << "a command's hidden option";
+
+  harness::run_result markdown = run_doc({"--markdown"}, description);
+  ASSERT_EQ(0, markdown.status) << markdown.err;
+  EXPECT_EQ("## Commands\n\n"
+            "### push\n\n"
+            "    vcs push [OPTIONS]...\n\n"
+            "Aliases: `p`, `send`\n\n"
+            "Send the changes\n\n"
+            "#### Where\n\n"
+            "Which remote gets them.\n\n"
+            "- `-r`, `--remote=STRING`: the remote\n\n"
+            "- `--trace`: trace the transfer\n\n",
+            section_of(markdown.out, "## Commands", "## "));
+  EXPECT_NE(std::string::npos,
+            markdown.out.find("- `VCS_REMOTE`: Taken for `--remote` of `push` when the command "
+                              "line does not give it.\n"))
+      << markdown.out;
+
+  if (!doc_harness::have("groff") || !doc_harness::have("mandoc"))
+    GTEST_SKIP() << "groff or mandoc is not installed (see .ci/run)";
+  const std::string dir = harness::fresh_dir("doc_command_lint");
+  harness::write_file(dir + "/page.1", run_doc({"--man", "--date=2026-01-01"}, description).out);
+  harness::run_result groff = harness::run({"groff", "-man", "-ww", "-z", "page.1"}, "", dir);
+  EXPECT_EQ(0, groff.status);
+  EXPECT_EQ("", groff.err);
+  harness::run_result mandoc = harness::run({"mandoc", "-Tlint", "page.1"}, "", dir);
+  EXPECT_EQ(0, mandoc.status);
+  EXPECT_EQ("", mandoc.out + mandoc.err);
+}
+
 }  // namespace

@@ -167,10 +167,18 @@ void write_option(roff_writer &roff, const argloom_option &option,
     }
 }
 
-void write_entry(roff_writer &roff, const doc_entry &entry, const std::string &marker) {
+// Inside a command, whose own heading is the subsection, a section's title
+// is a bold paragraph.
+void write_entry(roff_writer &roff, const doc_entry &entry, const std::string &marker,
+                 bool in_command = false) {
   switch (entry.what) {
     case doc_entry::kind::section:
-      roff.heading(".SS", entry.title);
+      if (in_command) {
+        roff.paragraph_break();
+        roff.line(bold(entry.title));
+      } else {
+        roff.heading(".SS", entry.title);
+      }
       roff.paragraphs_of(entry.text);
       break;
     case doc_entry::kind::group:
@@ -192,13 +200,13 @@ void write_entry(roff_writer &roff, const doc_entry &entry, const std::string &m
   }
 }
 
-void write_synopsis(roff_writer &roff, const doc_reference &reference) {
+void write_synopsis(roff_writer &roff, const std::vector<std::string> &synopsis,
+                    const std::string &package) {
   bool first = true;
-  for (const std::string &line : reference.synopsis) {
+  for (const std::string &line : synopsis) {
     if (!first) roff.request(".br");
     first = false;
     // The command itself in bold, as man pages show it.
-    const std::string &package = reference.package;
     if (line.compare(0, package.size(), package) == 0 &&
         (line.size() == package.size() || line[package.size()] == ' ')) {
       std::string rest = line.substr(package.size());
@@ -207,6 +215,26 @@ void write_synopsis(roff_writer &roff, const doc_reference &reference) {
     } else {
       roff.line(roff_escape(line));
     }
+  }
+}
+
+void write_commands(roff_writer &roff, const doc_reference &reference) {
+  if (reference.commands.empty()) return;
+  roff.heading(".SH", "COMMANDS");
+  for (const doc_command &command : reference.commands) {
+    roff.heading(".SS", command.path);
+    write_synopsis(roff, command.synopsis, reference.package + " " + command.path);
+    if (!command.aliases.empty()) {
+      std::string aliases;
+      for (const std::string &alias : command.aliases)
+        aliases += (aliases.empty() ? "" : ", ") + bold(alias);
+      roff.request(".br");
+      roff.line((command.aliases.size() == 1 ? "Alias: " : "Aliases: ") + aliases + ".");
+    }
+    roff.paragraphs_of(command.description);
+    roff.paragraphs_of(command.details);
+    for (const doc_entry &entry : command.entries)
+      write_entry(roff, entry, reference.required_marker, true);
   }
 }
 
@@ -289,7 +317,7 @@ void write_man_page(const doc_reference &reference, const std::string &section,
             (summary.empty() ? "" : " \\- " + roff_escape(summary)));
 
   roff.heading(".SH", "SYNOPSIS");
-  write_synopsis(roff, reference);
+  write_synopsis(roff, reference.synopsis, reference.package);
 
   const std::string &description =
       reference.description.empty() ? reference.purpose : reference.description;
@@ -302,14 +330,19 @@ void write_man_page(const doc_reference &reference, const std::string &section,
   for (const doc_entry &entry : reference.entries)
     write_entry(roff, entry, reference.required_marker);
 
+  write_commands(roff, reference);
+
   write_exit_status(roff, reference.failure_status);
 
   if (!reference.environment.empty()) {
     roff.heading(".SH", "ENVIRONMENT");
-    for (const argloom_option *option : reference.environment) {
+    for (const doc_variable &variable : reference.environment) {
+      const argloom_option &option = *variable.option;
       roff.request(".TP");
-      roff.line(bold(*option->env_variable));
-      roff.line(environment_text(bold("--" + option->long_name.value_or(""))));
+      roff.line(bold(*option.env_variable));
+      std::string name = bold("--" + option.long_name.value_or(""));
+      if (!variable.command.empty()) name += " of " + bold(variable.command);
+      roff.line(environment_text(name));
     }
   }
 

@@ -78,26 +78,15 @@ std::string markdown_code(const std::string &text) {
   return fence + (pad ? " " : "") + text + (pad ? " " : "") + fence;
 }
 
-void write_markdown(const doc_reference &reference, std::ostream &page) {
-  // Every block ends with an empty line; the page ends with one line break.
-  std::ostringstream out;
-  out << "# " << markdown_escape(reference.package) << "\n\n";
-  write_paragraphs(reference.purpose, out);
+namespace {
 
-  out << "## Synopsis\n\n";
-  for (const std::string &line : reference.synopsis) out << "    " << line << "\n";
-  out << "\n";
-
-  if (!paragraphs(reference.description).empty()) {
-    out << "## Description\n\n";
-    write_paragraphs(reference.description, out);
-  }
-
-  out << "## Options\n\n";
-  for (const doc_entry &entry : reference.entries) {
+// Headings of sections start at `level` (inside a command, one below its own).
+void write_entries(const std::vector<doc_entry> &entries, const std::string &required_marker,
+                   const std::string &level, std::ostream &out) {
+  for (const doc_entry &entry : entries) {
     switch (entry.what) {
       case doc_entry::kind::section:
-        out << "### " << markdown_escape(entry.title) << "\n\n";
+        out << level << " " << markdown_escape(entry.title) << "\n\n";
         write_paragraphs(entry.text, out);
         break;
       case doc_entry::kind::group:
@@ -110,16 +99,64 @@ void write_markdown(const doc_reference &reference, std::ostream &page) {
         write_paragraphs(entry.text, out);
         break;
       case doc_entry::kind::option:
-        write_option(*entry.option, reference.required_marker, out);
+        write_option(*entry.option, required_marker, out);
         break;
     }
   }
+}
+
+void write_synopsis(const std::vector<std::string> &synopsis, std::ostream &out) {
+  for (const std::string &line : synopsis) out << "    " << line << "\n";
+  out << "\n";
+}
+
+void write_commands(const doc_reference &reference, std::ostream &out) {
+  if (reference.commands.empty()) return;
+  out << "## Commands\n\n";
+  for (const doc_command &command : reference.commands) {
+    out << "### " << markdown_escape(command.path) << "\n\n";
+    write_synopsis(command.synopsis, out);
+    if (!command.aliases.empty()) {
+      out << (command.aliases.size() == 1 ? "Alias: " : "Aliases: ");
+      for (std::size_t i = 0; i < command.aliases.size(); ++i)
+        out << (i ? ", " : "") << markdown_code(command.aliases[i]);
+      out << "\n\n";
+    }
+    write_paragraphs(command.description, out);
+    write_paragraphs(command.details, out);
+    write_entries(command.entries, reference.required_marker, "####", out);
+  }
+}
+
+}  // namespace
+
+void write_markdown(const doc_reference &reference, std::ostream &page) {
+  // Every block ends with an empty line; the page ends with one line break.
+  std::ostringstream out;
+  out << "# " << markdown_escape(reference.package) << "\n\n";
+  write_paragraphs(reference.purpose, out);
+
+  out << "## Synopsis\n\n";
+  write_synopsis(reference.synopsis, out);
+
+  if (!paragraphs(reference.description).empty()) {
+    out << "## Description\n\n";
+    write_paragraphs(reference.description, out);
+  }
+
+  out << "## Options\n\n";
+  write_entries(reference.entries, reference.required_marker, "###", out);
+
+  write_commands(reference, out);
 
   if (!reference.environment.empty()) {
     out << "## Environment\n\n";
-    for (const argloom_option *option : reference.environment)
-      out << "- " << markdown_code(*option->env_variable) << ": "
-          << environment_text(markdown_code("--" + option->long_name.value_or(""))) << "\n";
+    for (const doc_variable &variable : reference.environment) {
+      const argloom_option &option = *variable.option;
+      std::string name = markdown_code("--" + option.long_name.value_or(""));
+      if (!variable.command.empty()) name += " of " + markdown_code(variable.command);
+      out << "- " << markdown_code(*option.env_variable) << ": " << environment_text(name) << "\n";
+    }
     out << "\n";
   }
 

@@ -103,26 +103,22 @@ std::string environment_text(const std::string &option_name) {
   return "Taken for " + option_name + " when the command line does not give it.";
 }
 
-doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidden,
-                              const std::string &required_marker) {
-  doc_reference reference;
-  reference.package = decoded(argloom_package);
-  reference.version = decoded(argloom_version);
-  reference.purpose = decoded(argloom_purpose);
-  reference.synopsis = synopsis_lines(generator);
-  reference.description = decoded(argloom_description);
-  reference.versiontext = decoded(argloom_versiontext);
-  reference.required_marker = required_marker;
+namespace {
 
-  // The same walk as the detailed help: headings come with the first option
-  // that needs them, hidden options included unless strictly hidden.
+// The entries of one command's options (0: the program's) in the order of the
+// detailed help: headings come with the first option that needs them, hidden
+// options included unless strictly hidden.
+void add_entries(int command, bool strict_hidden, std::vector<doc_entry> &entries,
+                 std::vector<doc_variable> &environment) {
   opt_string last_section, last_group, last_mode;
-  auto add = [&reference](doc_entry::kind what, const std::string &title,
-                          const std::string &text, const argloom_option *option) {
-    reference.entries.push_back(doc_entry{what, title, text, option});
+  auto add = [&entries](doc_entry::kind what, const std::string &title, const std::string &text,
+                        const argloom_option *option) {
+    entries.push_back(doc_entry{what, title, text, option});
   };
+  const std::string path = command == 0 ? "" : argloom_commands[command].path;
   for (const auto &entry : argloom_options) {
     const argloom_option &option = *entry;
+    if (option.command != command) continue;
     const bool shown = !option.hidden || !strict_hidden;
     const bool has_text = option.text_before || option.text_after;
     if (option.section && option.section != last_section && (shown || has_text)) {
@@ -140,8 +136,50 @@ doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidde
     }
     if (option.text_before) add(doc_entry::kind::text, "", decoded(option.text_before), nullptr);
     if (shown) add(doc_entry::kind::option, "", "", &option);
-    if (shown && option.env_variable) reference.environment.push_back(&option);
+    if (shown && option.env_variable) environment.push_back(doc_variable{&option, path});
     if (option.text_after) add(doc_entry::kind::text, "", decoded(option.text_after), nullptr);
   }
+}
+
+// The usage line of a command's help, without "Usage: ".
+std::vector<std::string> command_synopsis(const Command &node, const std::string &package) {
+  if (node.usage) return paragraphs(decode_c_text(*node.usage));
+  std::string line = package + " " + node.path + " [OPTIONS]...";
+  if (node.inputs) line += " [" + decode_c_text(*node.inputs) + "]...";
+  if (!node.children.empty()) line += " [COMMAND [ARGS]...]";
+  return {line};
+}
+
+// The visible commands below `command`, each before those below it.
+void add_commands(int command, doc_reference &reference, bool strict_hidden) {
+  for (int child : argloom_commands[command].children) {
+    const Command &node = argloom_commands[child];
+    if (node.hidden) continue;
+    doc_command shown;
+    shown.path = node.path;
+    shown.aliases = node.aliases;
+    shown.synopsis = command_synopsis(node, reference.package);
+    shown.description = decode_c_text(node.desc);
+    shown.details = decoded(node.details);
+    add_entries(child, strict_hidden, shown.entries, reference.environment);
+    reference.commands.push_back(std::move(shown));
+    add_commands(child, reference, strict_hidden);
+  }
+}
+
+}  // namespace
+
+doc_reference build_reference(CmdlineParserCreator &generator, bool strict_hidden,
+                              const std::string &required_marker) {
+  doc_reference reference;
+  reference.package = decoded(argloom_package);
+  reference.version = decoded(argloom_version);
+  reference.purpose = decoded(argloom_purpose);
+  reference.synopsis = synopsis_lines(generator);
+  reference.description = decoded(argloom_description);
+  reference.versiontext = decoded(argloom_versiontext);
+  reference.required_marker = required_marker;
+  add_entries(0, strict_hidden, reference.entries, reference.environment);
+  if (!argloom_commands.empty()) add_commands(0, reference, strict_hidden);
   return reference;
 }

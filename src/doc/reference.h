@@ -20,6 +20,24 @@ struct doc_entry {
   const argloom_option *option = nullptr;
 };
 
+// An option with an environment variable, and the path of the command it
+// belongs to (empty for the program's own).
+struct doc_variable {
+  const argloom_option *option;
+  std::string command;
+};
+
+// A visible command: its path, the usage forms, texts and options of its
+// help.
+struct doc_command {
+  std::string path;
+  std::vector<std::string> aliases;
+  std::vector<std::string> synopsis;
+  std::string description;
+  std::string details;
+  std::vector<doc_entry> entries;
+};
+
 struct doc_reference {
   std::string package;
   std::string version;  // empty when none
@@ -31,9 +49,13 @@ struct doc_reference {
   // The program's status after options that are not valid; empty when the
   // parser leaves it to the program.
   std::string failure_status = "1";
-  std::vector<doc_entry> entries;
-  // The options shown that have an environment variable, in list order.
-  std::vector<const argloom_option *> environment;
+  std::vector<doc_entry> entries;  // the program's own
+  // Each visible command, a nested one after its parent; empty for a program
+  // without commands.
+  std::vector<doc_command> commands;
+  // The options shown that have an environment variable, the program's
+  // first, then each command's.
+  std::vector<doc_variable> environment;
 };
 
 // Hidden options are shown unless `strict_hidden`, as in the detailed help.
