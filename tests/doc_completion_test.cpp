@@ -1,7 +1,8 @@
 // The completion scripts of argloom-doc, tried in the real shells: bash by
 // calling the completion function with COMP_WORDS and COMP_CWORD, fish with
 // complete -C, zsh through a pseudo-terminal (fixtures/doc/zsh_complete.zsh).
-// The descriptions are fixtures/doc/complete.loom and complete_group.loom;
+// The descriptions are fixtures/doc/complete.loom, complete_group.loom and
+// complete_commands.loom;
 // every expected candidate list below is written by hand from their options.
 #include <algorithm>
 #include <sstream>
@@ -100,12 +101,73 @@ const std::vector<completion_case> group_cases = {
      {"--show", "--syslog"}},
 };
 
-// Each description with its cases.
+// fixtures/doc/complete_commands.loom: global options, then the names and
+// aliases of the visible commands of each level, then the options of the
+// commands on the path (global ones included) and their values.
+const candidates vcs_globals = {"--directory", "--help", "--verbose", "--version",
+                                "-C", "-V", "-h", "-v"};
+const std::vector<completion_case> command_cases = {
+    {"command names and aliases, the hidden one left out", {"vcs", ""}, "vcs ",
+     {"ci", "commit", "log", "rem", "remote"}, {"ci", "commit", "log", "rem", "remote"},
+     {"ci", "commit", "log", "rem", "remote"}},
+    {"command names by prefix", {"vcs", "re"}, "vcs re", {"rem", "remote"}, {"rem", "remote"},
+     {"rem", "remote"}},
+    // fish would offer log for g: it matches inside words when no word starts so.
+    {"hidden command not offered", {"vcs", "gc"}, "vcs gc", {}, {}, {}},
+    {"global options before the command", {"vcs", "-"}, "vcs -", vcs_globals, vcs_globals,
+     vcs_globals},
+    {"a command's option not before its word", {"vcs", "--me"}, "vcs --me", {}, {}, {}},
+    {"command names after a global option's argument", {"vcs", "-C", "subdir", ""},
+     "vcs -C subdir ", {"ci", "commit", "log", "rem", "remote"},
+     {"ci", "commit", "log", "rem", "remote"}, {"ci", "commit", "log", "rem", "remote"}},
+    {"the command's options and the global ones, by an alias", {"vcs", "ci", "-"}, "vcs ci -",
+     {"--all", "--directory", "--help", "--message", "--verbose", "--version", "-C", "-V", "-a",
+      "-h", "-m", "-v"},
+     {"--all", "--directory", "--help", "--message", "--verbose", "--version", "-C", "-V", "-a",
+      "-h", "-m", "-v"},
+     {"--all", "--directory", "--help", "--message", "--verbose", "--version", "-C", "-V", "-a",
+      "-h", "-m", "-v"}},
+    {"no option of another command", {"vcs", "log", "--"}, "vcs log --",
+     {"--directory", "--format", "--help", "--verbose", "--version"},
+     {"--directory", "--format", "--help", "--verbose", "--version"},
+     {"--directory", "--format", "--help", "--verbose", "--version"}},
+    {"a global option after the command word", {"vcs", "commit", "-v", "--m"},
+     "vcs commit -v --m", {"--message"}, {"--message"}, {"--message"}},
+    {"values of a command's option", {"vcs", "log", "-f", ""}, "vcs log -f ", {"full", "short"},
+     {"full", "short"}, {"full", "short"}},
+    {"values after --opt= of a command's option", {"vcs", "log", "--format=f"},
+     "vcs log --format=f", {"--format=full"}, {"full"}, {"--format=full"}},
+    {"a command's inputs are file names", {"vcs", "log", "al"}, "vcs log al", {"alpha.txt"},
+     {"alpha.txt"}, {"alpha.txt"}},
+    {"nested command names", {"vcs", "remote", ""}, "vcs remote ", {"add", "set"},
+     {"add", "set"}, {"add", "set"}},
+    {"nested command names after an alias", {"vcs", "rem", ""}, "vcs rem ", {"add", "set"},
+     {"add", "set"}, {"add", "set"}},
+    {"the same letter in another command takes no value", {"vcs", "remote", "add", "-f", "--f"},
+     "vcs remote add -f --f", {}, {}, {}},
+    {"third level", {"vcs", "rem", "set", ""}, "vcs rem set ", {"url"}, {"url"}, {"url"}},
+    {"options of the third level and of every command above", {"vcs", "remote", "set", "url", "-"},
+     "vcs remote set url -",
+     {"--directory", "--help", "--kind", "--push", "--urls", "--verbose", "--version", "-C", "-V",
+      "-h", "-k", "-p", "-u", "-v"},
+     {"--directory", "--help", "--kind", "--push", "--urls", "--verbose", "--version", "-C", "-V",
+      "-h", "-k", "-p", "-u", "-v"},
+     {"--directory", "--help", "--kind", "--push", "--urls", "--verbose", "--version", "-C", "-V",
+      "-h", "-k", "-p", "-u", "-v"}},
+    {"values of an option of the third level", {"vcs", "remote", "set", "url", "--kind", ""},
+     "vcs remote set url --kind ", {"http", "ssh"}, {"http", "ssh"}, {"http", "ssh"}},
+    {"inputs of the third level", {"vcs", "remote", "set", "url", "-p", "be"},
+     "vcs remote set url -p be", {"beta.conf"}, {"beta.conf"}, {"beta.conf"}},
+};
+
+// Each description with its cases and the command it completes.
 const struct {
   const char *description;
   const std::vector<completion_case> &cases;
-} tables[] = {{"fixtures/doc/complete.loom", cases},
-              {"fixtures/doc/complete_group.loom", group_cases}};
+  const char *command;
+} tables[] = {{"fixtures/doc/complete.loom", cases, "cpl"},
+              {"fixtures/doc/complete_group.loom", group_cases, "cpl"},
+              {"fixtures/doc/complete_commands.loom", command_cases, "vcs"}};
 
 candidates sorted_lines(const std::string &text, bool first_field = false) {
   candidates lines;
@@ -155,15 +217,16 @@ class DocCompletion : public testing::Test {
 
 TEST_F(DocCompletion, Bash) {
   if (!doc_harness::have("bash")) GTEST_SKIP() << "bash is not installed (see .ci/run)";
-  const std::string script = aux + "/cpl.bash";
   for (const auto &table : tables) {
+    const std::string script = aux + "/" + table.command + ".bash";
     ASSERT_NO_FATAL_FAILURE(write_script("bash", script, table.description));
     for (const completion_case &c : table.cases) {
       std::vector<std::string> argv = environment();
       argv.insert(argv.end(), {"bash", "--norc", "--noprofile", "-c",
                                "source \"$1\" || exit 2; shift; COMP_WORDS=(\"$@\"); "
-                               "COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _argloom_complete_cpl; "
-                               "printf '%s\\n' \"${COMPREPLY[@]}\"",
+                               "COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _argloom_complete_" +
+                                   std::string(table.command) +
+                                   "; printf '%s\\n' \"${COMPREPLY[@]}\"",
                                "bash", script});
       argv.insert(argv.end(), c.bash_words.begin(), c.bash_words.end());
       harness::run_result got = harness::run(argv, "", dir);
@@ -195,8 +258,8 @@ TEST_F(DocCompletion, BashRegistersTheFunctionForTheCommand) {
 
 TEST_F(DocCompletion, Fish) {
   if (!doc_harness::have("fish")) GTEST_SKIP() << "fish is not installed (see .ci/run)";
-  const std::string script = aux + "/cpl.fish";
   for (const auto &table : tables) {
+    const std::string script = aux + "/" + table.command + ".fish";
     ASSERT_NO_FATAL_FAILURE(write_script("fish", script, table.description));
     for (const completion_case &c : table.cases) {
       std::vector<std::string> argv = environment();
@@ -241,7 +304,8 @@ TEST_F(DocCompletion, Zsh) {
   const std::string harness_script = harness::test_path("fixtures/doc/zsh_complete.zsh");
   for (const auto &table : tables) {
     // Installed the way zsh finds completion functions: _cpl in fpath.
-    ASSERT_NO_FATAL_FAILURE(write_script("zsh", aux + "/functions/_cpl", table.description));
+    ASSERT_NO_FATAL_FAILURE(
+        write_script("zsh", aux + "/functions/_" + table.command, table.description));
     for (const completion_case &c : table.cases) {
       std::vector<std::string> argv = environment();
       argv.insert(argv.end(), {"timeout", "30", "zsh", "-f", harness_script, aux + "/functions",

@@ -55,11 +55,46 @@ std::string shell_identifier(const std::string &text) {
   return name;
 }
 
+namespace {
+
+// The visible commands below the model's command `command`, which is the
+// table's `index`, with their options; hidden commands and all below them
+// are left out, as hidden options are.
+void add_commands(completion_table &table, int command, int index) {
+  for (int child : argloom_commands[command].children) {
+    const Command &node = argloom_commands[child];
+    if (node.hidden) continue;
+    completion_command entry;
+    entry.path = node.path;
+    entry.words.push_back(node.name);
+    entry.words.insert(entry.words.end(), node.aliases.begin(), node.aliases.end());
+    entry.description = one_line(decode_c_text(node.desc));
+    entry.parent = index;
+    entry.inputs = node.inputs ? decode_c_text(*node.inputs) : "";
+    const int own = static_cast<int>(table.commands.size());
+    table.commands[index].children.push_back(own);
+    table.commands.push_back(entry);
+    for (const auto &option : argloom_options)
+      if (option->command == child && !option->hidden) {
+        table.options.push_back(completion_of(*option));
+        table.options.back().command = own;
+      }
+    add_commands(table, child, own);
+  }
+}
+
+}  // namespace
+
 completion_table completion_from_model(const std::string &command, const std::string &unnamed) {
   completion_table table;
   table.command = command;
   table.unnamed = unnamed;
   for (const auto &option : argloom_options)
-    if (!option->hidden) table.options.push_back(completion_of(*option));
+    if (!option->hidden && option->command == 0) table.options.push_back(completion_of(*option));
+  if (argloom_commands.empty()) return table;
+  completion_command program;
+  program.inputs = unnamed;
+  table.commands.push_back(program);
+  add_commands(table, 0, 0);
   return table;
 }

@@ -26,12 +26,26 @@ struct completion_option {
   unsigned int max_count = 1;  // 0: no bound
   std::string mode;            // empty: in no mode
   std::string group;           // empty: in no group, whose options exclude each other
+  int command = 0;             // the command it belongs to: its index in `commands`
+};
+
+// A visible command; entry 0 is the program itself.
+struct completion_command {
+  std::string path;                // empty for the program
+  std::vector<std::string> words;  // its name, then its aliases
+  std::string description;
+  int parent = -1;
+  std::string inputs;  // what its unnamed arguments are; empty: none
+  std::vector<int> children;
 };
 
 struct completion_table {
   std::string command;
   std::vector<completion_option> options;  // hidden options left out
   std::string unnamed;                     // what unnamed arguments are; empty: none
+  // The program and its visible commands, each after its parent; empty for
+  // a program without commands.
+  std::vector<completion_command> commands;
 };
 
 // From the completed model; `unnamed` is the unnamed-options description.

@@ -63,6 +63,9 @@ void write_array(std::ostream &out, const char *name, const std::vector<std::str
 const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word next value= prefix= kind i j m attached
   local pending= equal= ended= given_modes=' ' other
   local -a counts=()
+@c  # The command the words give (index into parents), those on its path,
+@c  # and whether a word that is no command was read at its level.
+@c  local at=0 path=' 0 ' input= k
   COMPREPLY=()
 
   # What the words before the cursor give: how often each option occurs,
@@ -78,7 +81,16 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
     fi
     [[ -n $ended ]] && continue
     if [[ $word == -- ]]; then ended=1; continue; fi
+@c    if [[ $word != -* && $word != = ]]; then
+@c      [[ -n $input ]] && continue
+@c      for (( k = 1; k < ${#parents[@]}; k++ )); do
+@c        (( parents[k] == at )) && [[ $'\n'${words[k]}$'\n' == *$'\n'"$word"$'\n'* ]] && break
+@c      done
+@c      if (( k < ${#parents[@]} )); then at=$k path+="$k "; else input=1; fi
+@c      continue
+@c    fi
     for (( i = 0; i < ${#longs[@]}; i++ )); do
+@c      [[ $path == *" ${owners[i]} "* ]] || continue
       attached=
       if [[ $word == "${longs[i]}" ]]; then :
       elif [[ $word == "${longs[i]}="* ]]; then attached=1
@@ -94,6 +106,7 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
       break
     done
   done
+@c  unnamed=${inputs[at]}
 
   if [[ -n $pending ]]; then
     i=$pending value=$cur kind=${kinds[pending]}
@@ -101,15 +114,28 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
   elif [[ -z $ended && $cur == --*=* ]]; then
     prefix=${cur%%=*}= value=${cur#*=}
     for (( i = 0; i < ${#longs[@]}; i++ )); do
+@c      [[ $path == *" ${owners[i]} "* ]] || continue
       [[ ${longs[i]}= == "$prefix" ]] && break
     done
     (( i < ${#longs[@]} )) || return 0
     kind=${kinds[i]}
+@c  elif [[ -z $ended && -z $input && $cur != -* && " ${parents[*]} " == *" $at "* ]]; then
+@c    # The names and aliases of the commands at this level, and the inputs
+@c    # if it takes some.
+@c    for (( k = 1; k < ${#parents[@]}; k++ )); do
+@c      (( parents[k] == at )) || continue
+@c      while IFS= read -r word; do
+@c        [[ $word == "$cur"* ]] && COMPREPLY+=("$word")
+@c      done <<< "${words[k]}"
+@c    done
+@c    [[ -z $unnamed ]] && return 0
+@c    kind=file value=$cur
   elif [[ -z $ended && ( $cur == -* || ( -z $cur && -z $unnamed ) ) ]]; then
     # Options, except those given as often as they may be, those of a mode
     # other than one already in use and those of a group another of whose
     # options is given.
     for (( i = 0; i < ${#longs[@]}; i++ )); do
+@c      [[ $path == *" ${owners[i]} "* ]] || continue
       (( maxes[i] > 0 && ${counts[i]:-0} >= maxes[i] )) && continue
       if (( modes[i] )); then
         other=
@@ -152,6 +178,23 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
 }
 )bash";
 
+// The engine for the table: lines marked @c only when it has commands.
+std::string engine_for(const completion_table &table) {
+  std::string text;
+  const std::string engine_text = engine;
+  for (std::size_t start = 0; start < engine_text.size();) {
+    std::size_t end = engine_text.find('\n', start) + 1;
+    std::string line = engine_text.substr(start, end - start);
+    start = end;
+    if (line.compare(0, 2, "@c") == 0) {
+      if (table.commands.empty()) continue;
+      line.erase(0, 2);
+    }
+    text += line;
+  }
+  return text;
+}
+
 }  // namespace
 
 void write_bash_completion(const completion_table &table, std::ostream &out) {
@@ -180,6 +223,24 @@ void write_bash_completion(const completion_table &table, std::ostream &out) {
   write_array(out, "modes", numbers_of(table, &completion_option::mode));
   write_array(out, "groups", numbers_of(table, &completion_option::group));
   write_array(out, "values", values);
-  out << "  local unnamed=" << quoted(table.unnamed) << "\n" << engine
+  if (!table.commands.empty()) {
+    std::vector<std::string> owners, parents, words, inputs;
+    for (const completion_option &option : table.options)
+      owners.push_back(std::to_string(option.command));
+    for (const completion_command &command : table.commands) {
+      parents.push_back(std::to_string(command.parent));
+      std::string lines;
+      for (const std::string &word : command.words) lines += (lines.empty() ? "" : "\n") + word;
+      words.push_back(ansi_quoted(lines));
+      inputs.push_back(quoted(command.inputs));
+    }
+    out << "  # The command each option belongs to; per command (0: the program):\n"
+        << "  # the one above it (-1: none), its name and aliases, its inputs.\n";
+    write_array(out, "owners", owners);
+    write_array(out, "parents", parents);
+    write_array(out, "words", words);
+    write_array(out, "inputs", inputs);
+  }
+  out << "  local unnamed=" << quoted(table.unnamed) << "\n" << engine_for(table)
       << "complete -F " << function << " " << quoted(table.command) << "\n";
 }

@@ -35,6 +35,7 @@ std::string condition(const std::string &counter, const completion_table &table,
            std::to_string(option.max_count);
   std::string others;
   for (const completion_option &other : table.options) {
+    if (other.command != option.command) continue;
     const bool other_mode = !option.mode.empty() && !other.mode.empty() && other.mode != option.mode;
     const bool same_group = !option.group.empty() && other.group == option.group && &other != &option;
     if (other_mode || same_group) others += " " + names_of(other);
@@ -71,6 +72,103 @@ const char *const counter_function = R"fish(function @COUNTER@ --description 'Ho
 end
 )fish";
 
+// For a program with commands: which command the words before the cursor
+// give. Option words whose argument is the next word are skipped with their
+// argument; a word that is no command at its level is an input, after which
+// no command word follows.
+const char *const path_function = R"fish(function @AT@ --description 'Whether the words before the cursor give the command of the words in the arguments (-p: or one below it; -w: and none of its inputs yet)'
+    set -l below 0
+    set -l no_inputs 0
+    while contains -- $argv[1] -p -w
+        test $argv[1] = -p; and set below 1
+        test $argv[1] = -w; and set no_inputs 1
+        set -e argv[1]
+    end
+    set -l wanted (string join ' ' -- $argv)
+    set -l path
+    set -l input 0
+    set -l skip 0
+    for word in (commandline -opc)[2..-1]
+        if test $skip = 1
+            set skip 0
+            continue
+        end
+        if test "x$word" = x--
+            set input 1
+            break
+        end
+        if string match -q -- '-*' $word
+            contains -- $word (@ARGUMENTS@ "$path"); and set skip 1
+            continue
+        end
+        test $input = 1; and continue
+        set -l next (@CHILD@ "$path" $word)
+        if test -n "$next"
+            set path $next
+        else
+            set input 1
+        end
+    end
+    set path "$path"
+    if test $below = 1
+        test "x$path" = "x$wanted"; or string match -q -- "$wanted *" $path; or test -z "$wanted"
+        return
+    end
+    test "x$path" = "x$wanted"; and begin; test $no_inputs = 0; or test $input = 0; end
+end
+)fish";
+
+// The command below the command PATH (first argument) that the word (second
+// argument) names, or nothing.
+void write_child_function(const completion_table &table, const std::string &name,
+                          std::ostream &out) {
+  out << "function " << name
+      << " --description 'The path of the command below the first argument that the second names'\n"
+      << "    switch \"$argv[1]:$argv[2]\"\n";
+  for (std::size_t k = 1; k < table.commands.size(); ++k) {
+    const completion_command &command = table.commands[k];
+    out << "        case";
+    for (const std::string &word : command.words)
+      out << " " << quoted(table.commands[command.parent].path + ":" + word);
+    out << "\n            echo " << quoted(command.path) << "\n";
+  }
+  out << "    end\nend\n";
+}
+
+// The option words of the command PATH (first argument) and those above it
+// whose argument is the next word.
+void write_arguments_function(const completion_table &table, const std::string &name,
+                              std::ostream &out) {
+  auto words_of = [&table](int command) {
+    std::string words;
+    for (const completion_option &option : table.options)
+      if (option.command == command && option.argument != argument_kind::none &&
+          !option.optional_argument) {
+        if (option.short_name) words += " " + quoted(std::string("-") + option.short_name);
+        words += " " + quoted("--" + option.long_name);
+      }
+    return words;
+  };
+  out << "function " << name
+      << " --description 'The option words whose argument is the next word, for the command of the first argument'\n"
+      << "    set -l words" << words_of(0) << "\n"
+      << "    switch \"$argv[1]\"\n";
+  for (std::size_t k = 1; k < table.commands.size(); ++k) {
+    std::string words;
+    for (int command = static_cast<int>(k); command > 0; command = table.commands[command].parent)
+      words = words_of(command) + words;
+    if (words.empty()) continue;
+    out << "        case " << quoted(table.commands[k].path) << "\n"
+        << "            set -a words" << words << "\n";
+  }
+  out << "    end\n"
+      << "    printf '%s\\n' $words\n"
+      << "end\n";
+}
+
+// The words of a command path as arguments of the path function.
+std::string path_arguments(const std::string &path) { return path.empty() ? "" : " " + path; }
+
 std::string option_names(const completion_option &option) {
   std::string names;
   if (option.short_name) names += " -s " + quoted(std::string(1, option.short_name));
@@ -104,9 +202,36 @@ void write_fish_completion(const completion_table &table, std::ostream &out) {
   std::string helper = counter_function;
   helper.replace(helper.find("@COUNTER@"), 9, counter);
   out << "# fish completion for " << table.command << ", written by argloom-doc.\n" << helper;
-  if (table.unnamed.empty()) out << "complete -c " << command << " -f\n";
+  const bool commands = !table.commands.empty();
+  const std::string at = "__argloom_at_" + shell_identifier(table.command);
+  if (commands) {
+    std::string walker = path_function;
+    walker.replace(walker.find("@AT@"), 4, at);
+    walker.replace(walker.find("@ARGUMENTS@"), 11,
+                   "__argloom_arguments_" + shell_identifier(table.command));
+    walker.replace(walker.find("@CHILD@"), 7, "__argloom_child_" + shell_identifier(table.command));
+    out << walker;
+    write_child_function(table, "__argloom_child_" + shell_identifier(table.command), out);
+    write_arguments_function(table, "__argloom_arguments_" + shell_identifier(table.command), out);
+  }
+  if (table.unnamed.empty() || commands) out << "complete -c " << command << " -f\n";
+  for (const completion_command &node : table.commands) {
+    // Files where the command takes inputs, its commands' names where it has some.
+    if (!node.inputs.empty())
+      out << "complete -c " << command << " -F -n "
+          << quoted(at + path_arguments(node.path)) << "\n";
+    for (int child : node.children)
+      for (const std::string &word : table.commands[child].words)
+        out << "complete -c " << command << " -n " << quoted(at + " -w" + path_arguments(node.path))
+            << " -a " << quoted(word) << " -d " << quoted(table.commands[child].description)
+            << "\n";
+  }
   for (const completion_option &option : table.options) {
-    const std::string test = condition(counter, table, option);
+    std::string test = condition(counter, table, option);
+    if (option.command != 0) {
+      const std::string on = at + " -p" + path_arguments(table.commands[option.command].path);
+      test = test.empty() ? on : on + "; and " + test;
+    }
     const std::string names = option_names(option);
     // An optional argument is only ever attached (--opt=ARG): its values
     // come from an entry that applies only to a word written so.

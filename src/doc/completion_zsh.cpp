@@ -33,6 +33,7 @@ std::string exclusions(const completion_table &table, const completion_option &o
   std::vector<std::string> excluded;
   if (option.max_count == 1) excluded = names_of(option);
   for (const completion_option &other : table.options) {
+    if (other.command != option.command) continue;
     const bool other_mode = !option.mode.empty() && !other.mode.empty() && other.mode != option.mode;
     const bool same_group = !option.group.empty() && other.group == option.group && &other != &option;
     if (other_mode || same_group)
@@ -70,20 +71,88 @@ std::string argument_entry(const completion_table &table, const completion_optio
   return quoted(text);
 }
 
+// The function of a command (0: the program, the script's own function).
+std::string function_of(const completion_table &table, int command) {
+  const std::string function = "_argloom_complete_" + shell_identifier(table.command);
+  return command == 0 ? function : function + "__" + shell_identifier(table.commands[command].path);
+}
+
+bool on_path(const completion_table &table, int above, int command) {
+  for (; command >= 0; command = table.commands[command].parent)
+    if (command == above) return true;
+  return false;
+}
+
+// A command's function: the options of its path, then its inputs or, when
+// it has commands, the command word and what follows it, completed by that
+// command's function.
+void write_command_function(const completion_table &table, int command, std::ostream &out) {
+  const completion_command &node = table.commands[command];
+  const bool branches = !node.children.empty();
+  out << function_of(table, command) << "() {\n";
+  if (branches) out << "  local curcontext=$curcontext state state_descr line\n  local -A opt_args\n";
+  // Options after the command word are the command's function's to complete.
+  out << "  _arguments -s -S" << (branches ? " -C -A '-*'" : "");
+  for (const completion_option &option : table.options)
+    if (on_path(table, option.command, command))
+      for (const std::string &name : names_of(option))
+        out << " \\\n    " << argument_entry(table, option, name, option.argument_name);
+  if (branches) {
+    out << " \\\n    ': :->command' \\\n    '*:: :->arguments'\n"
+        << "  case $state in\n"
+        << "    (command)\n"
+        << "      local -a commands=(";
+    bool first = true;
+    for (int child : node.children)
+      for (const std::string &word : table.commands[child].words) {
+        out << (first ? "" : " ")
+            << quoted(entry_text(word, ":") + ":" + table.commands[child].description);
+        first = false;
+      }
+    out << ")\n"
+        << "      _describe -t commands command commands\n";
+    if (!node.inputs.empty()) out << "      _files\n";
+    out << "      ;;\n"
+        << "    (arguments)\n"
+        << "      case $words[1] in\n";
+    for (int child : node.children) {
+      std::string words;
+      for (const std::string &word : table.commands[child].words)
+        words += (words.empty() ? "" : "|") + word;
+      out << "        (" << words << ") " << function_of(table, child) << " ;;\n";
+    }
+    if (!node.inputs.empty()) out << "        (*) _files ;;\n";
+    out << "      esac\n"
+        << "      ;;\n"
+        << "  esac\n";
+  } else {
+    if (!node.inputs.empty())
+      out << " \\\n    " << quoted("*:" + entry_text(node.inputs, ":") + ":_files");
+    out << "\n";
+  }
+  out << "}\n";
+  for (int child : node.children) write_command_function(table, child, out);
+}
+
 }  // namespace
 
 void write_zsh_completion(const completion_table &table, std::ostream &out) {
   const std::string function = "_argloom_complete_" + shell_identifier(table.command);
   out << "#compdef " << table.command << "\n"
-      << "# zsh completion for " << table.command << ", written by argloom-doc.\n"
-      << function << "() {\n"
-      << "  _arguments -s -S";
-  for (const completion_option &option : table.options)
-    for (const std::string &name : names_of(option))
-      out << " \\\n    " << argument_entry(table, option, name, option.argument_name);
-  if (!table.unnamed.empty())
-    out << " \\\n    " << quoted("*:" + entry_text(table.unnamed, ":") + ":_files");
-  out << "\n}\n"
+      << "# zsh completion for " << table.command << ", written by argloom-doc.\n";
+  if (!table.commands.empty()) {
+    write_command_function(table, 0, out);
+  } else {
+    out << function << "() {\n"
+        << "  _arguments -s -S";
+    for (const completion_option &option : table.options)
+      for (const std::string &name : names_of(option))
+        out << " \\\n    " << argument_entry(table, option, name, option.argument_name);
+    if (!table.unnamed.empty())
+      out << " \\\n    " << quoted("*:" + entry_text(table.unnamed, ":") + ":_files");
+    out << "\n}\n";
+  }
+  out
       // Loaded from fpath it completes at once; sourced, it registers itself.
       << "if [[ ${zsh_eval_context[-1]} == loadautofunc ]]; then\n"
       << "  " << function << " \"$@\"\n"
