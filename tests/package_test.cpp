@@ -141,6 +141,16 @@ void check_doc_files(const std::string &build, const std::string &work, bool arg
                            "share/zsh/site-functions/_greet",
                            "share/fish/vendor_completions.d/greet.fish"})
     EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
+  // A program with commands: the same files, with its commands.
+  for (const char *file : {"share/man/man1/vcs.1", "share/bash-completion/completions/vcs",
+                           "share/zsh/site-functions/_vcs",
+                           "share/fish/vendor_completions.d/vcs.fish"})
+    EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
+  EXPECT_NE(std::string::npos,
+            harness::read_file(prefix + "/share/man/man1/vcs.1").find("\n.SS \"remote add\"\n"));
+  EXPECT_NE(std::string::npos,
+            harness::read_file(prefix + "/share/bash-completion/completions/vcs")
+                .find("local -a words=($'' $'commit\\nci' $'remote' $'add')\n"));
   if (!argloom_inside) return;
   for (const char *file : {"bin/argloom", "bin/argloom-doc", "lib/cmake/argloom",
                            "share/man/man1/argloom.1", "share/doc/argloom"})
