@@ -309,6 +309,48 @@ TEST(DocMan, LintCleanAndEveryVisibleOptionShown) {
   }
 }
 
+// Each command of the page's COMMANDS section is one whose help the program
+// prints, and its subsection shows every option of that help's own block (up
+// to the commands below it or the options of those above it).
+TEST(DocMan, EveryCommandShownWithItsOptions) {
+  const std::string dir = harness::fresh_dir("doc_commands");
+  std::size_t pages_with_commands = 0;
+  for (const std::string &path : all_descriptions()) {
+    harness::run_result page =
+        run_doc({"--man", "--input=" + path, "--set-package=fixture"}, "", dir);
+    const std::size_t commands = page.out.find("\n.SH \"COMMANDS\"\n");
+    if (page.status != 0 || commands == std::string::npos) continue;
+    ++pages_with_commands;
+    const std::string section =
+        page.out.substr(commands, page.out.find("\n.SH ", commands + 1) - commands);
+    std::vector<std::string> parts;  // one per subsection, its heading line first
+    for (std::size_t at = section.find("\n.SS \""); at != std::string::npos;) {
+      const std::size_t next = section.find("\n.SS \"", at + 1);
+      parts.push_back(section.substr(at + 1, next == std::string::npos ? next : next - at));
+      at = next;
+    }
+    EXPECT_FALSE(parts.empty()) << path;
+    for (const std::string &part : parts) {
+      std::string command = part.substr(5, part.find('\n') - 6);
+      for (std::size_t k; (k = command.find("\\-")) != std::string::npos;) command.replace(k, 2, "-");
+      harness::run_result help = harness::argloom(
+          {"--input=" + path, "--set-package=fixture", "--set-version=1",
+           "--show-command-help=" + command},
+          "", dir);
+      ASSERT_EQ(0, help.status) << path << ": " << command << "\n" << help.err;
+      std::string own = help.out;
+      for (const char *end : {"\nCommands:\n", "\nOptions of '", "\nGlobal options:\n"})
+        own = own.substr(0, own.find(end));
+      std::string text = part;
+      for (std::size_t k; (k = text.find("\\-")) != std::string::npos;) text.replace(k, 2, "-");
+      for (const std::string &name : help_option_names(own))
+        EXPECT_NE(std::string::npos, text.find("\\fB--" + name + "\\fR"))
+            << path << ": " << command << ": --" << name << "\n" << part;
+    }
+  }
+  EXPECT_GE(pages_with_commands, 2u) << "no description with commands found";
+}
+
 // The page lists options in the order of the detailed help, hidden ones
 // included; with --strict-hidden hidden ones are left out.
 TEST(DocMan, OptionsInTheOrderOfTheDetailedHelp) {
