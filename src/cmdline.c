@@ -227,12 +227,33 @@ cmdline_parser_internal (int argc, char **argv, struct argloom_args_info *args_i
 
 struct line_list
 {
-  char * string_arg;
-  struct line_list * next;
+  char *string_arg;
+  struct line_list *next;
 };
 
 static struct line_list *cmd_line_list = 0;
 static struct line_list *cmd_line_list_tmp = 0;
+
+/* Puts `word`, a copy that the list then owns, in front of the list; 0 when
+   memory ran out, for the copy or for its place in the list. */
+static int
+cmd_list_add (char *word)
+{
+  struct line_list *line;
+
+  if (!word)
+    return 0;
+  line = (struct line_list *) malloc (sizeof (struct line_list));
+  if (!line)
+    {
+      free (word);
+      return 0;
+    }
+  line->string_arg = word;
+  line->next = cmd_line_list;
+  cmd_line_list = line;
+  return 1;
+}
 
 static void
 free_cmd_list (void)
@@ -1313,6 +1334,12 @@ update_arg (void *field, char **orig_field,
           if (!no_free && *string_field)
             free (*string_field); /* free previous string */
           *string_field = argloom_strdup (val);
+          if (!*string_field)
+            {
+              fprintf (stderr, "%s: out of memory%s\n", package_name,
+                       (additional_error ? additional_error : ""));
+              return 1; /* failure */
+            }
         }
       break;
     default:
@@ -1355,6 +1382,12 @@ update_arg (void *field, char **orig_field,
               if (*orig_field)
                 free (*orig_field); /* free previous string */
               *orig_field = argloom_strdup (value);
+              if (!*orig_field)
+                {
+                  fprintf (stderr, "%s: out of memory%s\n", package_name,
+                           (additional_error ? additional_error : ""));
+                  return 1; /* failure */
+                }
             }
         }
     }
@@ -1912,15 +1945,14 @@ cmdline_parser_create_argv (const char *cmdline_, char ***argv_ptr, const char *
 
   if (prog_name)
     {
-      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-      cmd_line_list_tmp->next = cmd_line_list;
-      cmd_line_list = cmd_line_list_tmp;
-      cmd_line_list->string_arg = argloom_strdup (prog_name);
-
+      if (!cmd_list_add (argloom_strdup (prog_name)))
+        return 0;
       argc = 1;
     }
 
   cmdline = argloom_strdup (cmdline_);
+  if (cmdline_ && !cmdline)
+    return 0;
   p = cmdline;
   /* blanks before the first word separate nothing */
   if (p)
@@ -1935,28 +1967,32 @@ cmdline_parser_create_argv (const char *cmdline_, char ***argv_ptr, const char *
       if (n && p[n] != '\0')
         {
           p[n] = '\0';
-
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
-          cmd_line_list->string_arg = argloom_strdup (p);
-
-          p += (n+1);
+          if (!cmd_list_add (argloom_strdup (p)))
+            {
+              free (cmdline);
+              return 0;
+            }
+          p += n + 1;
           j = strspn (p, " \t");
           p += j;
         }
       else
         {
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
-          cmd_line_list->string_arg = argloom_strdup (p);
-
+          if (!cmd_list_add (argloom_strdup (p)))
+            {
+              free (cmdline);
+              return 0;
+            }
           break;
         }
     }
 
   *argv_ptr = (char **) malloc ((argc + 1) * sizeof (char *));
+  if (!*argv_ptr)
+    {
+      free (cmdline);
+      return 0;
+    }
   cmd_line_list_tmp = cmd_line_list;
   for (i = argc; i > 0; --i)
     {
@@ -2001,8 +2037,17 @@ cmdline_parser_string_ext (const char *cmdline, struct argloom_args_info *args_i
 
   argc = cmdline_parser_create_argv (cmdline, &argv_ptr, prog_name);
 
-  result =
-    cmdline_parser_internal ((int) argc, argv_ptr, args_info, params, 0);
+  if (argv_ptr)
+    result =
+      cmdline_parser_internal ((int) argc, argv_ptr, args_info, params, 0);
+  else
+    {
+      /* nothing is parsed: the struct must still be valid to be freed */
+      fprintf (stderr, "%s: out of memory\n", CMDLINE_PARSER_PACKAGE);
+      if (params->initialize)
+        cmdline_parser_init (args_info);
+      result = EXIT_FAILURE;
+    }
 
   if (argv_ptr)
     {

@@ -388,7 +388,8 @@ TEST(MultipleText, StatementsOfTheParseFunction) {
       "      value->default_string_arg = \"dflt\";\n"
       "      break;\n"
       "    }\n",
-      "  update_multiple_options (args_info, &local_args_info, &collected);\n",
+      "  error_occurred += update_multiple_options (args_info, &local_args_info, &collected,\n"
+      "                                             additional_error);\n",
       "failure:\n"
       "  free_multiple_slots (&collected);\n",
       "union generic_value {\n"

@@ -497,6 +497,12 @@ void c_source_gen_class::write_update_arg_orig(std::ostream &stream,
               if (*orig_field)
                 free (*orig_field); /* free previous string */
               *orig_field = argloom_strdup (value);
+              if (!*orig_field)
+                {
+                  fprintf (stderr, "%s: out of memory%s\n", package_name,
+                           (additional_error ? additional_error : ""));
+                  return 1; /* failure */
+                }
             }
         }
     }
@@ -695,6 +701,12 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
         if (!no_free && *string_field)
           free (*string_field); /* free previous string */
         *string_field = argloom_strdup (val);
+        if (!*string_field)
+          {
+            fprintf (stderr, "%s: out of memory%s\n", package_name,
+                     (additional_error ? additional_error : ""));
+            return 1; /* failure */
+          }
       }
     break;
 )", 0);
@@ -1027,8 +1039,9 @@ void c_source_gen_class::write_internal_end(std::ostream &stream,
     write_fixed(stream, "error_occurred += check_groups (args_info, argv[0], additional_error);\n",
                 indent + 2);
   if (multiple.multiple_options)
-    write_fixed(stream, "update_multiple_options (args_info, &local_args_info, &collected);\n",
-                indent + 2);
+    write_fixed(stream, R"(error_occurred += update_multiple_options (args_info, &local_args_info, &collected,
+                                           additional_error);
+)", indent + 2);
   if (has_modes)
     write_fixed(stream, "error_occurred += check_modes (args_info, additional_error);\n",
                 indent + 2);
@@ -1211,7 +1224,9 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
       (char **) malloc (args_info->inputs_num * sizeof (char *));
     if (args_info->inputs_num && !args_info->inputs)
       {
-        /* out of memory: no inputs, and the parse fails */
+        /* no inputs, and the parse fails */
+        fprintf (stderr, "%s: out of memory%s\n", package_name,
+                 (additional_error ? additional_error : ""));
         args_info->inputs_num = 0;
         return EXIT_FAILURE;
       }
@@ -1225,5 +1240,15 @@ void c_source_gen_class::write_unamed_inputs(std::ostream &stream,
     write_fixed(stream, R"(      if (argv[optind++] != argv[0])
         args_info->inputs[i++] = argloom_strdup (argv[optind - 1]);
 )", indent);
-  write_fixed(stream, "  }\n\n", indent);
+  // A copy that failed is left null, which the release skips.
+  write_fixed(stream, R"(    for (i = 0; i < (int) args_info->inputs_num; ++i)
+      if (!args_info->inputs[i])
+        {
+          fprintf (stderr, "%s: out of memory%s\n", package_name,
+                   (additional_error ? additional_error : ""));
+          return EXIT_FAILURE;
+        }
+  }
+
+)", indent);
 }

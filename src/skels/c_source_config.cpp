@@ -295,11 +295,15 @@ static int
       if (farg && *farg)
         strcat (my_argv, farg);
 
+      if (!cmd_list_add (config_word_copy (my_argv, filename, line_num)))
+        {
+          fprintf (stderr, "%s: out of memory\n", )c", indent);
+  generate_string(names.package_var_name, stream, indent + 10);
+  write_fixed(stream, R"c();
+          result = EXIT_FAILURE;
+          break;
+        }
       ++(*my_argc);
-      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-      cmd_line_list_tmp->next = cmd_line_list;
-      cmd_line_list = cmd_line_list_tmp;
-      cmd_line_list->string_arg = config_word_copy (my_argv, filename, line_num);
     } /* while */
 
   /* a folder opens but cannot be read */
@@ -349,16 +353,19 @@ int
   char *additional_error;
 
   /* store the program name */
-  cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-  cmd_line_list_tmp->next = cmd_line_list;
-  cmd_line_list = cmd_line_list_tmp;
-  cmd_line_list->string_arg = argloom_strdup ()c", indent);
+  if (cmd_list_add (argloom_strdup ()c", indent);
   generate_string(names.package_var_name, stream, indent + 2);
-  write_fixed(stream, R"c();
-
-  result = )c", indent);
-  generate_string(names.parser_name, stream, indent + 2);
+  write_fixed(stream, R"c()))
+    result = )c", indent);
+  generate_string(names.parser_name, stream, indent + 4);
   write_fixed(stream, R"c(_read_config_file (filename, &my_argc, 0, 0);
+  else
+    {
+      fprintf (stderr, "%s: out of memory\n", )c", indent);
+  generate_string(names.package_var_name, stream, indent + 6);
+  write_fixed(stream, R"c();
+      result = EXIT_FAILURE;
+    }
 
   if (result != EXIT_FAILURE)
     {

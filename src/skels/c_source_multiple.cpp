@@ -175,6 +175,8 @@ get_multiple_token (const char *arg)
       ++len;
 
   token = (char *) malloc (len + 1);
+  if (!token)
+    return 0;
   for (i = 0, j = 0; i < span; ++i)
     if (!(arg[i] == '\\' && arg[i + 1] == ','))
       token[j++] = arg[i];
@@ -362,6 +364,12 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
   write_fixed(stream, R"(
   while (1)
     {
+      if (!multi_token && val)
+        {
+          fprintf (stderr, "%s: out of memory%s\n", package_name,
+                   (additional_error ? additional_error : ""));
+          return 1;
+        }
       if (slot->count == slot->room)
         {
           /* a slot that cannot grow keeps what it holds, and the parse fails */

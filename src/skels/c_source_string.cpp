@@ -15,15 +15,14 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
 
   if (prog_name)
     {
-      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-      cmd_line_list_tmp->next = cmd_line_list;
-      cmd_line_list = cmd_line_list_tmp;
-      cmd_line_list->string_arg = argloom_strdup (prog_name);
-
+      if (!cmd_list_add (argloom_strdup (prog_name)))
+        return 0;
       argc = 1;
     }
 
   cmdline = argloom_strdup (cmdline_);
+  if (cmdline_ && !cmdline)
+    return 0;
   p = cmdline;
   /* blanks before the first word separate nothing */
   if (p)
@@ -38,28 +37,32 @@ void c_source_gen_class::write_string_parser(std::ostream &stream,
       if (n && p[n] != '\0')
         {
           p[n] = '\0';
-
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
-          cmd_line_list->string_arg = argloom_strdup (p);
-
-          p += (n+1);
+          if (!cmd_list_add (argloom_strdup (p)))
+            {
+              free (cmdline);
+              return 0;
+            }
+          p += n + 1;
           j = strspn (p, " \t");
           p += j;
         }
       else
         {
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
-          cmd_line_list->string_arg = argloom_strdup (p);
-
+          if (!cmd_list_add (argloom_strdup (p)))
+            {
+              free (cmdline);
+              return 0;
+            }
           break;
         }
     }
 
   *argv_ptr = (char **) malloc ((argc + 1) * sizeof (char *));
+  if (!*argv_ptr)
+    {
+      free (cmdline);
+      return 0;
+    }
   cmd_line_list_tmp = cmd_line_list;
   for (i = argc; i > 0; --i)
     {
@@ -115,10 +118,23 @@ int
   generate_string(names.parser_name, stream, indent + 2);
   write_fixed(stream, R"c(_create_argv (cmdline, &argv_ptr, prog_name);
 
-  result =
-    )c", indent);
-  generate_string(names.parser_name, stream, indent + 4);
+  if (argv_ptr)
+    result =
+      )c", indent);
+  generate_string(names.parser_name, stream, indent + 6);
   write_fixed(stream, R"c(_internal ((int) argc, argv_ptr, args_info, params, 0);
+  else
+    {
+      /* nothing is parsed: the struct must still be valid to be freed */
+      fprintf (stderr, "%s: out of memory\n", )c", indent);
+  generate_string(names.package_var_name, stream, indent + 6);
+  write_fixed(stream, R"c();
+      if (params->initialize)
+        )c", indent);
+  generate_string(names.parser_name, stream, indent + 8);
+  write_fixed(stream, R"c(_init (args_info);
+      result = EXIT_FAILURE;
+    }
 
   if (argv_ptr)
     {

@@ -37,6 +37,7 @@ struct multiple_collection
 };
 
 )", indent);
+  if (values) write_free_slot(stream, indent);
   write_update(stream, indent);
   if (values) write_free(stream, indent);
 }
@@ -66,9 +67,10 @@ multiple_default (unsigned int row, union generic_value *value)
 void multiple_rows_gen_class::write_optional_default(std::ostream &stream,
                                                      unsigned int indent) {
   write_fixed(stream, R"(/* An occurrence without its optional argument takes the default, as the
-   value the slot collected last. */
-static void
-store_multiple_default (unsigned int row, struct multiple_slot *slot)
+   value the slot collected last; 1 when memory ran out. */
+static int
+store_multiple_default (unsigned int row, struct multiple_slot *slot,
+                        const char *additional_error)
 {
   union generic_value value;
   char *last = (char *) slot->values + (slot->count - 1) * multiple_rows[row].size;
@@ -76,14 +78,20 @@ store_multiple_default (unsigned int row, struct multiple_slot *slot)
   multiple_default (row, &value);
 )", indent);
   if (strings)
-    write_fixed(stream, R"(  if (multiple_rows[row].type == ARG_STRING)
-    *(char **) last = argloom_strdup (value.default_string_arg);
-  else
+    write_fixed(stream, R"(  if (multiple_rows[row].type != ARG_STRING)
     memcpy (last, &value, multiple_rows[row].size);
+  else if (!(*(char **) last = argloom_strdup (value.default_string_arg)))
+    {
+      fprintf (stderr, "%s: out of memory%s\n", package_name,
+               (additional_error ? additional_error : ""));
+      return 1;
+    }
 )", indent);
   else
-    write_fixed(stream, "  memcpy (last, &value, multiple_rows[row].size);\n", indent);
-  write_fixed(stream, "}\n\n", indent);
+    write_fixed(stream, R"(  FIX_UNUSED (additional_error);
+  memcpy (last, &value, multiple_rows[row].size);
+)", indent);
+  write_fixed(stream, "  return 0;\n}\n\n", indent);
 }
 
 void multiple_rows_gen_class::write_update(std::ostream &stream, unsigned int indent) {
@@ -91,18 +99,26 @@ void multiple_rows_gen_class::write_update(std::ostream &stream, unsigned int in
  * @brief after the option loop, moves the values the parse collected into
  * the struct, after those of earlier parses, and adds the parse's counts to
  * the struct's; a default stands for no value at all
+ * @return 1 when memory ran out (an option that could not take the values
+ * of this parse keeps those it had)
  */
-static void
+static int
 update_multiple_options (struct )", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, " *args_info, const struct ", indent);
   generate_string(args_info, stream, indent);
   write_fixed(stream, R"( *local_args_info,
-                         struct multiple_collection *collected)
+                         struct multiple_collection *collected,
+                         const char *additional_error)
 {
   char *base = (char *) args_info;
+  int error_occurred = 0;
   unsigned int k;
-
+)", indent);
+  // Options that only count allocate nothing.
+  if (!values && default_rows.empty())
+    write_fixed(stream, "  FIX_UNUSED (additional_error);\n", indent);
+  write_fixed(stream, R"(
   for (k = 0; k < collected->used; ++k)
     {
       const struct multiple_row *row = &multiple_rows[collected->used_rows[k]];
@@ -133,10 +149,26 @@ update_multiple_options (struct )", indent);
             }
           else
             {
-              values = realloc (values, (*given + slot->count) * row->size);
+              void *bigger = realloc (values, (*given + slot->count) * row->size);
+              char **origs = 0;
+
+              if (bigger)
+                {
+                  values = bigger;
+                  memcpy (base + row->arg, &values, sizeof values);
+                  origs = (char **) realloc (*orig, (*given + slot->count) * sizeof (char *));
+                }
+              if (!origs)
+                {
+                  fprintf (stderr, "%s: out of memory%s\n", package_name,
+                           (additional_error ? additional_error : ""));
+                  free_multiple_slot (slot, row->type);
+                  error_occurred = 1;
+                  continue;
+                }
+              *orig = origs;
               memcpy ((char *) values + *given * row->size, slot->values,
                       slot->count * row->size);
-              *orig = (char **) realloc (*orig, (*given + slot->count) * sizeof (char *));
               memcpy (*orig + *given, slot->origs, slot->count * sizeof (char *));
               free (slot->values);
               free (slot->origs);
@@ -165,12 +197,23 @@ update_multiple_options (struct )", indent);
           union generic_value value;
           multiple_default (multiple_default_rows[k], &value);
           values = malloc (row->size);
+          if (!values)
+            {
+              fprintf (stderr, "%s: out of memory%s\n", package_name,
+                       (additional_error ? additional_error : ""));
+              error_occurred = 1;
+              continue;
+            }
 )", indent);
     if (strings)
-      write_fixed(stream, R"(          if (row->type == ARG_STRING)
-            *(char **) values = argloom_strdup (value.default_string_arg);
-          else
+      write_fixed(stream, R"(          if (row->type != ARG_STRING)
             memcpy (values, &value, row->size);
+          else if (!(*(char **) values = argloom_strdup (value.default_string_arg)))
+            {
+              fprintf (stderr, "%s: out of memory%s\n", package_name,
+                       (additional_error ? additional_error : ""));
+              error_occurred = 1;
+            }
 )", indent);
     else
       write_fixed(stream, "          memcpy (values, &value, row->size);\n", indent);
@@ -179,12 +222,47 @@ update_multiple_options (struct )", indent);
       if (!*orig)
         {
           *orig = (char **) malloc (sizeof (char *));
-          (*orig)[0] = 0;
+          if (*orig)
+            (*orig)[0] = 0;
+          else
+            {
+              fprintf (stderr, "%s: out of memory%s\n", package_name,
+                       (additional_error ? additional_error : ""));
+              error_occurred = 1;
+            }
         }
     }
 )", indent);
   }
-  write_fixed(stream, "}\n\n", indent);
+  write_fixed(stream, "  return error_occurred;\n}\n\n", indent);
+}
+
+// The values of one slot, their texts and its arrays.
+void multiple_rows_gen_class::write_free_slot(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(/**
+ * @brief frees what a slot collected, of options of the type given
+ */
+static void
+free_multiple_slot (struct multiple_slot *slot, arg_kind type)
+{
+  unsigned int i;
+
+)", indent);
+  if (!strings) write_fixed(stream, "  FIX_UNUSED (type);\n", indent);
+  write_fixed(stream, R"(  for (i = 0; i < slot->count; ++i)
+    {
+)", indent);
+  if (strings)
+    write_fixed(stream, R"(      if (type == ARG_STRING)
+        free (((char **) slot->values)[i]);
+)", indent);
+  write_fixed(stream, R"(      free (slot->origs[i]);
+    }
+  free (slot->values);
+  free (slot->origs);
+}
+
+)", indent);
 }
 
 void multiple_rows_gen_class::write_free(std::ostream &stream, unsigned int indent) {
@@ -194,23 +272,11 @@ void multiple_rows_gen_class::write_free(std::ostream &stream, unsigned int inde
 static void
 free_multiple_slots (struct multiple_collection *collected)
 {
-  unsigned int k, i;
+  unsigned int k;
 
   for (k = 0; k < collected->used; ++k)
-    {
-      struct multiple_slot *slot = &collected->slots[collected->used_rows[k]];
-      for (i = 0; i < slot->count; ++i)
-        {
-)", indent);
-  if (strings)
-    write_fixed(stream, R"(          if (multiple_rows[collected->used_rows[k]].type == ARG_STRING)
-            free (((char **) slot->values)[i]);
-)", indent);
-  write_fixed(stream, R"(          free (slot->origs[i]);
-        }
-      free (slot->values);
-      free (slot->origs);
-    }
+    free_multiple_slot (&collected->slots[collected->used_rows[k]],
+                        multiple_rows[collected->used_rows[k]].type);
 }
 
 )", indent);

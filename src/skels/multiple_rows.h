@@ -30,6 +30,7 @@ class multiple_rows_gen_class : public gen_class {
   void write_defaults(std::ostream &stream, unsigned int indent);
   void write_optional_default(std::ostream &stream, unsigned int indent);
   void write_update(std::ostream &stream, unsigned int indent);
+  void write_free_slot(std::ostream &stream, unsigned int indent);
   void write_free(std::ostream &stream, unsigned int indent);
 };
 

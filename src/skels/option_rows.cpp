@@ -114,8 +114,10 @@ void option_rows_gen_class::write_store_multiple(std::ostream &stream, unsigned 
     write_fixed(stream, "      (*local_given)++;\n", indent);
   if (multiple_optional_defaults)
     write_fixed(stream, R"(      /* an occurrence without its optional argument takes the default */
-      if (!value && row->default_value && !row->values)
-        store_multiple_default ((unsigned int) row->list, &collected->slots[row->list]);
+      if (!value && row->default_value && !row->values
+          && store_multiple_default ((unsigned int) row->list, &collected->slots[row->list],
+                                     additional_error))
+        return 1;
 )", indent);
   if (group_multiple)
     write_fixed(stream, R"(      if (row->group && !*(int *) (void *) (base + row->group_flag))
