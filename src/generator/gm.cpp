@@ -224,10 +224,7 @@ void CmdlineParserCreator::set_model_switches() {
     if (option->multiple && !arg_type_has_value(option->arg_type)) source_template.multiple.multiple_without_values = true;
   source_template.owns_texts = has_single_options_with_type();
   for (const auto &option : argloom_options)
-    if (option->decimal) {
-      source_template.types.decimal_numbers = true;
-      source_template.types.decimal_options += "  " + c_string_literal(*option->long_name) + ",\n";
-    }
+    if (option->decimal) source_template.types.decimal_numbers = true;
   for (const auto &option : argloom_options) {
     if (option->range_min || option->range_max) source_template.types.has_ranges = true;
     if (option->list_separator != ',') source_template.multiple.has_separators = true;

@@ -178,7 +178,7 @@ unsigned int CmdlineParserCreator::option_row(const argloom_option &option) {
 // long-only option's value minus 256 is its row.
 void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
                                                 unsigned int indent) {
-  option_rows_gen_class table(args_info_name);
+  option_rows_gen_class table(args_info_name, source_template.types.decimal_numbers);
   c_table_gen_class &rows = table.rows;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   int multiple_row = 0;
@@ -204,6 +204,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
     }
     rows.set("given", offset + var + "_given)");
     rows.set("type", arg_type_constants[o.arg_type]);
+    if (o.decimal) rows.set("decimal", "1");
     if (o.values) rows.set("values", parser_function_name + "_" + identifier_text(var) + "_values");
     if (o.arg_type != ARG_FLAG) rows.set("default_value", quoted_or_zero(o.default_value));
     rows.set("long_name", "\"" + c_string_text(o.long_name.value_or("")) + "\"");

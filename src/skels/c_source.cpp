@@ -63,7 +63,6 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   write_package_name(stream, indent);
   if (diagnostics.helpful_errors || !no_options || environment.has_environment) write_option_name_printer(stream, indent);
   if (prints_value_errors()) write_value_error_printer(stream, indent);
-  if (types.decimal_numbers) write_decimal_options(stream, indent);
   if (types.has_ranges) parts->generate_range_rows(stream, indent);
   if (diagnostics.helpful_errors) write_diagnostics(stream, indent);
   if (help.help_or_version_handled) write_standard_output_status(stream, indent);
@@ -395,7 +394,9 @@ update_arg (void *field, char **orig_field,
             char *value, const char *possible_values[],
             const char *default_value,
             arg_kind arg_type,
-            int check_ambiguity, int override,
+)", indent);
+  if (types.decimal_numbers) write_fixed(stream, "            int decimal,\n", indent);
+  write_fixed(stream, R"(            int check_ambiguity, int override,
             int no_free, int multiple_option,
             const char *long_opt, char short_opt,
             const char *additional_error)
@@ -406,7 +407,6 @@ update_arg (void *field, char **orig_field,
   if (has_numeric_types())
     write_fixed(stream, "  char *stop_char = 0;\n  int out_of_range = 0;\n", indent);
   if (has_integral_types()) write_fixed(stream, "  int unsigned_notation = 0;\n", indent);
-  if (types.decimal_numbers) write_fixed(stream, "  int decimal;\n", indent);
   if (types.has_ranges)
     write_fixed(stream, "  const struct range_row *range = range_of (long_opt);\n  int outside = 0;\n",
                 indent);
@@ -513,31 +513,6 @@ void c_source_gen_class::write_update_arg_orig(std::ostream &stream,
 )", indent);
 }
 
-// The options are told apart by their long names, which update_arg has for
-// its messages already.
-void c_source_gen_class::write_decimal_options(std::ostream &stream, unsigned int indent) {
-  write_fixed(stream, R"(/* The options whose integers are read in decimal only: 010 is ten, 0x10 no
-   number. */
-static const char *decimal_options[] = {
-)", indent);
-  generate_string(types.decimal_options, stream, indent);
-  write_fixed(stream, R"(  0
-};
-
-static int
-is_decimal_option (const char *long_opt)
-{
-  const char **name;
-
-  for (name = decimal_options; *name; ++name)
-    if (strcmp (*name, long_opt) == 0)
-      return 1;
-  return 0;
-}
-
-)", indent);
-}
-
 void c_source_gen_class::write_check_possible_values(std::ostream &stream,
                                                      unsigned int indent) {
   write_fixed(stream, R"(/**
@@ -596,7 +571,6 @@ void c_source_gen_class::write_update_arg_conversions(std::ostream &stream,
   /* Some options read decimal numbers only; in the others a hexadecimal or
      octal number without a sign keeps its bits within the unsigned range of
      its type, as a C constant does. */
-  decimal = is_decimal_option (long_opt);
   if (val && !decimal)
     {
       const char *digits = val;
@@ -772,9 +746,14 @@ void c_source_gen_class::write_update_arg_numeric_check(std::ostream &stream,
   // The message is written at the column of the if and moved into its braces.
   std::ostringstream message;
   if (diagnostics.helpful_errors)
-    write_fixed(message, R"(      print_number_error (val, out_of_range, arg_type, long_opt, short_opt,
+    write_fixed(message, types.decimal_numbers
+                             ? R"(      print_number_error (val, out_of_range, arg_type, decimal, long_opt, short_opt,
                           additional_error);
-)", 0);
+)"
+                             : R"(      print_number_error (val, out_of_range, arg_type, long_opt, short_opt,
+                          additional_error);
+)",
+                0);
   else if (environment.has_environment)
     write_environment_numeric_error(message, 0);
   else if (types.decimal_numbers)

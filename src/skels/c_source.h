@@ -141,8 +141,6 @@ class c_source_gen_class : public gen_class {
     bool has_arg_string = false;
     bool has_typed_options = false;
     bool decimal_numbers = false;  // some integer option reads decimal only
-    // Their long names as C string literals, a line each.
-    std::string decimal_options;
     bool has_ranges = false;  // the values of some option must lie in a range
   } types;
 
@@ -212,7 +210,6 @@ class c_source_gen_class : public gen_class {
   // Written at indentation 0, into the cases of the conversion switch.
   void write_integral_conversion(std::ostream &stream, const integral_words &words);
   void write_check_possible_values(std::ostream &stream, unsigned int indent);
-  void write_decimal_options(std::ostream &stream, unsigned int indent);
   void write_internal_parser(std::ostream &stream, unsigned int indent);
   void write_internal_start(std::ostream &stream, unsigned int indent);
   void write_internal_loop(std::ostream &stream, unsigned int indent);

@@ -126,7 +126,9 @@ void c_source_gen_class::write_number_diagnostic(std::ostream &stream,
   write_fixed(stream, R"c(static void
 print_number_error (const char *val, int out_of_range,
                     arg_kind arg_type,
-                    const char *long_opt, char short_opt,
+)c", indent);
+  if (types.decimal_numbers) write_fixed(stream, "                    int decimal,\n", indent);
+  write_fixed(stream, R"c(                    const char *long_opt, char short_opt,
                     const char *additional_error)
 {
 )c", indent);
@@ -134,7 +136,6 @@ print_number_error (const char *val, int out_of_range,
   // as the conversion reads it.
   if (types.decimal_numbers)
     write_fixed(stream, R"c(  const char *digits = val;
-  int decimal = is_decimal_option (long_opt);
   int unsigned_notation;
 
   while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r'))

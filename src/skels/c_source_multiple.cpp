@@ -338,7 +338,9 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
                       unsigned int *prev_given, const char *val,
                       const char *possible_values[], const char *default_value,
                       arg_kind arg_type,
-                      const char *long_opt, char short_opt,
+)", indent);
+  if (source.types.decimal_numbers) write_fixed(stream, "                      int decimal,\n", indent);
+  write_fixed(stream, R"(                      const char *long_opt, char short_opt,
                       const char *additional_error)
 {
   char *multi_token;
@@ -399,8 +401,13 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
       slot->origs[slot->count] = 0;
       if (update_arg ((void *) value, &slot->origs[slot->count], 0,
                       prev_given, multi_token, possible_values, default_value,
-                      arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))
-        {
+)", indent);
+  write_fixed(stream, source.types.decimal_numbers
+                          ? "                      arg_type, decimal, 0, 1, 1, 1, long_opt, short_opt,\n"
+                            "                      additional_error))\n"
+                          : "                      arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))\n",
+              indent);
+  write_fixed(stream, R"(        {
           /* a rejected value is not counted, so its text is not owned */
           if (multi_token) free (multi_token);
           return 1;

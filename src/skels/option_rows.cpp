@@ -1,25 +1,37 @@
 #include "option_rows.h"
 
-option_rows_gen_class::option_rows_gen_class(const std::string &args_info)
+namespace {
+
+std::vector<c_column> option_columns(const std::string &args_info, bool decimal) {
+  std::vector<c_column> columns = {{"arg", "size_t", ""},
+                                   {"orig", "size_t", ""},
+                                   {"given", "size_t", ""},
+                                   {"type", "arg_kind", ""}};
+  if (decimal) columns.push_back({"decimal", "char", "1: integers in base 10 only"});
+  const std::vector<c_column> rest = {
+      {"values", "const char **", ""},
+      {"default_value", "const char *", ""},
+      {"long_name", "const char *", ""},
+      {"short_name", "char", ""},
+      {"multiple", "char", "list: its row among the multiple options"},
+      {"ends_parse", "char", "an automatic option left to the program"},
+      {"list", "int", ""},
+      {"group", "char", "1: a single option of a group, 2: a multiple one"},
+      {"group_counter", "size_t", ""},
+      {"group_flag", "size_t", ""},
+      {"reset_group", "void (*) (struct " + args_info + " *)", ""},
+      {"mode", "char", ""},
+      {"mode_counter", "size_t", ""}};
+  columns.insert(columns.end(), rest.begin(), rest.end());
+  return columns;
+}
+
+}  // namespace
+
+option_rows_gen_class::option_rows_gen_class(const std::string &args_info, bool decimal)
     : args_info(args_info),
-      rows("option_row", "option_rows",
-           {{"arg", "size_t", ""},
-            {"orig", "size_t", ""},
-            {"given", "size_t", ""},
-            {"type", "arg_kind", ""},
-            {"values", "const char **", ""},
-            {"default_value", "const char *", ""},
-            {"long_name", "const char *", ""},
-            {"short_name", "char", ""},
-            {"multiple", "char", "list: its row among the multiple options"},
-            {"ends_parse", "char", "an automatic option left to the program"},
-            {"list", "int", ""},
-            {"group", "char", "1: a single option of a group, 2: a multiple one"},
-            {"group_counter", "size_t", ""},
-            {"group_flag", "size_t", ""},
-            {"reset_group", "void (*) (struct " + args_info + " *)", ""},
-            {"mode", "char", ""},
-            {"mode_counter", "size_t", ""}}) {}
+      decimal(decimal),
+      rows("option_row", "option_rows", option_columns(args_info, decimal)) {}
 
 void option_rows_gen_class::generate_option_rows(std::ostream &stream,
                                                  unsigned int indent) {
@@ -94,24 +106,31 @@ void option_rows_gen_class::write_store_multiple(std::ostream &stream, unsigned 
     write_fixed(stream, R"(          memset (&collected->slots[row->list], 0, sizeof (struct multiple_slot));
 )", indent);
   write_fixed(stream, "        }\n", indent);
-  if (multiple_values && multiple_counted)
-    write_fixed(stream, R"(      if (row->type == ARG_NO)
+  // With decimal options the argument that says so follows the type.
+  if (multiple_values) {
+    if (multiple_counted)
+      write_fixed(stream, R"(      if (row->type == ARG_NO)
         (*local_given)++;
       else if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
                                      local_given, value,
-                                     row->values, row->default_value, row->type,
+                                     row->values, row->default_value, row->type,)", indent);
+    else
+      write_fixed(stream, R"(      if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
+                                local_given, value,
+                                row->values, row->default_value, row->type,)", indent);
+    if (decimal) write_fixed(stream, " row->decimal,", indent);
+    write_fixed(stream, multiple_counted ? R"(
                                      row->long_name, row->short_name, additional_error))
         return 1;
-)", indent);
-  else if (multiple_values)
-    write_fixed(stream, R"(      if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
-                                local_given, value,
-                                row->values, row->default_value, row->type,
+)"
+                                         : R"(
                                 row->long_name, row->short_name, additional_error))
         return 1;
-)", indent);
-  else
+)",
+                indent);
+  } else {
     write_fixed(stream, "      (*local_given)++;\n", indent);
+  }
   if (multiple_optional_defaults)
     write_fixed(stream, R"(      /* an occurrence without its optional argument takes the default */
       if (!value && row->default_value && !row->values
@@ -149,23 +168,27 @@ void option_rows_gen_class::write_store_single(std::ostream &stream, unsigned in
                      (row->type == ARG_NO || row->type == ARG_FLAG)
                        ? 0 : (char **) (void *) (base + row->orig),
                      (unsigned int *) (void *) (base + row->given), local_given, value,
-                     row->values, row->default_value, row->type,
-                     check_ambiguity, override, row->type == ARG_FLAG, 0,
-                     row->long_name, row->short_name, additional_error);
-}
-
-)", indent);
+                     row->values, row->default_value, row->type,)", indent);
   else
     write_fixed(stream, R"(
   return update_arg (row->type == ARG_NO ? 0 : (void *) (base + row->arg),
                      row->type == ARG_NO ? 0 : (char **) (void *) (base + row->orig),
                      (unsigned int *) (void *) (base + row->given), local_given, value,
-                     row->values, row->default_value, row->type,
+                     row->values, row->default_value, row->type,)", indent);
+  if (decimal) write_fixed(stream, " row->decimal,", indent);
+  write_fixed(stream, flags ? R"(
+                     check_ambiguity, override, row->type == ARG_FLAG, 0,
+                     row->long_name, row->short_name, additional_error);
+}
+
+)"
+                            : R"(
                      check_ambiguity, override, 0, 0,
                      row->long_name, row->short_name, additional_error);
 }
 
-)", indent);
+)",
+              indent);
 }
 
 void store_call_gen_class::generate_store_call(std::ostream &stream,

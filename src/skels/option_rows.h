@@ -9,9 +9,12 @@
 
 class option_rows_gen_class : public gen_class {
  public:
-  explicit option_rows_gen_class(const std::string &args_info);
+  // With `decimal` (some integer option reads decimal only) each row says
+  // whether its option does.
+  option_rows_gen_class(const std::string &args_info, bool decimal);
 
   std::string args_info;  // {struct}
+  bool decimal;
   c_table_gen_class rows;  // one row per option
   bool single = false;            // some option stores through update_arg
   bool flags = false;             // some option is a flag
