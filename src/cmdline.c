@@ -848,6 +848,9 @@ cmdline_parser_free (struct argloom_args_info *args_info)
   cmdline_parser_release (args_info);
 }
 
+/* set when a copy could not be made */
+static int copy_failed = 0;
+
 static char *
 argloom_strdup (const char *s)
 {
@@ -857,7 +860,10 @@ argloom_strdup (const char *s)
 
   result = (char *) malloc (strlen (s) + 1);
   if (!result)
-    return 0;
+    {
+      copy_failed = 1;
+      return 0;
+    }
   strcpy (result, s);
   return result;
 }
@@ -1778,7 +1784,16 @@ cmdline_parser_internal_parse (int argc, char **argv, struct argloom_args_info *
   FIX_UNUSED (check_required);
 
   if (initialize)
-    cmdline_parser_init (args_info);
+    {
+      copy_failed = 0;
+      cmdline_parser_init (args_info);
+      if (copy_failed)
+        {
+          fprintf (stderr, "%s: out of memory%s\n", package_name,
+                   (additional_error ? additional_error : ""));
+          return EXIT_FAILURE;
+        }
+    }
 
   clear_given (&local_args_info);
 

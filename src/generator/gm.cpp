@@ -229,6 +229,9 @@ void CmdlineParserCreator::set_model_switches() {
     if (option->range_min || option->range_max) source_template.types.has_ranges = true;
     if (option->list_separator != ',') source_template.multiple.has_separators = true;
   }
+  for (const auto &option : argloom_options)
+    if (!option->multiple && option->default_value && option->arg_type == ARG_STRING)
+      source_template.init_copies = true;
   source_template.environment.has_environment = has_environment_options();
   header_template.has_environment = source_template.environment.has_environment;
   source_template.environment.has_environment_switches = ::has_environment_switches();

@@ -244,8 +244,15 @@ struct )", indent);
   write_fixed(stream, "_params_init (params);\n  return params;\n}\n\n", indent);
 }
 
+// The init function cannot fail: the parse that calls it learns from the
+// flag that a default could not be copied.
 void c_source_gen_class::write_strdup_definition(std::ostream &stream,
                                                  unsigned int indent) {
+  if (init_copies)
+    write_fixed(stream, R"(/* set when a copy could not be made */
+static int copy_failed = 0;
+
+)", indent);
   write_fixed(stream, R"(static char *
 argloom_strdup (const char *s)
 {
@@ -254,9 +261,17 @@ argloom_strdup (const char *s)
     return result;
 
   result = (char *) malloc (strlen (s) + 1);
-  if (!result)
-    return 0;
-  strcpy (result, s);
+)", indent);
+  if (init_copies)
+    write_fixed(stream, R"(  if (!result)
+    {
+      copy_failed = 1;
+      return 0;
+    }
+)", indent);
+  else
+    write_fixed(stream, "  if (!result)\n    return 0;\n", indent);
+  write_fixed(stream, R"(  strcpy (result, s);
   return result;
 }
 
@@ -862,12 +877,26 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   if (!check_required_options)
     write_fixed(stream, "  FIX_UNUSED (check_required);\n", indent);
   if (!uses_rows) write_fixed(stream, "  FIX_UNUSED (check_ambiguity);\n", indent);
-  write_fixed(stream, "\n  if (initialize)\n    ", indent);
-  generate_string(names.parser_name, stream, indent + 4);
+  if (init_copies) {
+    write_fixed(stream, "\n  if (initialize)\n    {\n      copy_failed = 0;\n      ", indent);
+    generate_string(names.parser_name, stream, indent + 6);
+    write_fixed(stream, R"(_init (args_info);
+      if (copy_failed)
+        {
+          fprintf (stderr, "%s: out of memory%s\n", package_name,
+                   (additional_error ? additional_error : ""));
+          return EXIT_FAILURE;
+        }
+    }
+)", indent);
+  } else {
+    write_fixed(stream, "\n  if (initialize)\n    ", indent);
+    generate_string(names.parser_name, stream, indent + 4);
+    write_fixed(stream, "_init (args_info);\n", indent);
+  }
   // The local copy only counts the occurrences of this parse: nothing else
   // of it is read, so nothing else is set or freed.
-  write_fixed(stream, R"(_init (args_info);
-
+  write_fixed(stream, R"(
   clear_given (&local_args_info);
 )", indent);
   if (multiple.multiple_options) write_fixed(stream, "  collected.used = 0;\n", indent);

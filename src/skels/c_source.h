@@ -160,6 +160,7 @@ class c_source_gen_class : public gen_class {
   bool has_modes = false;
   bool has_groups = false;
   bool owns_texts = false;   // a single option keeps a string or an original text
+  bool init_copies = false;  // the init function copies a default string
   bool include_getopt = false;
   bool uses_rows = false;        // some option is stored through its row
   bool ends_parse_rows = false;  // a stored option ends the parse
