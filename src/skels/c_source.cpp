@@ -1155,8 +1155,9 @@ void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int ind
 
   if (!words)
     {
-      fprintf (stderr, "%s: not enough memory\n", (argc > 0 ? argv[0] : ""));
-      return (EXIT_FAILURE);
+      fprintf (stderr, "%s: out of memory%s\n", (argc > 0 ? argv[0] : ""),
+               (additional_error ? additional_error : ""));
+      return EXIT_FAILURE;
     }
   if (argc > 0)
     memcpy (words, argv, (size_t) argc * sizeof (char *));

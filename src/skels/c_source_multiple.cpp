@@ -231,6 +231,8 @@ get_multiple_token (const char *arg, char separator)
       ++len;
 
   token = (char *) malloc (len + 1);
+  if (!token)
+    return 0;
   for (i = 0, j = 0; i < span; ++i)
     if (!(separator && arg[i] == '\\' && arg[i + 1] == separator))
       token[j++] = arg[i];

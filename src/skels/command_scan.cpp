@@ -384,7 +384,11 @@ command_step (struct )c", indent);
 )c", indent);
   }
   write_fixed(stream, R"c(  if (at < count && store_command_inputs (args_info, scan->command, words + at, count - at))
-    return -1;
+    {
+      fprintf (stderr, "%s: out of memory%s\n", package_name,
+               (additional_error ? additional_error : ""));
+      return -1;
+    }
   return 0;
 }
 
