@@ -1,5 +1,6 @@
 # argloom_doc(<target> <description> [MAN [<section>]] [COMPLETIONS <shell>...]
-#             [COMMAND <name>] [DATE <date>] [OPTIONS <argloom-doc option>...])
+#             [POT [<file>]] [COMMAND <name>] [DATE <date>]
+#             [OPTIONS <argloom-doc option>...])
 #
 # Writes, at build time, the man page and the completion scripts (bash, zsh,
 # fish) of the program <target> from its description, and installs them where
@@ -13,7 +14,12 @@
 # accepts or how it ends (--unamed-opts, --no-help, --no-version,
 # --strict-hidden, --show-required, --set-package, --set-version,
 # --no-handle-error, --helpful-errors) come first, each one unless
-# OPTIONS gives it too. The page date is
+# OPTIONS gives it too, and for POT those that change which messages the
+# parser has (--conf-parser, --string-parser, --include-getopt). POT writes
+# the PO template of the texts a program generated with --gettext shows, to
+# <file> (relative to the current binary dir; default <command>.pot in the
+# folder of the other outputs), at build time and not installed: msgmerge
+# and msgfmt take it from there. The page date is
 # DATE, else the configure date in UTC, which CMake takes from
 # SOURCE_DATE_EPOCH when that is set, so builds can be reproduced.
 include_guard(GLOBAL)
@@ -33,6 +39,7 @@ function(_argloom_doc_options result generate_options user_options)
     endif()
   endforeach()
   set(kept)
+  set(parts)
   set(next "")
   foreach(option IN LISTS generate_options)
     if(next STREQUAL "skip")
@@ -57,20 +64,30 @@ function(_argloom_doc_options result generate_options user_options)
     if(option STREQUAL "-e")
       set(option "--no-handle-error")
     endif()
+    if(option MATCHES "^-([CSG])$")
+      string(REPLACE "C" "--conf-parser" option "${CMAKE_MATCH_1}")
+      string(REPLACE "S" "--string-parser" option "${option}")
+      string(REPLACE "G" "--include-getopt" option "${option}")
+    endif()
     if(option MATCHES "^--(no-help|no-version|strict-hidden|unamed-opts|show-required|set-package|set-version|no-handle-error|helpful-errors)(=|$)")
       if(NOT CMAKE_MATCH_1 IN_LIST given)
         list(APPEND kept ${option})
       endif()
+    elseif(option MATCHES "^--(conf-parser|string-parser|include-getopt)$")
+      if(NOT CMAKE_MATCH_1 IN_LIST given)
+        list(APPEND parts ${option})
+      endif()
     endif()
   endforeach()
   set(${result} ${kept} ${user_options} PARENT_SCOPE)
+  set(${result}_PARTS ${parts} PARENT_SCOPE)
 endfunction()
 
 function(argloom_doc target description)
   # Here, not at the top: some of its directories are plain variables of the
   # scope that includes it, which the caller's directory may not see.
   include(GNUInstallDirs)
-  cmake_parse_arguments(PARSE_ARGV 2 doc "" "MAN;COMMAND;DATE" "COMPLETIONS;OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 2 doc "" "MAN;POT;COMMAND;DATE" "COMPLETIONS;OPTIONS")
   if(doc_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "argloom_doc: unexpected arguments: ${doc_UNPARSED_ARGUMENTS}")
   endif()
@@ -135,6 +152,27 @@ function(argloom_doc target description)
     list(APPEND outputs ${script})
     install(FILES ${script} DESTINATION ${destination})
   endforeach()
+
+  set(pot ${doc_POT})
+  if(NOT pot AND "POT" IN_LIST doc_KEYWORDS_MISSING_VALUES)
+    set(pot ${dir}/${command}.pot)
+  endif()
+  if(pot)
+    get_filename_component(pot ${pot} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+    get_filename_component(pot_dir ${pot} DIRECTORY)
+    # Run from the source folder, so that the references name the
+    # description as the project's sources do.
+    file(RELATIVE_PATH relative_description ${CMAKE_CURRENT_SOURCE_DIR} ${description})
+    add_custom_command(OUTPUT ${pot}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${pot_dir}
+      COMMAND ${doc_tool} --input=${relative_description} --pot ${doc_OPTIONS}
+        ${doc_OPTIONS_PARTS} --output=${pot}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      DEPENDS argloom::argloom-doc ${description}
+      COMMENT "Writing the PO template of ${command}"
+      VERBATIM)
+    list(APPEND outputs ${pot})
+  endif()
 
   if(NOT outputs)
     message(FATAL_ERROR "argloom_doc: neither MAN nor COMPLETIONS given for ${target}")

@@ -83,7 +83,7 @@ TEST(DocErrors, InputFileThatCannotBeOpened) {
 TEST(DocErrors, OwnCommandLine) {
   const std::string ok = "package \"p\"\nversion \"1\"\n";
   const std::string try_help = "Try 'argloom-doc --help' for more information.\n";
-  const std::string formats = "'--man' ('-m'), '--completion' ('-c'), '--markdown'";
+  const std::string formats = "'--man' ('-m'), '--completion' ('-c'), '--markdown', '--pot'";
   struct case_row {
     const char *name;
     std::vector<std::string> args;

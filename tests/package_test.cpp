@@ -101,7 +101,7 @@ void check_generated(const std::string &build, const std::string &work) {
   };
   EXPECT_EQ(
       "  argloom --input greet.loom --file-name greet_cmd --func-name greet_parser "
-      "--arg-struct-name greet_args --unamed-opts=NAMES --no-handle-error -H hh",
+      "--arg-struct-name greet_args --unamed-opts=NAMES --no-handle-error -H hh --gettext",
       line4(harness::read_file(build + "/parsers/greet_cmd.c")));
   EXPECT_EQ("  argloom --input count.loom",
             line4(harness::read_file(build + "/count_argloom/cmdline.c")));
@@ -135,6 +135,9 @@ void check_doc_files(const std::string &build, const std::string &work, bool arg
   EXPECT_NE(std::string::npos, page.find("\n\\fBgreet\\fR [OPTIONS]... [NAMES]...\n")) << page;
   EXPECT_NE(std::string::npos,
             harness::read_file(build + "/greet_doc/bash/greet").find("complete -F "));
+  // The template names the description as the project's sources do.
+  EXPECT_NE(std::string::npos, harness::read_file(build + "/greet_doc/greet.pot")
+                                   .find("#: cli/greet.loom:6\nmsgid \"whom to greet\"\n"));
   std::string prefix = work + "/greet_prefix";
   RUN_CMAKE(installed, "--install", build, "--prefix", prefix);
   for (const char *file : {"share/man/man1/greet.1", "share/bash-completion/completions/greet",
@@ -433,12 +436,16 @@ TEST(DocOptions, FromArgloomGenerate) {
   for (const row &r : rows)
     script += "_argloom_doc_options(got \"" + r.generate + "\" \"" + r.user +
               "\")\nmessage(STATUS \"[${got}]\")\n";
+  // The parts of the parser the template's messages come from go apart.
+  script += "_argloom_doc_options(got \"-C;--string-parser;-G;-u\" \"--include-getopt\")\n"
+            "message(STATUS \"[${got}] [${got_PARTS}]\")\n";
   harness::write_file(dir + "/rows.cmake", script);
   std::vector<std::string> argv{cmake, "-P", dir + "/rows.cmake"};
   run_result got = harness::run(argv);
   ASSERT_EQ(0, got.status) << shown(argv, got);
   std::string expected;
   for (const row &r : rows) expected += "-- [" + r.expected + "]\n";
+  expected += "-- [--unamed-opts;--include-getopt] [--conf-parser;--string-parser]\n";
   EXPECT_EQ(expected, got.out);
 }
 

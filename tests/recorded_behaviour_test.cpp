@@ -362,7 +362,8 @@ std::string record_name(const std::string &description, const std::string &varia
 // case and fills in what the program did.
 record make_record(const std::string &argloom, const std::string &description,
                    const variant &v, const std::string &dir,
-                   const std::vector<run_case> &runs) {
+                   const std::vector<run_case> &runs,
+                   const std::vector<std::string> &more_tool_args = {}) {
   record r{description, v.name, true, true, {}};
   // Run from the source tree, so that messages name the description alike
   // wherever the tree is.
@@ -371,6 +372,7 @@ record make_record(const std::string &argloom, const std::string &description,
                                    "--arg-struct-name=argloom_args_info",
                                    "--file-name=cmdline", "--output-dir=" + dir};
   argv.insert(argv.end(), v.tool_args.begin(), v.tool_args.end());
+  argv.insert(argv.end(), more_tool_args.begin(), more_tool_args.end());
   harness::run_result generated = harness::run(argv, "", harness::source_dir());
   if (generated.status != 0) {
     r.generated = false;
@@ -407,6 +409,58 @@ std::string joined(const std::vector<std::string> &args) {
 
 const unsigned int batch_count = 6;
 
+// Compares the records of one batch with the programs generated now, with
+// further tool options.
+void check_records(unsigned int batch, const std::vector<std::string> &more_tool_args) {
+  const std::string records = harness::test_path(records_dir);
+  unsigned int index = 0, compared = 0;
+  std::vector<record> expected_records;
+  for (const auto &entry : fs::directory_iterator(records)) {
+    if (entry.path().extension() != ".rec") continue;
+    std::istringstream in(harness::read_file(entry.path().string()));
+    record r;
+    while (in.peek() != EOF) {
+      ASSERT_TRUE(read_record(in, r)) << entry.path() << " is malformed after "
+                                      << expected_records.size() << " records";
+      expected_records.push_back(r);
+      r = record();
+    }
+  }
+  ASSERT_FALSE(expected_records.empty()) << "no records in " << records;
+  std::sort(expected_records.begin(), expected_records.end(),
+            [](const record &a, const record &b) {
+              return a.description + a.variant < b.description + b.variant;
+            });
+  for (const record &expected : expected_records) {
+    if (index++ % batch_count != batch) continue;
+    const auto v = std::find_if(variants.begin(), variants.end(),
+                                [&](const variant &x) { return x.name == expected.variant; });
+    ASSERT_NE(v, variants.end()) << expected.description << ": unknown variant "
+                                 << expected.variant;
+    const std::string dir = harness::fresh_dir(record_name(expected.description, v->name));
+    const record actual = make_record(harness::argloom_path(), expected.description, *v, dir,
+                                      expected.generated ? expected.runs
+                                                         : std::vector<run_case>(),
+                                      more_tool_args);
+    ++compared;
+    ASSERT_TRUE(actual.built) << expected.description << " (" << v->name
+                              << ") does not build:\n" << actual.runs[0].err;
+    ASSERT_EQ(expected.generated, actual.generated)
+        << expected.description << " (" << v->name << "): "
+        << (actual.runs.empty() ? "" : actual.runs[0].err);
+    ASSERT_EQ(expected.runs.size(), actual.runs.size()) << expected.description;
+    for (size_t i = 0; i < expected.runs.size(); ++i) {
+      const run_case &e = expected.runs[i], &a = actual.runs[i];
+      EXPECT_TRUE(e.out == a.out && e.err == a.err && e.status == a.status)
+          << expected.description << " (" << v->name << "), prog" << joined(e.args)
+          << "\n--- expected stdout:\n" << e.out << "--- actual stdout:\n" << a.out
+          << "--- expected stderr:\n" << e.err << "--- actual stderr:\n" << a.err
+          << "--- expected status " << e.status << ", actual " << a.status;
+    }
+  }
+  if (compared == 0) GTEST_SKIP() << "no record falls in this batch";
+}
+
 class RecordedBehaviour : public testing::TestWithParam<unsigned int> {};
 
 TEST_P(RecordedBehaviour, ProgramsBehaveAsRecorded) {
@@ -431,50 +485,14 @@ TEST_P(RecordedBehaviour, ProgramsBehaveAsRecorded) {
     harness::write_file(records + "/batch_" + std::to_string(GetParam()) + ".rec", text);
     GTEST_SKIP() << "recorded " << compared << " descriptions with " << old_argloom;
   }
-  std::vector<record> expected_records;
-  for (const auto &entry : fs::directory_iterator(records)) {
-    if (entry.path().extension() != ".rec") continue;
-    std::istringstream in(harness::read_file(entry.path().string()));
-    record r;
-    while (in.peek() != EOF) {
-      ASSERT_TRUE(read_record(in, r)) << entry.path() << " is malformed after "
-                                      << expected_records.size() << " records";
-      expected_records.push_back(r);
-      r = record();
-    }
-  }
-  ASSERT_FALSE(expected_records.empty()) << "no records in " << records;
-  std::sort(expected_records.begin(), expected_records.end(),
-            [](const record &a, const record &b) {
-              return a.description + a.variant < b.description + b.variant;
-            });
-  for (const record &expected : expected_records) {
-    if (index++ % batch_count != GetParam()) continue;
-    const auto v = std::find_if(variants.begin(), variants.end(),
-                                [&](const variant &x) { return x.name == expected.variant; });
-    ASSERT_NE(v, variants.end()) << expected.description << ": unknown variant "
-                                 << expected.variant;
-    const std::string dir = harness::fresh_dir(record_name(expected.description, v->name));
-    const record actual = make_record(harness::argloom_path(), expected.description, *v, dir,
-                                      expected.generated ? expected.runs
-                                                         : std::vector<run_case>());
-    ++compared;
-    ASSERT_TRUE(actual.built) << expected.description << " (" << v->name
-                              << ") does not build:\n" << actual.runs[0].err;
-    ASSERT_EQ(expected.generated, actual.generated)
-        << expected.description << " (" << v->name << "): "
-        << (actual.runs.empty() ? "" : actual.runs[0].err);
-    ASSERT_EQ(expected.runs.size(), actual.runs.size()) << expected.description;
-    for (size_t i = 0; i < expected.runs.size(); ++i) {
-      const run_case &e = expected.runs[i], &a = actual.runs[i];
-      EXPECT_TRUE(e.out == a.out && e.err == a.err && e.status == a.status)
-          << expected.description << " (" << v->name << "), prog" << joined(e.args)
-          << "\n--- expected stdout:\n" << e.out << "--- actual stdout:\n" << a.out
-          << "--- expected stderr:\n" << e.err << "--- actual stderr:\n" << a.err
-          << "--- expected status " << e.status << ", actual " << a.status;
-    }
-  }
-  if (compared == 0) GTEST_SKIP() << "no record falls in this batch";
+  check_records(GetParam(), {});
+}
+
+// A translatable program (--gettext) that no translation is found for
+// behaves as recorded too: the same messages, help and statuses.
+TEST_P(RecordedBehaviour, TranslatableProgramsBehaveAsRecorded) {
+  if (std::getenv("ARGLOOM_RECORD_WITH")) GTEST_SKIP() << "records are being written";
+  check_records(GetParam(), {"--gettext"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, RecordedBehaviour, testing::Range(0u, batch_count));

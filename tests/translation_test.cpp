@@ -69,6 +69,106 @@ TEST(Translation, HelpLinesAreWrappedAfterTranslation) {
                          {{"help", {"--help"}, translated, "", 0}}, setup);
 }
 
+// A French locale made with localedef into the test's folder (this system
+// may have none), or "" after a skip message when it cannot be made.
+std::string french_locale(const std::string &dir, std::string &why_not) {
+  if (!harness::installed("localedef")) {
+    why_not = "localedef is not installed";
+    return "";
+  }
+  if (!harness::installed("msgfmt")) {
+    why_not = "msgfmt is not installed";
+    return "";
+  }
+  harness::run({"mkdir", "-p", dir + "/locale"});
+  harness::run_result made =
+      harness::run({"localedef", "-i", "fr_FR", "-f", "UTF-8", dir + "/locale/fr_FR.UTF-8"});
+  if (made.status != 0 && made.status != 1) {
+    why_not = "localedef cannot make fr_FR.UTF-8 (are the locale sources installed?): " + made.err;
+    return "";
+  }
+  return dir + "/locale";
+}
+
+// The program built with the catalog of a hand-written French translation:
+// run in that locale it prints the translated help and messages laid out as
+// written by hand; in the C locale, or where the catalog is not found, it
+// prints today's English.
+TEST(Translation, TranslatedProgram) {
+  const std::string dir = harness::fresh_dir("translated_program");
+  std::string why_not;
+  const std::string locales = french_locale(dir, why_not);
+  if (locales.empty()) GTEST_SKIP() << why_not;
+  const std::string fixtures = harness::test_path("fixtures/translation/");
+  harness::run_result catalog =
+      harness::run({"mkdir", "-p", dir + "/messages/fr/LC_MESSAGES"});
+  ASSERT_EQ(0, catalog.status) << catalog.err;
+  catalog = harness::run({"msgfmt", "--check", "-o", dir + "/messages/fr/LC_MESSAGES/fruit.mo",
+                          fixtures + "fr.po"});
+  ASSERT_EQ(0, catalog.status) << catalog.err;
+
+  const std::string translated_help = harness::read_file(fixtures + "translated_help.txt");
+  const std::string english_help = harness::read_file(fixtures + "english_help.txt");
+  const std::vector<std::string> french = {"LOCPATH=" + locales, "LC_ALL=fr_FR.UTF-8",
+                                           "LANGUAGE=", "FRUIT_LOCALEDIR=" + dir + "/messages"};
+  const std::vector<std::string> c_locale = {"LOCPATH=" + locales, "LC_ALL=C", "LANGUAGE=",
+                                             "FRUIT_LOCALEDIR=" + dir + "/messages"};
+  const std::vector<std::string> no_catalog = {"LOCPATH=" + locales, "LC_ALL=fr_FR.UTF-8",
+                                               "LANGUAGE=", "FRUIT_LOCALEDIR=" + dir};
+  struct translated_case {
+    const char *name;
+    std::vector<std::string> environment;
+    std::vector<std::string> args;
+    std::string out, err;
+    int status;
+  };
+  const std::vector<translated_case> cases = {
+      {"help", french, {"--help"}, translated_help, "", 0},
+      {"a plural message", french, {"-b", "-x"}, "",
+       "prog : 2 options du groupe basket ont été données. Une au plus est requise.\n", 1},
+      {"a message with its value", french, {"--size=abc"}, "",
+       "prog: valeur numérique non valable : abc\n", 1},
+      {"help in the C locale", c_locale, {"--help"}, english_help, "", 0},
+      {"the message in the C locale", c_locale, {"-b", "-x"}, "",
+       "prog: 2 options of group basket were given. At most one is required.\n", 1},
+      {"help without the catalog", no_catalog, {"--help"}, english_help, "", 0},
+  };
+  for (const std::string &getopt : {std::string(), std::string("--include-getopt")}) {
+    std::vector<std::string> options = {"--gettext"};
+    if (!getopt.empty()) options.push_back(getopt);
+    const std::string build_dir = dir + "/build" + getopt;
+    harness::run({"mkdir", "-p", build_dir});
+    harness::run_result generated =
+        harness::generate(build_dir, "fixtures/translation/fruit.loom", options);
+    ASSERT_EQ(0, generated.status) << generated.err;
+    struct variant {
+      const char *compiler, *standard;
+      std::vector<std::string> flags;
+    };
+    const std::vector<variant> builds = {
+        {"gcc", "c99", {}}, {"gcc", "c11", {}}, {"clang", "c99", {}}, {"clang", "c11", {}},
+        {"g++", "c++11", {"-x", "c++"}}};
+    for (const variant &b : builds) {
+      SCOPED_TRACE(std::string(b.compiler) + " -std=" + b.standard + " " + getopt);
+      harness::build how;
+      how.compiler = b.compiler;
+      how.standard = b.standard;
+      how.extra_flags = b.flags;
+      how.sanitize = harness::sanitized_build(how.compiler, how.standard);
+      harness::run_result built = harness::build_program(
+          build_dir, "fixtures/translation/translated.c", "prog", how);
+      ASSERT_EQ(0, built.status) << built.err;
+      for (const translated_case &c : cases) {
+        harness::run_result r =
+            harness::run_program(build_dir + "/prog", "prog", c.args, "", "", c.environment);
+        EXPECT_EQ(c.out, r.out) << c.name;
+        EXPECT_EQ(c.err, r.err) << c.name;
+        EXPECT_EQ(c.status, r.status) << c.name;
+      }
+    }
+  }
+}
+
 // The help lines built when printed free what they take.
 TEST(Translation, HelpLeaksNothingUnderValgrind) {
   harness::check_program_under_valgrind("translation_valgrind", "fixtures/help/sections.loom",

@@ -13,6 +13,7 @@
 #include "doc/completion.h"
 #include "doc/man_page.h"
 #include "doc/markdown.h"
+#include "doc/pot.h"
 #include "doc/reference.h"
 #include "doc_cmdline.h"
 #include "generator/fileutils.h"
@@ -38,6 +39,11 @@ tool_settings settings_of(const doc_args_info &doc) {
   if (doc.set_package_given) settings.set_package = std::string(doc.set_package_arg);
   if (doc.set_version_given) settings.set_version = std::string(doc.set_version_arg);
   generation.no_handle_error = doc.no_handle_error_given;
+  generation.conf_parser = doc.conf_parser_given;
+  generation.string_parser = doc.string_parser_given;
+  generation.include_getopt = doc.include_getopt_given;
+  // The template holds the texts of the translatable program.
+  generation.gettext = doc.pot_given;
   generation.helpful_errors = doc.helpful_errors_given;
   if (doc.helpful_errors_given && doc.helpful_errors_orig) {
     generation.usage_error_status = doc.helpful_errors_arg;
@@ -86,6 +92,16 @@ std::string failure_status(const generator_settings &settings) {
       write_fish_completion(table, out);
     return 0;
   }
+  if (doc.pot_given) {
+    std::ostringstream header, source;
+    if (generator.generate(header, source) != 0) return 1;
+    std::string project = "PACKAGE VERSION";
+    if (argloom_package)
+      project = decode_c_text(*argloom_package) +
+                (argloom_version ? " " + decode_c_text(*argloom_version) : "");
+    write_pot(project, pot_entries(generator, source.str()), out);
+    return 0;
+  }
   doc_reference reference = build_reference(
       generator, settings.strict_hidden, settings.show_required.value_or("(mandatory)"));
   reference.failure_status = failure_status(settings);
@@ -103,8 +119,8 @@ std::string failure_status(const generator_settings &settings) {
 // output file behind.
 [[nodiscard]] int produce_output(const doc_args_info &doc, const generator_settings &settings,
                                  CmdlineParserCreator &generator) {
-  // A completion script needs only the command's name.
-  if (!argloom_package && !(doc.completion_given && doc.command_given)) {
+  // A completion script needs only the command's name, a template nothing.
+  if (!argloom_package && !(doc.completion_given && doc.command_given) && !doc.pot_given) {
     report_missing_package();
     return 1;
   }

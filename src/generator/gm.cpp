@@ -11,6 +11,7 @@
 #include "generator/c_library_names.h"
 #include "generator/c_text.h"
 #include "generator/fileutils.h"
+#include "generator/message_marks.h"
 #include "model/commands.h"
 #include "model/globals.h"
 #include "generator/gm_utils.h"
@@ -410,8 +411,14 @@ void CmdlineParserCreator::write_source(std::ostream &stream) {
       source_template.help.usage_by_package_size.clear();
     }
   }
-  if (source_template.translation.gettext) set_translation_fields();
   source_template.getopt_string = generate_getopt_string();
   if (source_template.has_commands) set_command_fields();
-  source_template.generate_c_source(stream, 0, *this);
+  if (!source_template.translation.gettext) {
+    source_template.generate_c_source(stream, 0, *this);
+    return;
+  }
+  set_translation_fields();
+  std::ostringstream text;
+  source_template.generate_c_source(text, 0, *this);
+  stream << mark_messages(text.str());
 }

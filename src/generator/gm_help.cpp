@@ -56,6 +56,7 @@ help_line_parts category_header(const char *kind, const char *heading, const std
   line.name = name;
   if (description) line.text = *description;
   line.column = line.indent = 2;
+  line.statement = line.label;
   return line;
 }
 
@@ -66,10 +67,13 @@ void append_section_header(std::vector<help_line_parts> &lines, const argloom_op
   help_line_parts header = text_line("section " + *option.section,
                                      before_first_option_line ? "" : "\\n", *option.section, 0);
   header.suffix = ":";
+  header.statement = "section " + *option.section;
   lines.push_back(std::move(header));
-  if (option.sectiondesc)
+  if (option.sectiondesc) {
     lines.push_back(
         indented_block("description of section " + *option.section, *option.sectiondesc));
+    lines.back().statement = "section " + *option.section;
+  }
 }
 
 // The note shown as default=...: the quoted default value; a flag's state
@@ -232,11 +236,15 @@ std::vector<help_line_parts> CmdlineParserCreator::help_parts_list(bool full, bo
   description_column = std::min(description_column, description_column_cap);
 
   std::vector<help_line_parts> lines;
+  auto from_statement = [&lines](const std::string &text) {
+    lines.back().statement = "text " + text;
+  };
   opt_string last_section, last_group, last_mode;
   bool before_first_option_line = true;
   for (const auto &entry : argloom_options) {
     const argloom_option &option = *entry;
     if (!in_scope(option)) continue;
+    const std::size_t first_line = lines.size();
     const std::string name = "--" + option.long_name.value_or("");
     const bool shown = is_visible(option) || full;
     const bool has_text = option.text_before || option.text_after;
@@ -253,16 +261,21 @@ std::vector<help_line_parts> CmdlineParserCreator::help_parts_list(bool full, bo
       lines.push_back(category_header("mode", "Mode", *option.mode, option.modedesc));
       last_mode = option.mode;
     }
-    if (option.text_before)
+    if (option.text_before) {
       lines.push_back(text_line("text before " + name, "", *option.text_before, 0));
+      from_statement(*option.text_before);
+    }
     if (shown) {
       lines.push_back(help_option_line(option, description_column));
       before_first_option_line = false;
     }
     if (detailed && shown && option.details)
       lines.push_back(indented_block("details of " + name, *option.details));
-    if (option.text_after)
+    if (option.text_after) {
       lines.push_back(text_line("text after " + name, "", *option.text_after, 0));
+      from_statement(*option.text_after);
+    }
+    for (std::size_t i = first_line; i < lines.size(); ++i) lines[i].option = &option;
   }
   if (has_commands() && scope_command == 0 && with_command_list) {
     std::vector<std::string> list;

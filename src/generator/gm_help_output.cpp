@@ -164,8 +164,20 @@ c_table_gen_class help_parts_table() {
        {"required", "const char *", "the mark of a required option, translated"}});
 }
 
+// A text holding a null character is printed only up to it: such a line is
+// shown as it is, untranslated.
+bool holds_null(const std::string &literal_text) {
+  return c_string_value(literal_text).find('\0') != std::string::npos;
+}
+
 void set_row(c_table_gen_class &table, const help_line_parts &line) {
   table.add_row(c_comment_text(line.label));
+  const std::string english = english_help_line(line);
+  if (holds_null(english)) {
+    table.set("lead", "\"" + english + "\"");
+    table.set("text", "\"\"");
+    return;
+  }
   table.set("lead", "\"" + line.lead + "\"");
   if (!line.heading.empty()) {
     table.set("heading", marked(line.heading));
@@ -202,12 +214,15 @@ void CmdlineParserCreator::set_translation_fields() {
   c_source_gen_class::translation_fields &fields = source_template.translation;
   fields.wide_ranges = range_rows(wide_ranges());
   fields.combining_ranges = range_rows(combining_ranges());
-  auto text = [](const opt_string &value) {
-    return value && !value->empty() ? translatable_literal(*value) : "";
+  // As the English text is printed: nothing when it is empty up to a null
+  // character, and one that holds such a character untranslated.
+  auto text = [](const opt_string &value, const std::string &english) {
+    if (!value || c_string_printed(english).empty()) return std::string();
+    return holds_null(english) ? "\"" + english + "\"" : translatable_literal(*value);
   };
-  fields.purpose = text(argloom_purpose);
-  fields.description = text(argloom_description);
-  fields.versiontext = text(argloom_versiontext);
+  fields.purpose = text(argloom_purpose, generate_purpose());
+  fields.description = text(argloom_description, generate_description());
+  fields.versiontext = text(argloom_versiontext, generate_versiontext());
   fields.usage_text = argloom_usage ? translatable_literal(*argloom_usage) : "";
   fields.usage_lines.clear();
   for (const std::string &line : usage_items()) fields.usage_lines.push_back(c_string_literal(line));

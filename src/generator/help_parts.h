@@ -10,8 +10,14 @@
 // Every text is in the form it has in the model (C-literal form but for its
 // line breaks); an empty one is absent, but the text of a text line, which
 // may be empty.
+struct argloom_option;
+
 struct help_line_parts {
   std::string label;  // what the line is, for comments
+  // The option the line shows or comes with, and for a text that a
+  // statement of its own gave, its key in argloom_text_lines.
+  const argloom_option *option = nullptr;
+  std::string statement;
   std::string lead;   // shown as it is first: the option's names, a line break, blanks
   // A group's or mode's heading ("Group", "Mode", translated), followed by
   // ": ", the name and, when there is one, its description on the next line.

@@ -14,6 +14,8 @@ opt_string argloom_usage;
 opt_string argloom_versiontext;
 opt_string argloom_input_filename;
 
+std::map<std::string, int> argloom_text_lines;
+
 opt_string current_section;
 opt_string current_section_desc;
 opt_string current_text;

@@ -55,6 +55,12 @@ extern opt_string argloom_usage;
 extern opt_string argloom_versiontext;
 extern opt_string argloom_input_filename;
 
+// The line of each statement that gives a text other than an option's, by
+// its kind and name: "purpose", "description", "usage", "versiontext",
+// "section NAME", "group NAME", "mode NAME", "text TEXT" (the first of two
+// equal ones), for references to the text.
+extern std::map<std::string, int> argloom_text_lines;
+
 extern opt_string current_section;
 extern opt_string current_section_desc;
 extern opt_string current_text;

@@ -608,6 +608,7 @@ void argloom_free() {
   argloom_modes.clear();
   argloom_commands.clear();
   current_command = 0;
+  argloom_text_lines.clear();
   for (opt_string *text : {&argloom_package, &argloom_version, &argloom_purpose,
                            &argloom_description, &argloom_usage, &argloom_versiontext,
                            &argloom_input_filename, &current_section, &current_section_desc,

@@ -228,11 +228,29 @@ int simple_action(int keyword, const std::string &text) {
   }
 }
 
+// Where a text that is not an option's was written, for references to it.
+void note_text_line(const std::string &key, int line) { argloom_text_lines.emplace(key, line); }
+
+const char *text_kind(int keyword) {
+  switch (keyword) {
+    case KW_PURPOSE: return "purpose";
+    case KW_DESCRIPTION: return "description";
+    case KW_USAGE: return "usage";
+    case KW_VERSIONTEXT: return "versiontext";
+    case KW_TEXT: return "text";
+    default: return nullptr;
+  }
+}
+
 int statement_reader::simple_statement(int keyword) {
+  // The keyword has been read, and nothing after it.
+  const int line = argloom_count_line;
   std::string text;
   if (int status = shift()) return status;
   if (int status = expect_string(text)) return status;
   reduce(2);
+  if (const char *kind = text_kind(keyword))
+    note_text_line(keyword == KW_TEXT ? "text " + text : kind, line);
   return simple_action(keyword, text);
 }
 
@@ -255,18 +273,24 @@ int statement_reader::named_statement_head(int desc_keyword, std::string &name,
 }
 
 int statement_reader::section_statement() {
+  // The keyword has been read, and nothing after it.
+  const int line = argloom_count_line;
   std::string name;
   opt_string desc;
   if (int status = named_statement_head(KW_SECTIONDESC, name, desc)) return status;
   reduce(3);
+  note_text_line("section " + name, line);
   argloom_set_section(name, desc);
   return PARSE_OK;
 }
 
 int statement_reader::defgroup_statement() {
+  // The keyword has been read, and nothing after it.
+  const int line = argloom_count_line;
   std::string name;
   opt_string desc;
   if (int status = named_statement_head(KW_GROUPDESC, name, desc)) return status;
+  note_text_line("group " + name, line);
   bool required = false;
   int token = peek();
   if (token == KW_REQUIRED || token == KW_OPTIONAL) {
@@ -284,9 +308,12 @@ int statement_reader::defgroup_statement() {
 }
 
 int statement_reader::defmode_statement() {
+  // The keyword has been read, and nothing after it.
+  const int line = argloom_count_line;
   std::string name;
   opt_string desc;
   if (int status = named_statement_head(KW_MODEDESC, name, desc)) return status;
+  note_text_line("mode " + name, line);
   reduce(3);
   if (argloom_add_mode(name, desc) != 0) {
     error_at_token("mode redefined");

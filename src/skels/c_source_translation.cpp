@@ -63,7 +63,7 @@ void c_source_gen_class::write_translation_macros(std::ostream &stream, unsigned
   write_fixed(stream, R"(_NLS
 #define P_(singular, plural, count) dngettext ()", indent);
   generate_string(prefix, stream, indent);
-  write_fixed(stream, R"(_TEXT_DOMAIN, singular, plural, count)
+  write_fixed(stream, R"(_TEXT_DOMAIN, singular, plural, (unsigned long) (count))
 #else
 #define P_(singular, plural, count) ((count) == 1 ? (singular) : (plural))
 #endif
