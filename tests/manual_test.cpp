@@ -274,7 +274,8 @@ TEST_P(ManualRecipes, BuildAndRun) {
 INSTANTIATE_TEST_SUITE_P(
     BuildTools, ManualRecipes,
     testing::Values(recipe{"make", {"make", "cc"}}, recipe{"meson", {"meson", "ninja", "cc"}},
-                    recipe{"autotools", {"autoreconf", "autoconf", "automake", "make", "cc"}}),
+                    recipe{"autotools", {"autoreconf", "autoconf", "automake", "make", "cc"}},
+                    recipe{"gettext", {"msgfmt", "msginit", "localedef", "cc"}}),
     [](const testing::TestParamInfo<recipe> &info) { return std::string(info.param.group); });
 
 }  // namespace
