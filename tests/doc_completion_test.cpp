@@ -101,6 +101,21 @@ const std::vector<completion_case> group_cases = {
      {"--show", "--syslog"}},
 };
 
+// fixtures/doc/complete_negatable.loom: both forms of a negatable flag are
+// offered, and offered again after either, as the last one given wins.
+const std::vector<completion_case> negatable_cases = {
+    {"the form that sets it on", {"cpl", "--co"}, "cpl --co", {"--color"}, {"--color"},
+     {"--color"}},
+    {"the form that sets it off", {"cpl", "--no"}, "cpl --no", {"--no-color"}, {"--no-color"},
+     {"--no-color"}},
+    {"the form that sets it off after the other", {"cpl", "--color", "--no"},
+     "cpl --color --no", {"--no-color"}, {"--no-color"}, {"--no-color"}},
+    {"and again the other", {"cpl", "-c", "--no-color", "--co"}, "cpl -c --no-color --co",
+     {"--color"}, {"--color"}, {"--color"}},
+    {"a flag that is not negatable is not offered again", {"cpl", "-q", "--q"}, "cpl -q --q",
+     {}, {}, {}},
+};
+
 // fixtures/doc/complete_commands.loom: global options, then the names and
 // aliases of the visible commands of each level, then the options of the
 // commands on the path (global ones included) and their values.
@@ -167,7 +182,8 @@ const struct {
   const char *command;
 } tables[] = {{"fixtures/doc/complete.loom", cases, "cpl"},
               {"fixtures/doc/complete_group.loom", group_cases, "cpl"},
-              {"fixtures/doc/complete_commands.loom", command_cases, "vcs"}};
+              {"fixtures/doc/complete_commands.loom", command_cases, "vcs"},
+              {"fixtures/doc/complete_negatable.loom", negatable_cases, "cpl"}};
 
 candidates sorted_lines(const std::string &text, bool first_field = false) {
   candidates lines;

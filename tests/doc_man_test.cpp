@@ -504,6 +504,23 @@ TEST(DocMan, RangesAsWritten) {
       << markdown.out;
 }
 
+// A negatable flag is listed once, with both of its forms. Expected lines
+// written by hand.
+TEST(DocMan, NegatableFlagsShowBothForms) {
+  const std::string description =
+      "package \"frob\"\noption \"color\" c \"colour\" flag off negatable\n";
+  harness::run_result page = run_doc({"--man"}, description);
+  ASSERT_EQ(0, page.status) << page.err;
+  EXPECT_NE(std::string::npos,
+            page.out.find(".TP\n\\fB\\-c\\fR, \\fB\\-\\-[no\\-]color\\fR\ncolour\n"))
+      << page.out;
+  harness::run_result markdown = run_doc({"--markdown"}, description);
+  ASSERT_EQ(0, markdown.status) << markdown.err;
+  EXPECT_NE(std::string::npos,
+            markdown.out.find("- `-c`, `--[no-]color`: colour (default: `off`)\n"))
+      << markdown.out;
+}
+
 // Completion scripts offer options, not variables: the same script with or
 // without them.
 TEST(DocMan, CompletionsIgnoreVariables) {

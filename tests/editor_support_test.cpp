@@ -151,6 +151,7 @@ const position_case positions[] = {
     {"flag glued to off", "10:26", "property"},
     {"off glued to flag", "10:30", "boolean"},
     {"separator", "11:42", "property"},
+    {"negatable", "12:36", "property"},
 };
 
 // "line:column name" lines into a map.

@@ -63,7 +63,7 @@ class random_description {
   // Names start with the seed: enumeration types are global, and one
   // program holds the parsers of many descriptions.
   explicit random_description(unsigned int seed)
-      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), range_rng(seed), separator_rng(seed), name_stem(std::to_string(seed) + "_") {}
+      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), range_rng(seed), separator_rng(seed), negatable_rng(seed), name_stem(std::to_string(seed) + "_") {}
 
   harness::described_parser make(const std::string &name);
 
@@ -77,6 +77,7 @@ class random_description {
   std::mt19937 decimal_rng;  // the decimal property and --decimal-numbers
   std::mt19937 range_rng;    // the range property
   std::mt19937 separator_rng;  // the separator property
+  std::mt19937 negatable_rng;  // the negatable property
   bool decimal_numbers = false;
   std::string name_stem;
   int next_variable = 0;
@@ -219,6 +220,7 @@ void random_description::option_statement() {
   const bool flag = kind == 0 && keyword != "groupoption";
   if (flag) {
     line += chance(50) ? " flag on" : " flag off";
+    if (negatable_rng() % 100 < 40) line += " negatable";
   } else if (kind <= 1) {
     // No argument.
   } else if (kind <= 4) {

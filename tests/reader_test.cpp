@@ -186,6 +186,12 @@ TEST(Reader, ValidDescriptionsSucceedSilently) {
        "option \"e\" - \"d\" string multiple separator=\"\\\"\" optional\n"
        "option \"f\" - \"d\" double multiple separator=\" \" optional\n",
        "", 0},
+      {"negatable flags, on and off, in a mode, twice",
+       "defmode \"m\"\noption \"a\" a \"d\" flag off negatable\n"
+       "option \"b\" - \"d\" negatable flag on negatable\n"
+       "modeoption \"c\" - \"d\" mode=\"m\" flag off negatable\n"
+       "option \"no-d\" - \"d\" flag on negatable\n",
+       "", 0},
   });
 }
 
@@ -541,6 +547,25 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "argloom:1: invalid separator '\u00e9'\n"
        "argloom:1: note: option '--a': a separator is one printable ASCII character, or "
        "\"\" for none\n", 1},
+      {"30 negatable on an option without argument", "option \"a\" - \"d\" negatable optional",
+       "argloom:1: negatable given to an option that is not a flag\n"
+       "argloom:1: note: option '--a': negatable is for flags, which then take --no-a too\n", 1},
+      {"30 negatable on a string", "option \"a\" a \"d\" string negatable optional",
+       "argloom:1: negatable given to an option that is not a flag\n"
+       "argloom:1: note: option '--a' ('-a'): negatable is for flags, which then take --no-a "
+       "too\n", 1},
+      {"31 the --no- form is an earlier option's name",
+       "option \"no-color\" - \"d\" optional\noption \"color\" c \"d\" flag off negatable",
+       "argloom:2: long option redefined 'no-color'\n"
+       "argloom:2: note: option '--color' ('-c'): '--no-color', its negation, is already the name "
+       "of an earlier option\n"
+       "argloom:1: note: the earlier option '--no-color' is declared here\n", 1},
+      {"2 a later option takes the name of the --no- form",
+       "option \"color\" c \"d\" flag off negatable\noption \"no-color\" - \"d\" optional",
+       "argloom:2: long option redefined 'no-color'\n"
+       "argloom:2: note: option '--no-color': '--no-color' is already the name of an earlier "
+       "option\n"
+       "argloom:1: note: the earlier option '--color' ('-c') is declared here\n", 1},
       {"a valid option ended by a bad token", "option \"a\" - \"d\" optional @",
        "argloom:1: syntax error @\n"
        "argloom:1: note: expected a statement such as 'option', 'package' or 'section'\n", 1},

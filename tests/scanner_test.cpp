@@ -31,6 +31,7 @@ std::string describe(int token) {
     case KW_NOSAVE: return "NOSAVE";
     case KW_RANGE: return "RANGE";
     case KW_SEPARATOR: return "SEPARATOR";
+    case KW_NEGATABLE: return "NEGATABLE";
     case KW_DECIMAL: return "DECIMAL";
     case ARG_TYPE: return "TYPE(" + std::to_string(yylval.number) + ")";
     case STRING_LITERAL: return "STRING(" + yylval.text + ")";
@@ -73,6 +74,8 @@ TEST(Scanner, Tokens) {
        "TYPE(2) TYPE(3) TYPE(4) TYPE(5) TYPE(6) TYPE(7) TYPE(9) TYPE(10)"},
       {"env with its name, and inside longer words", "env=\"HOME\" envx ENV",
        "ENV = STRING(HOME) ENV CHAR(x) CHAR(E) CHAR(N) CHAR(V)"},
+      {"negatable is one keyword, not no and letters", "negatable negatables",
+       "NEGATABLE NEGATABLE CHAR(s)"},
       {"separator with its text", "separator=\":\" separators",
        "SEPARATOR = STRING(:) SEPARATOR CHAR(s)"},
       {"range with its text, and inside longer words", "range=\"1..2\" ranges Range",

@@ -57,6 +57,20 @@ std::string shell_identifier(const std::string &text) {
 
 namespace {
 
+// A negatable flag is offered as both of its forms, either of which may
+// follow the other, as the last one wins.
+void add_option(completion_table &table, const argloom_option &option, int command) {
+  table.options.push_back(completion_of(option));
+  table.options.back().command = command;
+  if (!option.negatable) return;
+  completion_option &positive = table.options.back();
+  positive.max_count = 0;
+  completion_option negated = positive;
+  negated.short_name = 0;
+  negated.long_name = "no-" + positive.long_name;
+  table.options.push_back(negated);
+}
+
 // The visible commands below the model's command `command`, which is the
 // table's `index`, with their options; hidden commands and all below them
 // are left out, as hidden options are.
@@ -75,10 +89,7 @@ void add_commands(completion_table &table, int command, int index) {
     table.commands[index].children.push_back(own);
     table.commands.push_back(entry);
     for (const auto &option : argloom_options)
-      if (option->command == child && !option->hidden) {
-        table.options.push_back(completion_of(*option));
-        table.options.back().command = own;
-      }
+      if (option->command == child && !option->hidden) add_option(table, *option, own);
     add_commands(table, child, own);
   }
 }
@@ -90,7 +101,7 @@ completion_table completion_from_model(const std::string &command, const std::st
   table.command = command;
   table.unnamed = unnamed;
   for (const auto &option : argloom_options)
-    if (!option->hidden && option->command == 0) table.options.push_back(completion_of(*option));
+    if (!option->hidden && option->command == 0) add_option(table, *option, 0);
   if (argloom_commands.empty()) return table;
   completion_command program;
   program.inputs = unnamed;

@@ -125,7 +125,7 @@ class roff_writer {
 std::string option_tag(const argloom_option &option) {
   std::string tag;
   if (option.short_name) tag = bold(std::string("-") + option.short_name) + ", ";
-  tag += bold("--" + option.long_name.value_or(""));
+  tag += bold((option.negatable ? "--[no-]" : "--") + option.long_name.value_or(""));
   const std::string argument = argument_name(option);
   if (!argument.empty())
     tag += option.argoptional ? "[=" + italic(argument) + "]" : "=" + italic(argument);

@@ -15,7 +15,7 @@ void write_paragraphs(const std::string &text, std::ostream &out,
 std::string option_names(const argloom_option &option) {
   std::string names;
   if (option.short_name) names = markdown_code(std::string("-") + option.short_name) + ", ";
-  std::string long_form = "--" + option.long_name.value_or("");
+  std::string long_form = (option.negatable ? "--[no-]" : "--") + option.long_name.value_or("");
   const std::string argument = argument_name(option);
   if (!argument.empty()) long_form += option.argoptional ? "[=" + argument + "]" : "=" + argument;
   return names + markdown_code(long_form);

@@ -255,6 +255,8 @@ void CmdlineParserCreator::set_helpful_error_fields() {
     const std::string name = option->long_name.value_or("");
     if (name == "help") source_template.diagnostics.has_help_option = true;
     if (!option->hidden) source_template.diagnostics.visible_long_options += c_string_literal(name) + ",\n";
+    if (!option->hidden && option->negatable)
+      source_template.diagnostics.visible_long_options += c_string_literal("no-" + name) + ",\n";
   }
 }
 

@@ -200,6 +200,9 @@ void CmdlineParserCreator::set_command_fields() {
       if (arg_type_has_value(option->arg_type)) has_arg = option->argoptional ? "2" : "1";
       tables << "  { \"" << c_string_text(option->long_name.value_or("")) << "\",\t" << has_arg
              << ", NULL, " << scanner_value(*option, row) << " },\n";
+      if (option->negatable)
+        tables << "  { \"no-" << c_string_text(option->long_name.value_or("")) << "\",\t0, NULL, "
+               << negation_value(*option) << " },\n";
       if (!option->short_name) continue;
       shorts += option->short_name;
       if (arg_type_has_value(option->arg_type)) shorts += option->argoptional ? "::" : ":";

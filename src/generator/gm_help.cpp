@@ -100,7 +100,7 @@ std::string CmdlineParserCreator::option_left_part(
   std::string left = option.short_name
                          ? std::string("  -") + option.short_name + ", "
                          : std::string("      ");
-  left += "--" + option.long_name.value_or("");
+  left += (option.negatable ? "--[no-]" : "--") + option.long_name.value_or("");
   if (arg_type_has_value(option.arg_type)) {
     left += option.argoptional ? "[=" : "=";
     left += argument_name(option);
@@ -120,7 +120,7 @@ void CmdlineParserCreator::generate_option_usage_string(
     stream << "--" << long_name << '=' << name;
   } else {
     if (option.short_name) stream << '-' << option.short_name << '|';
-    stream << "--" << long_name;
+    stream << (option.negatable ? "--[no-]" : "--") << long_name;
   }
   if (optional) stream << ']';
 }

@@ -90,6 +90,8 @@ std::string CmdlineParserCreator::generate_getopt_string() {
 
 // Each option with a short letter finds its row in a case; a long-only
 // option's value leads to its row directly (see the default case).
+// A negatable flag's two forms store its state in cases of their own, the
+// long-only positive form too.
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream,
                                                   unsigned int indent) {
   unsigned int position = 0;
@@ -100,17 +102,27 @@ void CmdlineParserCreator::generate_handle_option(std::ostream &stream,
       continue;
     }
     // A command's letter reaches the dispatch as its row's value.
-    if (!option->short_name || option->command != 0) continue;
+    const bool own_case = option->short_name && option->command == 0;
+    if (!own_case && !option->negatable) continue;
     const special_option kind = special_kind(*option);
     generic_option_gen_class handler;
-    handler.case_label = std::string("'") + option->short_name + "'";
+    handler.case_label = own_case ? std::string("'") + option->short_name + "'"
+                                  : std::to_string(256 + row);
     handler.short_option_question_mark = option->short_name == '?';
     if (source_template.diagnostics.helpful_errors)
       handler.refusal_short_options = source_template.getopt_string;
     handler.row = std::to_string(row);
     handler.option_comment = c_comment_text(
         kind == special_option::none ? option->desc.value_or("") : forced_description(kind));
+    if (option->negatable) handler.flag_state = "1";
     handler.generate_generic_option(stream, indent);
+    if (!option->negatable) continue;
+    generic_option_gen_class negated;
+    negated.case_label = negation_value(*option);
+    negated.row = handler.row;
+    negated.option_comment = "--no-" + c_comment_text(option->long_name.value_or(""));
+    negated.flag_state = "0";
+    negated.generate_generic_option(stream, indent);
   }
 }
 
@@ -121,10 +133,14 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
     std::string has_arg = "0";
     if (arg_type_has_value(option->arg_type))
       has_arg = option->argoptional ? "2" : "1";
-    const std::string line = "{ \"" + c_string_text(option->long_name.value_or("")) +
-                             "\",\t" + has_arg + ", NULL, " +
+    const std::string name = c_string_text(option->long_name.value_or(""));
+    const std::string line = "{ \"" + name + "\",\t" + has_arg + ", NULL, " +
                              option_value(*option, position++) + " },\n";
     gen_class::write_fixed(stream, line.c_str(), indent);
+    if (!option->negatable) continue;
+    const std::string negated =
+        "{ \"no-" + name + "\",\t0, NULL, " + negation_value(*option) + " },\n";
+    gen_class::write_fixed(stream, negated.c_str(), indent);
   }
 }
 
@@ -231,5 +247,7 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
     }
   }
   table.multiple_optional_defaults = multiple_rows_table().optional_defaults;
+  for (const auto &option : argloom_options)
+    if (option->negatable) table.negatable = true;
   table.generate_option_rows(stream, indent);
 }

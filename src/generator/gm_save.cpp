@@ -16,6 +16,8 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
     table.commands = std::to_string(argloom_commands.size());
     table.add_command_column();
   }
+  for (const auto &option : argloom_options)
+    if (option->negatable && !option->nosave && !table.negatable) table.add_negation_column();
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
     if (o.nosave) continue;
@@ -28,9 +30,13 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
       kind = has_text ? "SAVE_TEXTS" : "SAVE_NAMES";
     } else {
       table.single = true;
-      // A flag from its variable may be given in its initial state; reading
-      // its name back would toggle it.
-      if (o.arg_type == ARG_FLAG && o.env_variable) {
+      // A negatable flag reads back from the form of its state; a flag from
+      // its variable may be given in its initial state, and reading its name
+      // back would toggle it.
+      if (o.arg_type == ARG_FLAG && o.negatable) {
+        kind = "SAVE_STATE";
+        field = offset + var + "_flag)";
+      } else if (o.arg_type == ARG_FLAG && o.env_variable) {
         table.changed_flags = true;
         kind = "SAVE_CHANGED";
         field = offset + var + "_flag)";
@@ -47,6 +53,7 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
     table.rows.set("kind", kind);
     table.rows.set("initial", initial);
     if (!table.commands.empty()) table.rows.set("command", std::to_string(o.command));
+    if (o.negatable) table.rows.set("no_name", c_string_literal("no-" + *o.long_name));
   }
   table.generate_save_rows(stream, indent);
 }

@@ -172,6 +172,15 @@ bool has_options_with_mode() {
   return any_option([](const argloom_option &o) { return o.mode.has_value(); });
 }
 
+std::string negation_value(const argloom_option &option) {
+  std::size_t negation = 0;
+  for (const auto &entry : argloom_options) {
+    if (entry.get() == &option) break;
+    if (entry->negatable) ++negation;
+  }
+  return std::to_string(256 + argloom_options.size() + negation);
+}
+
 bool has_multiple_options() {
   return any_option([](const argloom_option &o) { return o.multiple; });
 }

@@ -41,6 +41,9 @@ bool has_options_with_details(bool strict_hidden);
 bool has_options_with_type();
 bool has_options_with_mode();
 bool has_multiple_options();
+// The value getopt_long returns for the --no- form of a negatable flag: past
+// those of every option, in the order of the flags.
+std::string negation_value(const argloom_option &option);
 // Some option is not multiple.
 bool has_single_options_with_type();
 bool has_multiple_options_with_type();

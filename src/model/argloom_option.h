@@ -35,6 +35,7 @@ struct argloom_option {
   bool hidden = false;
   bool nosave = false;  // left out of the dump and the file save
   bool decimal = false;  // an integer read in decimal only
+  bool negatable = false;  // a flag that --no-NAME sets off
   // A refusal of its default, accepted values or range that --decimal-numbers
   // in a later args text would lift; reported when none does.
   int refused_unless_decimal = 0;

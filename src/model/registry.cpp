@@ -269,6 +269,9 @@ const option_index &current_index() {
     const argloom_option &option = *argloom_options[index.indexed];
     const std::size_t rank = index.indexed + 1;
     if (option.long_name) index.long_ranks.emplace(*option.long_name, rank);
+    // --no-NAME is a name of its negatable flag.
+    if (option.long_name && option.negatable)
+      index.long_ranks.emplace("no-" + *option.long_name, rank);
     std::size_t &short_rank = index.short_ranks[static_cast<unsigned char>(option.short_name)];
     if (option.short_name != 0 && short_rank == 0) short_rank = rank;
     index.last = &option;
@@ -351,14 +354,23 @@ int argloom_has_option(const std::string &name, char short_name) {
 }
 
 int argloom_has_option(const argloom_option &option) {
-  if (option.command == 0)
-    return argloom_has_option(option.long_name.value_or(""), option.short_name);
+  const std::string name = option.long_name.value_or("");
+  if (option.command == 0) {
+    if (int code = argloom_has_option(name, option.short_name)) return code;
+    if (option.negatable && argloom_has_option("no-" + name, 0) == RESULT_LONG_TAKEN)
+      return RESULT_NEGATION_TAKEN;
+    return RESULT_OK;
+  }
   // Along one command path every name is unique; other commands may reuse it.
+  // A negatable flag's --no-NAME is one of its names.
   for (const auto &other : argloom_options) {
     if (!option_visible_from(*other, option.command)) continue;
-    if (other->long_name == option.long_name) return RESULT_LONG_TAKEN;
+    const std::string other_name = other->long_name.value_or("");
+    if (other_name == name || (other->negatable && "no-" + other_name == name))
+      return RESULT_LONG_TAKEN;
     if (option.short_name != 0 && other->short_name == option.short_name)
       return RESULT_SHORT_TAKEN;
+    if (option.negatable && other_name == "no-" + name) return RESULT_NEGATION_TAKEN;
   }
   return RESULT_OK;
 }
@@ -426,6 +438,7 @@ int argloom_check_option(argloom_option &option, bool group_option, bool mode_op
   if (int code = check_kind(option)) return code;
   if (int code = check_occurrence_bounds(option)) return code;
   if (int code = check_separator(option)) return code;
+  if (option.negatable && option.arg_type != ARG_FLAG) return RESULT_NEGATABLE_NOT_FLAG;
   if (option.decimal && !arg_type_is_integral(option.arg_type))
     return RESULT_DECIMAL_NOT_INTEGER;
   // --decimal-numbers on the command line or in the args text read so far;

@@ -39,7 +39,9 @@ enum registry_result {
   RESULT_EMPTY_RANGE = 26,
   RESULT_VALUE_OUT_OF_RANGE = 27,
   RESULT_SEPARATOR_NOT_MULTIPLE = 28,
-  RESULT_BAD_SEPARATOR = 29
+  RESULT_BAD_SEPARATOR = 29,
+  RESULT_NEGATABLE_NOT_FLAG = 30,
+  RESULT_NEGATION_TAKEN = 31
 };
 
 // The automatic options the tool adds: a description may not take their

@@ -11,7 +11,7 @@
 namespace {
 
 // The name of an earlier option that a new one repeats.
-enum class taken_name { none, long_name, short_name, variable };
+enum class taken_name { none, long_name, short_name, variable, negation };
 
 // In the texts, {field} stands for a part of the option (see field_text).
 struct result_row {
@@ -84,6 +84,11 @@ const result_row result_rows[] = {
     {RESULT_BAD_SEPARATOR, "invalid separator '{separator}'",
      "{option}: a separator is one printable ASCII character, or \"\" for none",
      taken_name::none},
+    {RESULT_NEGATABLE_NOT_FLAG, "negatable given to an option that is not a flag",
+     "{option}: negatable is for flags, which then take --no-{long} too", taken_name::none},
+    {RESULT_NEGATION_TAKEN, "long option redefined 'no-{long}'",
+     "{option}: '--no-{long}', its negation, is already the name of an earlier option",
+     taken_name::negation},
 };
 
 const result_row unknown_result = {0, "bug found!!", "{option}", taken_name::none};
@@ -191,7 +196,12 @@ std::string filled(const char *text, const argloom_option &option) {
 const argloom_option *earlier_option(const argloom_option &option, taken_name taken) {
   for (const auto &other : argloom_options) {
     if (taken != taken_name::variable && !option_visible_from(*other, option.command)) continue;
-    if (taken == taken_name::long_name && other->long_name == option.long_name) return other.get();
+    if (taken == taken_name::long_name &&
+        (other->long_name == option.long_name ||
+         (other->negatable && "no-" + other->long_name.value_or("") == option.long_name)))
+      return other.get();
+    if (taken == taken_name::negation && other->long_name == "no-" + option.long_name.value_or(""))
+      return other.get();
     if (taken == taken_name::short_name && other->short_name == option.short_name)
       return other.get();
     if (taken == taken_name::variable && other->env_variable == option.env_variable)

@@ -66,7 +66,7 @@ bool is_property_start(int token) {
     case KW_OFF: case KW_TYPESTR: case KW_DETAILS: case KW_VALUES: case KW_DEFAULT:
     case KW_GROUP: case KW_MODE: case KW_DEPENDON: case KW_ARGOPTIONAL:
     case KW_MULTIPLE: case KW_HIDDEN: case KW_ENV: case KW_NOSAVE:
-    case KW_DECIMAL: case KW_RANGE: case KW_SEPARATOR:
+    case KW_DECIMAL: case KW_RANGE: case KW_SEPARATOR: case KW_NEGATABLE:
       return true;
     default:
       return false;
@@ -458,6 +458,9 @@ int statement_reader::property(argloom_option &option) {
       return shift();
     case KW_DECIMAL:
       option.decimal = true;
+      return shift();
+    case KW_NEGATABLE:
+      option.negatable = true;
       return shift();
     case KW_VALUES:
       return values_property(option);

@@ -117,6 +117,7 @@ const keyword keywords[] = {
     {"decimal", KW_DECIMAL, 0},         {"range", KW_RANGE, 0},
     {"command", KW_COMMAND, 0},         {"aliases", KW_ALIASES, 0},
     {"inputs", KW_INPUTS, 0},           {"separator", KW_SEPARATOR, 0},
+    {"negatable", KW_NEGATABLE, 0},
     {"string", ARG_TYPE, ARG_STRING},   {"int", ARG_TYPE, ARG_INT},
     {"short", ARG_TYPE, ARG_SHORT},     {"long", ARG_TYPE, ARG_LONG},
     {"float", ARG_TYPE, ARG_FLOAT},     {"double", ARG_TYPE, ARG_DOUBLE},

@@ -28,6 +28,14 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream,
                  && argv[optind - 1][1] == '-'))
     goto failure;
 )", indent);
+  if (!flag_state.empty()) {
+    write_fixed(stream, "  store_flag_state (&option_rows[", indent);
+    generate_string(row, stream, indent);
+    write_fixed(stream, "], args_info, &local_args_info, ", indent);
+    generate_string(flag_state, stream, indent);
+    write_fixed(stream, ", override);\n  continue;\n", indent);
+    return;
+  }
   write_fixed(stream, "  row = ", indent);
   generate_string(row, stream, indent);
   write_fixed(stream, ";\n  break;\n", indent);

@@ -15,6 +15,9 @@ class generic_option_gen_class : public gen_class {
   // With helpful errors, the short-option string handed to getopt_long, so
   // that the ? case reports the scanner's refusals; else empty.
   std::string refusal_short_options;
+  // For a form of a negatable flag, the state it sets ("1", "0"): the case
+  // stores it at once; else empty.
+  std::string flag_state;
 
   void generate_generic_option(std::ostream &stream, unsigned int indent);
 };

@@ -45,6 +45,41 @@ void option_rows_gen_class::generate_option_rows(std::ostream &stream,
   rows.generate_rows(stream, indent);
   write_fixed(stream, "\n", indent);
   write_store_function(stream, indent);
+  if (negatable) write_store_flag_state(stream, indent);
+}
+
+// The forms of a negatable flag set its state rather than toggle it, and
+// each of them counts: the last one given wins.
+void option_rows_gen_class::write_store_flag_state(std::ostream &stream,
+                                                   unsigned int indent) {
+  write_fixed(stream, R"(/* A negatable flag takes the state of the last of its forms given; none of
+   them is given more than once. */
+static void
+store_flag_state (const struct option_row *row, struct )", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, " *args_info,\n                  struct ", indent);
+  generate_string(args_info, stream, indent);
+  write_fixed(stream, R"( *local_args_info, int on, int override)
+{
+  char *base = (char *) args_info;
+  unsigned int *local_given =
+    (unsigned int *) (void *) ((char *) local_args_info + row->given);
+  unsigned int *given = (unsigned int *) (void *) (base + row->given);
+
+)", indent);
+  if (modes)
+    write_fixed(stream, R"(  if (row->mode)
+    *(int *) (void *) (base + row->mode_counter) += 1;
+)", indent);
+  write_fixed(stream, R"(  /* without override, the state an earlier parse stored stays */
+  if (*given && !*local_given && !override)
+    return;
+  (*local_given)++;
+  (*given)++;
+  *(int *) (void *) (base + row->arg) = on;
+}
+
+)", indent);
 }
 
 // The function has only the sections some row needs, and marks unused only

@@ -24,6 +24,7 @@ class option_rows_gen_class : public gen_class {
   bool modes = false;             // some option counts for a mode
   bool group_single = false;      // some single option belongs to a group
   bool group_multiple = false;    // some multiple option belongs to a group
+  bool negatable = false;         // some flag has a --no- form
 
   void generate_option_rows(std::ostream &stream, unsigned int indent);
 
@@ -33,6 +34,7 @@ class option_rows_gen_class : public gen_class {
   void write_store_head(std::ostream &stream, unsigned int indent);
   void write_store_multiple(std::ostream &stream, unsigned int indent);
   void write_store_single(std::ostream &stream, unsigned int indent);
+  void write_store_flag_state(std::ostream &stream, unsigned int indent);
 };
 
 // Template of the statement that stores one occurrence through its row and

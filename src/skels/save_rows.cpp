@@ -38,8 +38,13 @@ enum save_kind
   SAVE_CHANGED,  /* the name alone, when given and not in its initial state */
   SAVE_TEXT,     /* the name and the text, when given */
   SAVE_NAMES,    /* the name alone, as many times as given */
-  SAVE_TEXTS     /* the name and each text */
-};
+)", indent);
+  write_fixed(stream,
+              negatable ? "  SAVE_TEXTS,    /* the name and each text */\n"
+                          "  SAVE_STATE     /* the name or its --no- form, as the flag is, when given */\n"
+                        : "  SAVE_TEXTS     /* the name and each text */\n",
+              indent);
+  write_fixed(stream, R"(};
 
 )", indent);
   rows.generate_struct(stream, indent);
@@ -109,6 +114,13 @@ save_options (FILE *outfile, struct )", indent);
     write_fixed(stream, R"(        case SAVE_CHANGED:
           if (given && *(int *) (void *) (base + row->orig) != row->initial)
             i += write_into_file (outfile, row->long_name, 0, 0);
+          break;
+)", body);
+  if (negatable)
+    write_fixed(stream, R"(        case SAVE_STATE:
+          if (given)
+            i += write_into_file (outfile, (*(int *) (void *) (base + row->orig)
+                                            ? row->long_name : row->no_name), 0, 0);
           break;
 )", body);
   if (multiple)

@@ -15,11 +15,18 @@ class save_rows_gen_class : public gen_class {
   c_table_gen_class rows;  // one row per option
   bool single = false;    // some option is not multiple
   bool multiple = false;  // some option is multiple
-  bool changed_flags = false;
+  bool changed_flags = false;  // some flag is written only out of its initial state
   // With commands: the size of the path of commands (each row has its
   // command); empty without.
   std::string commands;
-  void add_command_column() { rows.add_column({"command", "int", "the command it belongs to"}); }  // some flag is written only out of its initial state
+  void add_command_column() { rows.add_column({"command", "int", "the command it belongs to"}); }
+  // Some flag is written as its state, by one of its forms; each row then
+  // has the name of the --no- form.
+  bool negatable = false;
+  void add_negation_column() {
+    negatable = true;
+    rows.add_column({"no_name", "const char *", "the --no- form of a negatable flag"});
+  }
 
   void generate_save_rows(std::ostream &stream, unsigned int indent);
 };

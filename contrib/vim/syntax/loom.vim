@@ -15,7 +15,7 @@ syn keyword loomOption option groupoption modeoption
 " Properties of options, groups, modes and sections.
 syn keyword loomProperty flag typestr details values default group groupdesc
 syn keyword loomProperty mode modedesc sectiondesc dependon argoptional multiple hidden env
-syn keyword loomProperty nosave decimal range aliases inputs separator
+syn keyword loomProperty nosave decimal range aliases inputs separator negatable
 " Argument types.
 syn keyword loomType string int short long float double longdouble longlong enum
 " Required or not (yes/no are synonyms), and the initial state of a flag.
