@@ -1,5 +1,6 @@
 # Generates a parser for the bundled example, builds the example program with
-# it and runs the program a few times. Called by the build's demo target.
+# it and runs the program a few times; then the same for the example with
+# commands, track. Called by the build's demo target.
 function(run)
   string(REPLACE ";" " " shown "${ARGN}")
   message("$ ${shown}")
@@ -23,5 +24,26 @@ if(NOT built EQUAL 0)
   message(FATAL_ERROR "the sample program did not build")
 endif()
 
+# The example with commands, generated into a folder of its own.
+set(track_out ${OUT}/track)
+file(MAKE_DIRECTORY ${track_out})
+execute_process(
+  COMMAND ${ARGLOOM} --input ${EXAMPLES}/track/track.loom --output-dir ${track_out}
+          --file-name track_cmd --func-name track_parser --arg-struct-name track_args
+          --helpful-errors
+  RESULT_VARIABLE generated)
+if(NOT generated EQUAL 0)
+  message(FATAL_ERROR "argloom failed on ${EXAMPLES}/track/track.loom")
+endif()
+execute_process(
+  COMMAND ${CC} -std=c99 -Wall -Wextra -I ${track_out} ${EXAMPLES}/track/track.c
+          ${track_out}/track_cmd.c -o ${track_out}/track
+  RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "the track program did not build")
+endif()
+message("argloom wrote ${track_out}/track_cmd.h and track_cmd.c from track/track.loom\n")
+
 set(sample ${OUT}/sample)
+set(track ${track_out}/track)
 include(${EXAMPLES}/demo_runs.cmake)

@@ -1,7 +1,15 @@
-# The runs of the example program that the demo shows.
+# The runs of the example programs that the demo shows.
 run(${sample} --help)
 run(${sample} --version)
 run(${sample} -o small -w 800 --format=p --verbose)
 run(${sample} --output=small --newer 2026-01-01 --quality=0x40)
 run(${sample} --output=small --newer 2026-01-01 --all)
 run(${sample} -w 800)
+run(${track} --help)
+run(${track} -C repo init -b trunk)
+run(${track} add -n notes.txt main.c)
+run(${track} ci -v -m "first version")
+run(${track} remote add origin https://example.org/track)
+run(${track} remote --help)
+run(${track} comit -m typo)
+run(${track} commit)

@@ -144,6 +144,48 @@ const std::vector<example_run> pak_runs = {
            "pak: the level is from 0 to 9, not 12\n", 1},
 };
 
+const std::vector<example_run> track_runs = {
+          {"init, global options before and after the command",
+           {"-C", "repo", "init", "-b", "trunk", "-v"}, "",
+           "[init in repo]\ncreate a repository, first branch trunk\n", "", 0},
+          {"a bare repository, the default branch", {"init", "--bare"}, "",
+           "create a bare repository, first branch main\n", "", 0},
+          {"add: inputs and options mixed", {"add", "a.c", "-n", "b.c"}, "",
+           "would add a.c\nwould add b.c\n", "", 0},
+          {"add without inputs: the program refuses", {"add"}, "", "",
+           "track: add: nothing given to add\n", 1},
+          {"commit by its alias; the word typed is kept", {"-v", "ci", "-m", "first", "-a"}, "",
+           "[ci in .]\ncommit all changes \"first\"\n", "", 0},
+          {"commit with an author", {"commit", "--author=me", "-m", "fix"}, "",
+           "commit \"fix\" by me\n", "", 0},
+          {"log with a value given by its prefix", {"log", "-n", "2", "--format=f"}, "",
+           "the last 2 commits, full\n", "", 0},
+          {"remote alone lists", {"remote", "-u"}, "", "origin https://example.org/track\n", "",
+           0},
+          {"remote add", {"remote", "add", "-f", "up", "https://example.org/up"}, "",
+           "remote up at https://example.org/up, fetched\n", "", 0},
+          {"remote add without a URL: the program refuses", {"remote", "add", "up"}, "", "",
+           "track: remote add: give a name and a URL\n", 1},
+          {"remote rm, the alias of remove", {"remote", "rm", "up", "old"}, "",
+           "remove remote up\nremove remote old\n", "", 0},
+          {"the hidden command", {"gc", "--prune"}, "",
+           "remove unreferenced objects, the recent ones too\n", "", 0},
+          {"no command", {"-v"}, "", "",
+           "track: missing command\nTry 'track --help' for more information.\n", 1},
+          {"a mistyped command", {"comit", "-m", "x"}, "", "",
+           "track: 'comit' is not a command\ntrack: did you mean 'commit'?\n"
+           "Try 'track --help' for more information.\n",
+           1},
+          {"commit without its required message", {"commit"}, "", "",
+           "track: '--message' ('-m') option required\n"
+           "Try 'track commit --help' for more information.\n",
+           1},
+          {"a word after a command that takes none", {"log", "all"}, "", "",
+           "track: unexpected argument 'all' for command 'log'\n"
+           "Try 'track log --help' for more information.\n",
+           1},
+};
+
 struct example {
   std::string name;
   std::string generated;  // the generated source, below the build's examples folder
@@ -202,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, Examples,
     testing::Values(example{"seek", "seek_argloom/seek_cmd.c", seek_files, &seek_runs},
                     example{"served", "served_argloom/served_cmd.c", nullptr, &served_runs},
-                    example{"pak", "pak_argloom/cmdline.c", nullptr, &pak_runs}),
+                    example{"pak", "pak_argloom/cmdline.c", nullptr, &pak_runs},
+                    example{"track", "track_argloom/track_cmd.c", nullptr, &track_runs}),
     [](const testing::TestParamInfo<example> &info) { return info.param.name; });
 
 }  // namespace

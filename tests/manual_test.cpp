@@ -244,6 +244,19 @@ std::string run_group(const std::string &group) {
   return dir;
 }
 
+// The chapter on commands shows the example of examples/track as it is.
+TEST(ManualExamples, CommandsExampleIsTheBundledOne) {
+  std::map<std::string, std::string> written;
+  for (const manual_step &step : manual_steps())
+    if (step.kind == "file") written[step.argument] = step.block;
+  for (const char *file : {"track.loom", "track.c"}) {
+    ASSERT_TRUE(written.count(file)) << "the manual writes no " << file;
+    EXPECT_EQ(harness::read_file(harness::source_dir() + "/examples/track/" + file),
+              written[file])
+        << file;
+  }
+}
+
 TEST(ManualExamples, RunAsWrittenInOrder) {
   const std::string dir = run_group("");
   if (testing::Test::HasFatalFailure()) return;
