@@ -33,6 +33,8 @@ int p16_bench_string(const char *line);
 int baseline_16_run(int argc, char **argv);
 int baseline_100_run(int argc, char **argv);
 int baseline_1000_run(int argc, char **argv);
+int pcmd_bench_argv(int argc, char **argv);
+int commands_loop_run(int argc, char **argv);
 }
 
 extern char **environ;
@@ -77,6 +79,14 @@ struct arguments {
 arguments typical_command_line() {
   return arguments({"prog", "-a", "--o1=hello", "--o2", "42", "--o3=2.5", "--o4=123456",
                     "--o5=never", "--o6=1", "--o6=2", "--o7", "x", "--o7", "y"});
+}
+
+// Global options before and after the word of one of ten commands, its
+// options of every kind (a text, a number, a list) and two inputs.
+arguments command_line() {
+  return arguments({"prog", "-v", "-C", "/tmp/repo", "commit", "-m", "a message",
+                    "--author=someone", "-a", "--count=3", "-t", "x", "-t", "y", "-v", "one.c",
+                    "two.c"});
 }
 
 arguments repeated_option(int times, const std::string &word = "--o6=5") {
@@ -203,6 +213,7 @@ const compile_set compile_sets[] = {{"100", "p100.c", "baseline_100.c"},
 // typical command line and on the last option repeated, compile time and the
 // compiler's peak memory.
 const double typical_goal = 1.3, last_goal = 1.1, compile_goal = 1.0, memory_goal = 1.2;
+const double commands_goal = 1.3;
 
 void register_all() {
   for (int n : option_counts) {
@@ -236,6 +247,10 @@ void register_all() {
     add("typical/loop/" + n,
         [loop](benchmark::State &s) { parse_argv(s, loop, typical_command_line()); });
   }
+  add("commands/generated",
+      [](benchmark::State &s) { parse_argv(s, pcmd_bench_argv, command_line()); });
+  add("commands/loop",
+      [](benchmark::State &s) { parse_argv(s, commands_loop_run, command_line()); });
   add("last/generated/1000", [](benchmark::State &s) {
     parse_argv(s, p1000_bench_argv, repeated_option(100000, last_of_1000));
   });
@@ -335,6 +350,15 @@ class table {
       const double generated = get("last/generated/1000"), loop = get("last/loop/1000");
       std::printf("%10s %16.2f %6.2f %14.2f %10.2f  (last of 1000 given 10^5 times, ms)\n",
                   "last", generated / loop, last_goal, generated * 1e3, loop * 1e3);
+    }
+    if (has("commands/")) {
+      std::printf("\nTen commands: a typical command line parsed and freed, against a dispatch"
+                  " over getopt_long loops\n");
+      std::printf("%10s %16s %6s %14s %10s\n", "commands", "generated/loop", "goal",
+                  "generated us", "loop us");
+      const double generated = get("commands/generated"), loop = get("commands/loop");
+      std::printf("%10d %16.2f %6.2f %14.2f %10.2f\n", 10, generated / loop, commands_goal,
+                  generated * 1e6, loop * 1e6);
     }
     if (has("compile/")) {
       std::printf("\nCompilation with -O2: generated parser against the loop (CPU time, and the"
