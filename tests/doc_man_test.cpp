@@ -619,6 +619,21 @@ TEST(DocMan, ExitStatusSection) {
   }
 }
 
+// The pages of the example with commands: a subsection (Markdown: a
+// section) per visible command; the expected files are written by hand.
+TEST(DocMan, PagesOfAProgramWithCommands) {
+  const std::string track = harness::source_dir() + "/examples/track/track.loom";
+  if (!fs::exists(track)) GTEST_SKIP() << track << " is not there: the example is missing";
+  harness::run_result got = run_doc({"--man", "--date=2026-01-01", "--input=" + track});
+  EXPECT_EQ("", got.err);
+  EXPECT_EQ(0, got.status);
+  EXPECT_EQ(fixture("track.1"), got.out);
+  got = run_doc({"--markdown", "--input=" + track});
+  EXPECT_EQ("", got.err);
+  EXPECT_EQ(0, got.status);
+  EXPECT_EQ(fixture("track.md"), got.out);
+}
+
 // What a command's part of the pages holds beside the example's: sections,
 // hidden options and commands, variables, several aliases. Expected texts
 // written by hand.
