@@ -12,11 +12,17 @@
 #include <vector>
 
 #include "harness.h"
+#include "value_rule_builds.h"
 
 namespace {
 
 using harness::environment_case;
 using harness::program_case;
+using value_rules::getopts;
+using value_rules::setup;
+using value_rules::tool_options;
+using value_rules::refused;
+using value_rules::stored;
 
 const char *const decimal_loom = "fixtures/decimal/decimal.loom";
 const char *const numbers_loom = "fixtures/range/numbers.loom";
@@ -29,31 +35,6 @@ std::string in_file(const std::string &package, const std::string &message) {
   return package + ":numbers.conf:1: " + message + " in configuration file numbers.conf\n";
 }
 
-program_case stored(const char *name, std::vector<std::string> args, const std::string &out) {
-  return {name, std::move(args), out + "\nresult=0\n", "", 0};
-}
-
-program_case refused(const char *name, std::vector<std::string> args, const std::string &err) {
-  return {name, std::move(args), "result=1\n", err, 0};
-}
-
-// The tool options of every build; each case table runs with the system's
-// getopt_long and with the embedded one.
-std::vector<std::string> tool_options(const char *getopt, std::vector<std::string> more = {}) {
-  std::vector<std::string> options = {"--conf-parser", "--string-parser", "--no-handle-error"};
-  if (*getopt) options.push_back(getopt);
-  options.insert(options.end(), more.begin(), more.end());
-  return options;
-}
-
-harness::program_setup setup() {
-  harness::program_setup s;
-  s.run_in_output_dir = true;
-  s.cplusplus = true;
-  return s;
-}
-
-const char *const getopts[] = {"", "--include-getopt"};
 
 TEST(DecimalNumbers, DecimalOptionsFromEverySource) {
   const std::vector<program_case> cases = {

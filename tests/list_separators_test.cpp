@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "value_rule_builds.h"
 
 namespace {
 
 using harness::environment_case;
 using harness::program_case;
+using value_rules::getopts;
+using value_rules::setup;
+using value_rules::tool_options;
 
 const char *const lists_loom = "fixtures/separators/lists.loom";
 const char *const driver = "fixtures/separators/lists.c";
@@ -29,20 +33,6 @@ program_case round_trip(const char *name, std::vector<std::string> args,
           "result=0\n" + values + "save=0\n" + file + "reload=0\n" + values, "", 0};
 }
 
-std::vector<std::string> tool_options(const char *getopt) {
-  std::vector<std::string> options = {"--conf-parser", "--string-parser", "--no-handle-error"};
-  if (*getopt) options.push_back(getopt);
-  return options;
-}
-
-harness::program_setup setup() {
-  harness::program_setup s;
-  s.run_in_output_dir = true;
-  s.cplusplus = true;
-  return s;
-}
-
-const char *const getopts[] = {"", "--include-getopt"};
 
 TEST(ListSeparators, SplitEscapeSaveAndReload) {
   const std::vector<program_case> cases = {

@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "value_rule_builds.h"
 
 namespace {
 
 using harness::environment_case;
 using harness::program_case;
+using value_rules::getopts;
+using value_rules::setup;
+using value_rules::tool_options;
 
 const char *const switches_loom = "fixtures/negatable/switches.loom";
 const char *const driver = "fixtures/negatable/switches.c";
@@ -36,20 +40,6 @@ program_case round_trip(const char *name, std::vector<std::string> args,
           "result=0\n" + parsed + "save=0\n" + file + "reload=0\n" + reloaded, "", 0};
 }
 
-std::vector<std::string> tool_options(const char *getopt) {
-  std::vector<std::string> options = {"--conf-parser", "--string-parser", "--no-handle-error"};
-  if (*getopt) options.push_back(getopt);
-  return options;
-}
-
-harness::program_setup setup() {
-  harness::program_setup s;
-  s.run_in_output_dir = true;
-  s.cplusplus = true;
-  return s;
-}
-
-const char *const getopts[] = {"", "--include-getopt"};
 
 TEST(NegatableFlags, BothFormsInEveryOrder) {
   const std::vector<program_case> cases = {

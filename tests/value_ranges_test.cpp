@@ -13,11 +13,17 @@
 #include <vector>
 
 #include "harness.h"
+#include "value_rule_builds.h"
 
 namespace {
 
 using harness::environment_case;
 using harness::program_case;
+using value_rules::getopts;
+using value_rules::setup;
+using value_rules::tool_options;
+using value_rules::refused;
+using value_rules::stored;
 
 const char *const ranges_loom = "fixtures/ranges/ranges.loom";
 const char *const driver = "fixtures/range/numbers.c";
@@ -32,29 +38,6 @@ std::string in_file(const std::string &message) {
   return "bounded:numbers.conf:1: " + message + " in configuration file numbers.conf\n";
 }
 
-program_case stored(const char *name, std::vector<std::string> args, const std::string &out) {
-  return {name, std::move(args), out + "\nresult=0\n", "", 0};
-}
-
-program_case refused(const char *name, std::vector<std::string> args, const std::string &err) {
-  return {name, std::move(args), "result=1\n", err, 0};
-}
-
-std::vector<std::string> tool_options(const char *getopt, std::vector<std::string> more = {}) {
-  std::vector<std::string> options = {"--conf-parser", "--string-parser", "--no-handle-error"};
-  if (*getopt) options.push_back(getopt);
-  options.insert(options.end(), more.begin(), more.end());
-  return options;
-}
-
-harness::program_setup setup() {
-  harness::program_setup s;
-  s.run_in_output_dir = true;
-  s.cplusplus = true;
-  return s;
-}
-
-const char *const getopts[] = {"", "--include-getopt"};
 
 const std::string count = "'--count' ('-i')";
 
