@@ -1,8 +1,9 @@
 // The completion scripts of argloom-doc, tried in the real shells: bash by
 // calling the completion function with COMP_WORDS and COMP_CWORD, fish with
 // complete -C, zsh through a pseudo-terminal (fixtures/doc/zsh_complete.zsh).
-// The descriptions are fixtures/doc/complete.loom, complete_group.loom and
-// complete_commands.loom;
+// The descriptions are fixtures/doc/complete.loom, complete_group.loom,
+// complete_commands.loom, complete_help_command.loom and
+// complete_negatable.loom;
 // every expected candidate list below is written by hand from their options.
 #include <algorithm>
 #include <sstream>
@@ -122,9 +123,10 @@ const std::vector<completion_case> negatable_cases = {
 const candidates vcs_globals = {"--directory", "--help", "--verbose", "--version",
                                 "-C", "-V", "-h", "-v"};
 const std::vector<completion_case> command_cases = {
-    {"command names and aliases, the hidden one left out", {"vcs", ""}, "vcs ",
-     {"ci", "commit", "log", "rem", "remote"}, {"ci", "commit", "log", "rem", "remote"},
-     {"ci", "commit", "log", "rem", "remote"}},
+    {"command names and aliases and the help word, the hidden one left out", {"vcs", ""},
+     "vcs ", {"ci", "commit", "help", "log", "rem", "remote"},
+     {"ci", "commit", "help", "log", "rem", "remote"},
+     {"ci", "commit", "help", "log", "rem", "remote"}},
     {"command names by prefix", {"vcs", "re"}, "vcs re", {"rem", "remote"}, {"rem", "remote"},
      {"rem", "remote"}},
     // fish would offer log for g: it matches inside words when no word starts so.
@@ -133,8 +135,23 @@ const std::vector<completion_case> command_cases = {
      vcs_globals},
     {"a command's option not before its word", {"vcs", "--me"}, "vcs --me", {}, {}, {}},
     {"command names after a global option's argument", {"vcs", "-C", "subdir", ""},
-     "vcs -C subdir ", {"ci", "commit", "log", "rem", "remote"},
-     {"ci", "commit", "log", "rem", "remote"}, {"ci", "commit", "log", "rem", "remote"}},
+     "vcs -C subdir ", {"ci", "commit", "help", "log", "rem", "remote"},
+     {"ci", "commit", "help", "log", "rem", "remote"},
+     {"ci", "commit", "help", "log", "rem", "remote"}},
+    {"the help word by prefix", {"vcs", "he"}, "vcs he", {"help"}, {"help"}, {"help"}},
+    // After the help word only command words follow, no options and no inputs.
+    {"command names after the help word", {"vcs", "help", ""}, "vcs help ",
+     {"ci", "commit", "log", "rem", "remote"}, {"ci", "commit", "log", "rem", "remote"},
+     {"ci", "commit", "log", "rem", "remote"}},
+    {"nested names after the help word and an alias", {"vcs", "-v", "help", "rem", ""},
+     "vcs -v help rem ", {"add", "set"}, {"add", "set"}, {"add", "set"}},
+    {"the third level after the help word", {"vcs", "help", "remote", "set", ""},
+     "vcs help remote set ", {"url"}, {"url"}, {"url"}},
+    {"nothing after the help word and a command without commands", {"vcs", "help", "log", ""},
+     "vcs help log ", {}, {}, {}},
+    {"no option after the help word", {"vcs", "help", "-"}, "vcs help -", {}, {}, {}},
+    {"the help word is no command word below the top", {"vcs", "remote", "he"},
+     "vcs remote he", {}, {}, {}},
     {"the command's options and the global ones, by an alias", {"vcs", "ci", "-"}, "vcs ci -",
      {"--all", "--directory", "--help", "--message", "--verbose", "--version", "-C", "-V", "-a",
       "-h", "-m", "-v"},
@@ -175,6 +192,22 @@ const std::vector<completion_case> command_cases = {
      "vcs remote set url -p be", {"beta.conf"}, {"beta.conf"}, {"beta.conf"}},
 };
 
+// fixtures/doc/complete_help_command.loom: a command of its own named help
+// takes the word, and is completed as any other command.
+const std::vector<completion_case> help_command_cases = {
+    {"the description's help command", {"hc", ""}, "hc ", {"help", "run"}, {"help", "run"},
+     {"help", "run"}},
+    {"its options, not command names", {"hc", "help", "-"}, "hc help -",
+     {"--help", "--topic", "--version", "-V", "-h", "-t"},
+     {"--help", "--topic", "--version", "-V", "-h", "-t"},
+     {"--help", "--topic", "--version", "-V", "-h", "-t"}},
+    // As after any command that takes no inputs: bash and zsh offer the
+    // options for an empty word, fish does not.
+    {"no command word after it", {"hc", "help", ""}, "hc help ",
+     {"--help", "--topic", "--version", "-V", "-h", "-t"},
+     {"--help", "--topic", "--version", "-V", "-h", "-t"}, {}},
+};
+
 // Each description with its cases and the command it completes.
 const struct {
   const char *description;
@@ -183,6 +216,7 @@ const struct {
 } tables[] = {{"fixtures/doc/complete.loom", cases, "cpl"},
               {"fixtures/doc/complete_group.loom", group_cases, "cpl"},
               {"fixtures/doc/complete_commands.loom", command_cases, "vcs"},
+              {"fixtures/doc/complete_help_command.loom", help_command_cases, "hc"},
               {"fixtures/doc/complete_negatable.loom", negatable_cases, "cpl"}};
 
 candidates sorted_lines(const std::string &text, bool first_field = false) {
@@ -270,6 +304,26 @@ TEST_F(DocCompletion, BashRegistersTheFunctionForTheCommand) {
   got = harness::run({"bash", "--norc", "--noprofile", "-c", "source \"$1\" && complete -p my-tool",
                       "bash", other});
   EXPECT_EQ("complete -F _argloom_complete_my_tool my-tool\n", got.out) << got.err;
+}
+
+// A program that prints its help itself has no help word to offer; the
+// table behind the scripts is the same for every shell.
+TEST_F(DocCompletion, NoHelpWordWhenTheProgramPrintsTheHelp) {
+  if (!doc_harness::have("bash")) GTEST_SKIP() << "bash is not installed (see .ci/run)";
+  const std::string script = aux + "/vcs.bash";
+  harness::run_result written = doc_harness::run_doc(
+      {"--completion=bash", "--no-handle-help",
+       "--input=" + harness::test_path("fixtures/doc/complete_commands.loom"),
+       "--output=" + script});
+  ASSERT_EQ(0, written.status) << written.err;
+  std::vector<std::string> argv = environment();
+  argv.insert(argv.end(), {"bash", "--norc", "--noprofile", "-c",
+                           "source \"$1\" || exit 2; COMP_WORDS=(vcs ''); COMP_CWORD=1; "
+                           "_argloom_complete_vcs; printf '%s\\n' \"${COMPREPLY[@]}\"",
+                           "bash", script});
+  harness::run_result got = harness::run(argv, "", dir);
+  ASSERT_EQ(0, got.status) << got.err;
+  EXPECT_EQ(shown({"ci", "commit", "log", "rem", "remote"}), shown(sorted_lines(got.out)));
 }
 
 TEST_F(DocCompletion, Fish) {

@@ -96,7 +96,10 @@ void add_commands(completion_table &table, int command, int index) {
 
 }  // namespace
 
-completion_table completion_from_model(const std::string &command, const std::string &unnamed) {
+const char *const help_word_description = "Print the help of a command";
+
+completion_table completion_from_model(const std::string &command, const std::string &unnamed,
+                                       bool prints_help) {
   completion_table table;
   table.command = command;
   table.unnamed = unnamed;
@@ -107,5 +110,17 @@ completion_table completion_from_model(const std::string &command, const std::st
   program.inputs = unnamed;
   table.commands.push_back(program);
   add_commands(table, 0, 0);
+  // As the parser decides: a --help option it handles, and no top-level
+  // command word of that name (hidden ones too), which would win.
+  bool help_option = false;
+  for (const auto &option : argloom_options)
+    if (option->command == 0 && option->long_name == std::string("help")) help_option = true;
+  table.help_word = prints_help && help_option;
+  for (int child : argloom_commands[0].children) {
+    const Command &node = argloom_commands[child];
+    if (node.name == "help") table.help_word = false;
+    for (const std::string &alias : node.aliases)
+      if (alias == "help") table.help_word = false;
+  }
   return table;
 }

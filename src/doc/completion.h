@@ -46,10 +46,17 @@ struct completion_table {
   // The program and its visible commands, each after its parent; empty for
   // a program without commands.
   std::vector<completion_command> commands;
+  // Whether `prog help COMMAND...` prints a command's help.
+  bool help_word = false;
 };
 
-// From the completed model; `unnamed` is the unnamed-options description.
-completion_table completion_from_model(const std::string &command, const std::string &unnamed);
+// The description the scripts give the help word.
+extern const char *const help_word_description;
+
+// From the completed model; `unnamed` is the unnamed-options description,
+// `prints_help` whether the generated parser prints the help itself.
+completion_table completion_from_model(const std::string &command, const std::string &unnamed,
+                                       bool prints_help);
 
 // What an argument named `name` (type string or type placeholder) holds.
 argument_kind argument_kind_of_name(const std::string &name);

@@ -65,7 +65,7 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
   local -a counts=()
 @c  # The command the words give (index into parents), those on its path,
 @c  # and whether a word that is no command was read at its level.
-@c  local at=0 path=' 0 ' input= k
+@c  local at=0 path=' 0 ' input= k helping=
   COMPREPLY=()
 
   # What the words before the cursor give: how often each option occurs,
@@ -81,8 +81,11 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
     fi
     [[ -n $ended ]] && continue
     if [[ $word == -- ]]; then ended=1; continue; fi
+@c    # After the help word come only the words of commands.
+@c    [[ -n $helping && $word == -* ]] && input=1
 @c    if [[ $word != -* && $word != = ]]; then
 @c      [[ -n $input ]] && continue
+@c      if [[ -n $helpword && -z $helping && $at == 0 && $word == help ]]; then helping=1; continue; fi
 @c      for (( k = 1; k < ${#parents[@]}; k++ )); do
 @c        (( parents[k] == at )) && [[ $'\n'${words[k]}$'\n' == *$'\n'"$word"$'\n'* ]] && break
 @c      done
@@ -107,6 +110,7 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
     done
   done
 @c  unnamed=${inputs[at]}
+@c  [[ -n $helping && ( -n $input || -n $ended || $cur == -* ) ]] && return 0
 
   if [[ -n $pending ]]; then
     i=$pending value=$cur kind=${kinds[pending]}
@@ -119,16 +123,17 @@ const char *const engine = R"bash(  local cur=${COMP_WORDS[COMP_CWORD]} word nex
     done
     (( i < ${#longs[@]} )) || return 0
     kind=${kinds[i]}
-@c  elif [[ -z $ended && -z $input && $cur != -* && " ${parents[*]} " == *" $at "* ]]; then
-@c    # The names and aliases of the commands at this level, and the inputs
-@c    # if it takes some.
+@c  elif [[ -n $helping || ( -z $ended && -z $input && $cur != -* && " ${parents[*]} " == *" $at "* ) ]]; then
+@c    # The names and aliases of the commands at this level, the help word at
+@c    # the top, and the inputs if it takes some.
 @c    for (( k = 1; k < ${#parents[@]}; k++ )); do
 @c      (( parents[k] == at )) || continue
 @c      while IFS= read -r word; do
 @c        [[ $word == "$cur"* ]] && COMPREPLY+=("$word")
 @c      done <<< "${words[k]}"
 @c    done
-@c    [[ -z $unnamed ]] && return 0
+@c    [[ -n $helpword && -z $helping && $at == 0 && help == "$cur"* ]] && COMPREPLY+=(help)
+@c    [[ -z $unnamed || -n $helping ]] && return 0
 @c    kind=file value=$cur
   elif [[ -z $ended && ( $cur == -* || ( -z $cur && -z $unnamed ) ) ]]; then
     # Options, except those given as often as they may be, those of a mode
@@ -240,6 +245,8 @@ void write_bash_completion(const completion_table &table, std::ostream &out) {
     write_array(out, "parents", parents);
     write_array(out, "words", words);
     write_array(out, "inputs", inputs);
+    out << "  # Whether the word help before a command's words asks for its help.\n"
+        << "  local helpword=" << (table.help_word ? "1" : "") << "\n";
   }
   out << "  local unnamed=" << quoted(table.unnamed) << "\n" << engine_for(table)
       << "complete -F " << function << " " << quoted(table.command) << "\n";

@@ -76,18 +76,22 @@ end
 // give. Option words whose argument is the next word are skipped with their
 // argument; a word that is no command at its level is an input, after which
 // no command word follows.
-const char *const path_function = R"fish(function @AT@ --description 'Whether the words before the cursor give the command of the words in the arguments (-p: or one below it; -w: and none of its inputs yet)'
+const char *const path_function = R"fish(function @AT@ --description 'Whether the words before the cursor give the command of the words in the arguments (-p: or one below it; -w: and none of its inputs yet; -h: after the help word; -H: whether the help word was given)'
     set -l below 0
     set -l no_inputs 0
-    while contains -- $argv[1] -p -w
+    set -l after_help 0
+    while contains -- $argv[1] -p -w -h -H
         test $argv[1] = -p; and set below 1
         test $argv[1] = -w; and set no_inputs 1
+        test $argv[1] = -h; and set after_help 1
+        test $argv[1] = -H; and set after_help 2
         set -e argv[1]
     end
     set -l wanted (string join ' ' -- $argv)
     set -l path
     set -l input 0
     set -l skip 0
+    set -l helping 0
     for word in (commandline -opc)[2..-1]
         if test $skip = 1
             set skip 0
@@ -97,11 +101,17 @@ const char *const path_function = R"fish(function @AT@ --description 'Whether th
             set input 1
             break
         end
+        # After the help word come only the words of commands.
         if string match -q -- '-*' $word
+            test $helping = 1; and set input 1
             contains -- $word (@ARGUMENTS@ "$path"); and set skip 1
             continue
         end
         test $input = 1; and continue
+        if test @HELP_WORD@ = 1; and test $helping = 0; and test -z "$path"; and test "x$word" = xhelp
+            set helping 1
+            continue
+        end
         set -l next (@CHILD@ "$path" $word)
         if test -n "$next"
             set path $next
@@ -110,6 +120,12 @@ const char *const path_function = R"fish(function @AT@ --description 'Whether th
         end
     end
     set path "$path"
+    test $after_help = 2; and begin; test $helping = 1; return; end
+    test $after_help = $helping; or return 1
+    if test $helping = 1
+        test "x$path" = "x$wanted"; and test $input = 0
+        return
+    end
     if test $below = 1
         test "x$path" = "x$wanted"; or string match -q -- "$wanted *" $path; or test -z "$wanted"
         return
@@ -210,6 +226,7 @@ void write_fish_completion(const completion_table &table, std::ostream &out) {
     walker.replace(walker.find("@ARGUMENTS@"), 11,
                    "__argloom_arguments_" + shell_identifier(table.command));
     walker.replace(walker.find("@CHILD@"), 7, "__argloom_child_" + shell_identifier(table.command));
+    walker.replace(walker.find("@HELP_WORD@"), 11, table.help_word ? "1" : "0");
     out << walker;
     write_child_function(table, "__argloom_child_" + shell_identifier(table.command), out);
     write_arguments_function(table, "__argloom_arguments_" + shell_identifier(table.command), out);
@@ -220,17 +237,26 @@ void write_fish_completion(const completion_table &table, std::ostream &out) {
     if (!node.inputs.empty())
       out << "complete -c " << command << " -F -n "
           << quoted(at + path_arguments(node.path)) << "\n";
-    for (int child : node.children)
-      for (const std::string &word : table.commands[child].words)
-        out << "complete -c " << command << " -n " << quoted(at + " -w" + path_arguments(node.path))
-            << " -a " << quoted(word) << " -d " << quoted(table.commands[child].description)
-            << "\n";
+    for (const char *after : {" -w", " -h"}) {
+      if (after[2] == 'h' && !table.help_word) continue;
+      for (int child : node.children)
+        for (const std::string &word : table.commands[child].words)
+          out << "complete -c " << command << " -n "
+              << quoted(at + after + path_arguments(node.path)) << " -a " << quoted(word)
+              << " -d " << quoted(table.commands[child].description) << "\n";
+    }
   }
+  if (table.help_word)
+    out << "complete -c " << command << " -n " << quoted(at + " -w") << " -a help -d "
+        << quoted(help_word_description) << "\n";
   for (const completion_option &option : table.options) {
     std::string test = condition(counter, table, option);
     if (option.command != 0) {
       const std::string on = at + " -p" + path_arguments(table.commands[option.command].path);
       test = test.empty() ? on : on + "; and " + test;
+    } else if (table.help_word) {
+      const std::string off = "not " + at + " -H";
+      test = test.empty() ? off : off + "; and " + test;
     }
     const std::string names = option_names(option);
     // An optional argument is only ever attached (--opt=ARG): its values

@@ -83,6 +83,17 @@ bool on_path(const completion_table &table, int above, int command) {
   return false;
 }
 
+// The words of the commands below `node`, each with its description, for
+// _describe.
+std::string described_commands(const completion_table &table, const completion_command &node) {
+  std::string list;
+  for (int child : node.children)
+    for (const std::string &word : table.commands[child].words)
+      list += (list.empty() ? "" : " ") +
+              quoted(entry_text(word, ":") + ":" + table.commands[child].description);
+  return list;
+}
+
 // A command's function: the options of its path, then its inputs or, when
 // it has commands, the command word and what follows it, completed by that
 // command's function.
@@ -101,20 +112,17 @@ void write_command_function(const completion_table &table, int command, std::ost
     out << " \\\n    ': :->command' \\\n    '*:: :->arguments'\n"
         << "  case $state in\n"
         << "    (command)\n"
-        << "      local -a commands=(";
-    bool first = true;
-    for (int child : node.children)
-      for (const std::string &word : table.commands[child].words) {
-        out << (first ? "" : " ")
-            << quoted(entry_text(word, ":") + ":" + table.commands[child].description);
-        first = false;
-      }
+        << "      local -a commands=(" << described_commands(table, node);
+    if (command == 0 && table.help_word)
+      out << " " << quoted(std::string("help:") + help_word_description);
     out << ")\n"
         << "      _describe -t commands command commands\n";
     if (!node.inputs.empty()) out << "      _files\n";
     out << "      ;;\n"
         << "    (arguments)\n"
         << "      case $words[1] in\n";
+    if (command == 0 && table.help_word)
+      out << "        (help) " << function_of(table, 0) << "__help ;;\n";
     for (int child : node.children) {
       std::string words;
       for (const std::string &word : table.commands[child].words)
@@ -134,6 +142,36 @@ void write_command_function(const completion_table &table, int command, std::ost
   for (int child : node.children) write_command_function(table, child, out);
 }
 
+// After the help word: the words of the commands below those already typed.
+// (A command named help has no function of that name: it takes the word.)
+void write_help_function(const completion_table &table, std::ostream &out) {
+  out << function_of(table, 0) << "__help() {\n"
+      << "  local at= word\n"
+      << "  local -a commands\n"
+      << "  for word in ${words[2,CURRENT-1]}; do\n"
+      << "    case $at:$word in\n";
+  for (std::size_t k = 1; k < table.commands.size(); ++k) {
+    const completion_command &command = table.commands[k];
+    std::string patterns;
+    for (const std::string &word : command.words)
+      patterns += (patterns.empty() ? "" : "|") +
+                  quoted(table.commands[command.parent].path + ":" + word);
+    out << "      (" << patterns << ") at=" << quoted(command.path) << " ;;\n";
+  }
+  out << "      (*) return 1 ;;\n"
+      << "    esac\n"
+      << "  done\n"
+      << "  case $at in\n";
+  for (const completion_command &node : table.commands) {
+    if (node.children.empty()) continue;
+    out << "    (" << quoted(node.path) << ") commands=(" << described_commands(table, node)
+        << ") ;;\n";
+  }
+  out << "  esac\n"
+      << "  (( $#commands )) && _describe -t commands command commands\n"
+      << "}\n";
+}
+
 }  // namespace
 
 void write_zsh_completion(const completion_table &table, std::ostream &out) {
@@ -142,6 +180,7 @@ void write_zsh_completion(const completion_table &table, std::ostream &out) {
       << "# zsh completion for " << table.command << ", written by argloom-doc.\n";
   if (!table.commands.empty()) {
     write_command_function(table, 0, out);
+    if (table.help_word) write_help_function(table, out);
   } else {
     out << function << "() {\n"
         << "  _arguments -s -S";

@@ -39,6 +39,7 @@ tool_settings settings_of(const doc_args_info &doc) {
   if (doc.set_package_given) settings.set_package = std::string(doc.set_package_arg);
   if (doc.set_version_given) settings.set_version = std::string(doc.set_version_arg);
   generation.no_handle_error = doc.no_handle_error_given;
+  generation.no_handle_help = doc.no_handle_help_given;
   generation.conf_parser = doc.conf_parser_given;
   generation.string_parser = doc.string_parser_given;
   generation.include_getopt = doc.include_getopt_given;
@@ -82,7 +83,8 @@ std::string failure_status(const generator_settings &settings) {
     const std::string command =
         doc.command_given ? doc.command_arg : decode_c_text(*argloom_package);
     const completion_table table =
-        completion_from_model(command, settings.unnamed_options.value_or(""));
+        completion_from_model(command, settings.unnamed_options.value_or(""),
+                              !settings.no_help && !settings.no_handle_help);
     const std::string shell = doc.completion_arg;
     if (shell == "bash")
       write_bash_completion(table, out);
