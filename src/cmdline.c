@@ -767,6 +767,32 @@ cmdline_parser_dump (FILE *outfile, struct argloom_args_info *args_info)
 static char *
 save_target (const char *filename);
 
+#ifndef S_ISREG
+#define S_ISREG(mode) (((mode) & S_IFMT) == S_IFREG)
+#endif
+
+#ifdef _WIN32
+/* <windows.h> would define macros such as near and small over the names of
+   the fields */
+#ifdef __cplusplus
+extern "C"
+#endif
+__declspec (dllimport) int __stdcall MoveFileExA (const char *from, const char *to,
+                                                  unsigned long flags);
+#endif
+
+/* Puts the file from in the place of the file to. rename does not replace a
+   file on Windows; MoveFileExA does (1: MOVEFILE_REPLACE_EXISTING). */
+static int
+replace_file (const char *from, const char *to)
+{
+#ifdef _WIN32
+  return (MoveFileExA (from, to, 1) ? 0 : -1);
+#else
+  return rename (from, to);
+#endif
+}
+
 /* Creates a file beside filename that no other file had the name of; its
    name is returned in *temp, which the caller frees. */
 static FILE *
@@ -827,7 +853,7 @@ cmdline_parser_file_save (const char *filename, struct argloom_args_info *args_i
     }
 
   i = dump_options (outfile, args_info, filename);
-  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && rename (temp, path) != 0))
+  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && replace_file (temp, path) != 0))
       && i == EXIT_SUCCESS)
     {
       fprintf (stderr, "%s: cannot write file: %s\n", CMDLINE_PARSER_PACKAGE, filename);

@@ -267,3 +267,23 @@ TEST(SaveFiles, LinkToStandardOutputStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second save over the file of the first replaces it, in every build;
+// with the embedded getopt_long also as a Windows program under wine, where
+// rename alone cannot replace a file. The expected file is written by hand
+// from the line format.
+TEST(SaveFiles, ASaveReplacesTheFileOfAnEarlierOne) {
+  harness::program_setup setup;
+  setup.run_in_output_dir = true;
+  for (const std::vector<std::string> &options :
+       {std::vector<std::string>{}, std::vector<std::string>{"--include-getopt"}})
+    harness::check_program(
+        "save_replace", "fixtures/save/replace.loom", options, "fixtures/save/replace.c",
+        {{"an earlier save replaced", {"--name=first"},
+          "first save 0\nsecond save 0\nname=\"second\"\n", "", 0}},
+        setup);
+}
+
+}  // namespace

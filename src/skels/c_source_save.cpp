@@ -204,6 +204,32 @@ void c_source_gen_class::write_file_save(std::ostream &stream,
 static char *
 save_target (const char *filename);
 
+#ifndef S_ISREG
+#define S_ISREG(mode) (((mode) & S_IFMT) == S_IFREG)
+#endif
+
+#ifdef _WIN32
+/* <windows.h> would define macros such as near and small over the names of
+   the fields */
+#ifdef __cplusplus
+extern "C"
+#endif
+__declspec (dllimport) int __stdcall MoveFileExA (const char *from, const char *to,
+                                                  unsigned long flags);
+#endif
+
+/* Puts the file from in the place of the file to. rename does not replace a
+   file on Windows; MoveFileExA does (1: MOVEFILE_REPLACE_EXISTING). */
+static int
+replace_file (const char *from, const char *to)
+{
+#ifdef _WIN32
+  return (MoveFileExA (from, to, 1) ? 0 : -1);
+#else
+  return rename (from, to);
+#endif
+}
+
 /* Creates a file beside filename that no other file had the name of; its
    name is returned in *temp, which the caller frees. */
 static FILE *
@@ -270,7 +296,7 @@ int
     }
 
   i = dump_options (outfile, args_info, filename);
-  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && rename (temp, path) != 0))
+  if ((fclose (outfile) != 0 || (temp && i == EXIT_SUCCESS && replace_file (temp, path) != 0))
       && i == EXIT_SUCCESS)
     {
       fprintf (stderr, "%s: cannot write file: %s\n", )", indent);
