@@ -134,6 +134,10 @@ const std::vector<completion_case> command_cases = {
     {"global options before the command", {"vcs", "-"}, "vcs -", vcs_globals, vcs_globals,
      vcs_globals},
     {"a command's option not before its word", {"vcs", "--me"}, "vcs --me", {}, {}, {}},
+    // The scripts know no hidden command: its word is taken for an input,
+    // after which the options above it stay.
+    {"after a hidden command's word, the global options", {"vcs", "gc", "-"}, "vcs gc -",
+     vcs_globals, vcs_globals, vcs_globals},
     {"command names after a global option's argument", {"vcs", "-C", "subdir", ""},
      "vcs -C subdir ", {"ci", "commit", "help", "log", "rem", "remote"},
      {"ci", "commit", "help", "log", "rem", "remote"},

@@ -94,6 +94,18 @@ std::string described_commands(const completion_table &table, const completion_c
   return list;
 }
 
+// The _arguments entries of the options on the path of `command`, one per
+// line after a continuation, indented by `indent` blanks.
+std::string path_entries(const completion_table &table, int command, std::size_t indent) {
+  std::string entries;
+  for (const completion_option &option : table.options)
+    if (on_path(table, option.command, command))
+      for (const std::string &name : names_of(option))
+        entries += " \\\n" + std::string(indent, ' ') +
+                   argument_entry(table, option, name, option.argument_name);
+  return entries;
+}
+
 // A command's function: the options of its path, then its inputs or, when
 // it has commands, the command word and what follows it, completed by that
 // command's function.
@@ -103,11 +115,7 @@ void write_command_function(const completion_table &table, int command, std::ost
   out << function_of(table, command) << "() {\n";
   if (branches) out << "  local curcontext=$curcontext state state_descr line\n  local -A opt_args\n";
   // Options after the command word are the command's function's to complete.
-  out << "  _arguments -s -S" << (branches ? " -C -A '-*'" : "");
-  for (const completion_option &option : table.options)
-    if (on_path(table, option.command, command))
-      for (const std::string &name : names_of(option))
-        out << " \\\n    " << argument_entry(table, option, name, option.argument_name);
+  out << "  _arguments -s -S" << (branches ? " -C -A '-*'" : "") << path_entries(table, command, 4);
   if (branches) {
     out << " \\\n    ': :->command' \\\n    '*:: :->arguments'\n"
         << "  case $state in\n"
@@ -129,7 +137,12 @@ void write_command_function(const completion_table &table, int command, std::ost
         words += (words.empty() ? "" : "|") + word;
       out << "        (" << words << ") " << function_of(table, child) << " ;;\n";
     }
-    if (!node.inputs.empty()) out << "        (*) _files ;;\n";
+    // A word that names no command here (a hidden one, an input) leaves the
+    // options of this path and the inputs, as the other shells offer them.
+    out << "        (*) _arguments -s -S" << path_entries(table, command, 12);
+    if (!node.inputs.empty())
+      out << " \\\n            " << quoted("*:" + entry_text(node.inputs, ":") + ":_files");
+    out << " ;;\n";
     out << "      esac\n"
         << "      ;;\n"
         << "  esac\n";
