@@ -44,9 +44,22 @@ std::string try_command(const std::string &path) {
   return "Try 'prog " + path + " --help' for more information.\n";
 }
 
+// More words than a usual command line: the parser's copy of the vector is
+// then allocated.
+environment_case many_inputs() {
+  std::vector<std::string> words{"plain", "a", "b", "f1", "-B", "x"};
+  std::string expected = "command A_B 'b'\na.b.beta x\na.b inputs f1";
+  for (int i = 2; i <= 80; ++i) {
+    words.push_back("f" + std::to_string(i));
+    expected += " f" + std::to_string(i);
+  }
+  return {{}, {"eighty inputs, an option among them", words, expected + "\n", "", 0}};
+}
+
 // Parses that succeed, whatever the variant of the parser.
 std::vector<environment_case> deep_parsed() {
   return {
+      many_inputs(),
       {{}, {"a leaf three deep and its inputs", {"plain", "a", "b", "c", "-G", "g", "i1", "i2"},
             "command A_B_C 'c'\na.b.c.gamma g\na.b.c inputs i1 i2\n", "", 0}},
       {{}, {"global options before the command word",

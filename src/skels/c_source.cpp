@@ -1140,6 +1140,7 @@ void c_source_gen_class::write_command_scanner_call(std::ostream &stream, unsign
 
 // The scanner permutes the words it reads and the parse writes the program
 // name over each command word: a copy keeps the caller's vector as it was.
+// A command line of a usual length is copied without allocating.
 void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int indent) {
   write_fixed(stream, "\nstatic int\n", indent);
   generate_string(names.parser_name, stream, indent);
@@ -1150,7 +1151,9 @@ void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int ind
   generate_string(names.parser_name, stream, indent);
   write_fixed(stream, R"(_params *params, const char *additional_error)
 {
-  char **words = (char **) malloc ((size_t) (argc > 0 ? argc : 1) * sizeof (char *));
+  char *few_words[64];
+  char **words = (argc <= 64 ? few_words
+                  : (char **) malloc ((size_t) argc * sizeof (char *)));
   int result;
 
   if (!words)
@@ -1164,7 +1167,8 @@ void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int ind
   result = )", indent);
   generate_string(option_loop_name(), stream, indent + 2);
   write_fixed(stream, R"( (argc, words, args_info, params, additional_error);
-  free (words);
+  if (words != few_words)
+    free (words);
   return result;
 }
 )", indent);
