@@ -205,7 +205,7 @@ static int parse(int argc, char **argv, struct values *v) {
   while ((c = getopt_long(argc, argv, "+hVvC:", global_options, NULL)) != -1)
     if (!global_option(v, c)) return 1;
   if (optind >= argc) return 1;
-  for (i = 0; i < 10; ++i)
+  for (i = 0; i < 10 && v->command < 0; ++i)
     if (strcmp(argv[optind], names[i]) == 0) v->command = i;
   if (v->command < 0) return 1;
   first = optind;
