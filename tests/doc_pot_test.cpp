@@ -96,6 +96,10 @@ TEST(DocPot, SameTextsAsXgettextFindsInTheSource) {
       {"UTF-8 texts", "fixtures/help/utf8.loom", {}},
       {"every part", "fixtures/strict/rich.loom",
        {"--conf-parser", "--string-parser", "--include-getopt", "--helpful-errors"}},
+      {"commands: aliases, details, inputs, own usage, hidden", "../examples/track/track.loom",
+       {"--helpful-errors"}},
+      {"commands three deep, groups and modes in commands", "fixtures/commands/deep.loom",
+       {"--conf-parser", "--include-getopt"}},
   };
   for (const pot_case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,24 +135,43 @@ TEST(DocPot, SameTextsAsXgettextFindsInTheSource) {
   }
 }
 
-// The template of one description, checked by hand: its header and the
+// The template of a description, checked by hand: its header and the
 // description's texts, which come first; the texts of the generated parser
 // after them are those the comparison with xgettext checks.
 TEST(DocPot, TemplateOfADescription) {
-  harness::run_result pot = doc_harness::run_doc({"--pot", "--input", "fruit.loom"}, "",
-                                                 harness::test_path("fixtures/translation"));
-  ASSERT_EQ(0, pot.status) << pot.err;
-  EXPECT_EQ("", pot.err);
-  const std::size_t parser_texts = pot.out.find("\n#. a text of the generated parser\n");
-  ASSERT_NE(std::string::npos, parser_texts) << pot.out;
-  EXPECT_EQ(harness::read_file(harness::test_path("fixtures/translation/fruit.pot")),
-            pot.out.substr(0, parser_texts + 1));
-  // Among them the words of the help, each once.
-  for (const char *word : {"Group", "off", "possible values=", "default=", "Usage: "}) {
-    const std::string entry = "\nmsgid \"" + std::string(word) + "\"\n";
-    EXPECT_NE(std::string::npos, pot.out.find(entry, parser_texts)) << word;
-    EXPECT_EQ(pot.out.find(entry), pot.out.rfind(entry)) << word;
+  struct template_case {
+    const char *loom, *pot;
+    std::vector<std::string> words;  // among the parser's texts, each once
+  };
+  const std::vector<template_case> cases = {
+      {"fruit.loom", "fruit.pot", {"Group", "off", "possible values=", "default=", "Usage: "}},
+      {"orchard.loom", "orchard.pot",
+       {"Commands:", "Global options:", "[OPTIONS]...", "[COMMAND [ARGS]...]", "Usage: "}},
+  };
+  for (const template_case &c : cases) {
+    SCOPED_TRACE(c.loom);
+    harness::run_result pot = doc_harness::run_doc({"--pot", "--input", c.loom}, "",
+                                                   harness::test_path("fixtures/translation"));
+    ASSERT_EQ(0, pot.status) << pot.err;
+    EXPECT_EQ("", pot.err);
+    const std::size_t parser_texts = pot.out.find("\n#. a text of the generated parser\n");
+    ASSERT_NE(std::string::npos, parser_texts) << pot.out;
+    EXPECT_EQ(harness::read_file(harness::test_path(std::string("fixtures/translation/") + c.pot)),
+              pot.out.substr(0, parser_texts + 1));
+    for (const std::string &word : c.words) {
+      const std::string entry = "\nmsgid \"" + word + "\"\n";
+      EXPECT_NE(std::string::npos, pot.out.find(entry, parser_texts)) << word;
+      EXPECT_EQ(pot.out.find(entry), pot.out.rfind(entry)) << word;
+    }
   }
+  // The texts with the command's path in them are formats.
+  harness::run_result pot = doc_harness::run_doc({"--pot", "--input", "orchard.loom"}, "",
+                                                 harness::test_path("fixtures/translation"));
+  for (const char *format : {"Run '%s COMMAND --help' for the help of a command.",
+                             "Options of '%s':"})
+    EXPECT_NE(std::string::npos,
+              pot.out.find("#, c-format\nmsgid \"" + std::string(format) + "\"\n"))
+        << format;
 }
 
 }  // namespace

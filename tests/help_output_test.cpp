@@ -41,6 +41,19 @@ std::vector<std::string> all_fixture_descriptions() {
   return found;
 }
 
+// The paths of the commands the description declares, in its order.
+std::vector<std::string> command_paths(const std::string &loom_text) {
+  std::vector<std::string> paths;
+  const std::string statement = "command \"";
+  for (std::size_t at = loom_text.find(statement); at != std::string::npos;
+       at = loom_text.find(statement, at + 1)) {
+    if (at > 0 && loom_text[at - 1] != '\n' && loom_text[at - 1] != ' ') continue;
+    const std::size_t start = at + statement.size();
+    paths.push_back(loom_text.substr(start, loom_text.find('"', start) - start));
+  }
+  return paths;
+}
+
 // The show options need a package and a version; descriptions without one
 // get a stand-in on both the show run and the generation run.
 std::vector<std::string> stand_ins_for(const std::string &loom) {
@@ -89,21 +102,39 @@ void compare_with_show_output(const std::string &loom,
        header.find("_print_full_help") != std::string::npos},
       {"--detailed-help", "--show-detailed-help",
        header.find("_print_detailed_help") != std::string::npos}};
-  for (const variant &v : variants) {
-    if (!v.present) continue;
-    std::vector<std::string> show_args{v.show_option, "--input", loom};
-    show_args.insert(show_args.end(), extra.begin(), extra.end());
-    harness::run_result expected = harness::argloom(show_args);
-    ASSERT_EQ(0, expected.status) << expected.err;
-    harness::run_result printed = harness::run_program(dir + "/prog", "prog", {v.program_option});
-    EXPECT_EQ(0, printed.status) << v.program_option << "\n" << printed.err;
-    EXPECT_EQ(expected.out, printed.out) << v.program_option;
-    EXPECT_EQ("", printed.err) << v.program_option;
+  // The program's help, then each command's ("" for none).
+  std::vector<std::string> commands{""};
+  for (const std::string &path : command_paths(harness::read_file(loom))) commands.push_back(path);
+  for (const std::string &command : commands) {
+    for (const variant &v : variants) {
+      if (!v.present) continue;
+      std::vector<std::string> show_args{v.show_option, "--input", loom};
+      std::vector<std::string> program_args;
+      if (!command.empty()) {
+        show_args = {"--show-command-help=" + command, "--input", loom};
+        if (v.program_option != "--help") show_args.push_back(v.show_option);
+        std::size_t start = 0;
+        for (std::size_t blank; (blank = command.find(' ', start)) != std::string::npos;
+             start = blank + 1)
+          program_args.push_back(command.substr(start, blank - start));
+        program_args.push_back(command.substr(start));
+      }
+      program_args.push_back(v.program_option);
+      const std::string shown = command + " " + v.program_option;
+      show_args.insert(show_args.end(), extra.begin(), extra.end());
+      harness::run_result expected = harness::argloom(show_args);
+      ASSERT_EQ(0, expected.status) << shown << "\n" << expected.err;
+      harness::run_result printed = harness::run_program(dir + "/prog", "prog", program_args);
+      EXPECT_EQ(0, printed.status) << shown << "\n" << printed.err;
+      EXPECT_EQ(expected.out, printed.out) << shown;
+      EXPECT_EQ("", printed.err) << shown;
+    }
   }
 }
 
 // Every description of the test fixtures: the generated program prints,
-// line for line, the text the tool shows for the same description.
+// line for line, the text the tool shows for the same description, for the
+// program and for each of its commands.
 TEST(HelpOutput, ProgramsPrintWhatTheToolShows) {
   const std::vector<std::string> looms = all_fixture_descriptions();
   ASSERT_FALSE(looms.empty());

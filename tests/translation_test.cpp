@@ -90,65 +90,63 @@ std::string french_locale(const std::string &dir, std::string &why_not) {
   return dir + "/locale";
 }
 
-// The program built with the catalog of a hand-written French translation:
-// run in that locale it prints the translated help and messages laid out as
-// written by hand; in the C locale, or where the catalog is not found, it
-// prints today's English.
-TEST(Translation, TranslatedProgram) {
-  const std::string dir = harness::fresh_dir("translated_program");
-  std::string why_not;
-  const std::string locales = french_locale(dir, why_not);
-  if (locales.empty()) GTEST_SKIP() << why_not;
-  const std::string fixtures = harness::test_path("fixtures/translation/");
-  harness::run_result catalog =
-      harness::run({"mkdir", "-p", dir + "/messages/fr/LC_MESSAGES"});
-  ASSERT_EQ(0, catalog.status) << catalog.err;
-  catalog = harness::run({"msgfmt", "--check", "-o", dir + "/messages/fr/LC_MESSAGES/fruit.mo",
-                          fixtures + "fr.po"});
-  ASSERT_EQ(0, catalog.status) << catalog.err;
+struct translated_case {
+  const char *name;
+  std::vector<std::string> environment;
+  std::vector<std::string> args;
+  std::string out, err;
+  int status;
+};
 
-  const std::string translated_help = harness::read_file(fixtures + "translated_help.txt");
-  const std::string english_help = harness::read_file(fixtures + "english_help.txt");
-  const std::vector<std::string> french = {"LOCPATH=" + locales, "LC_ALL=fr_FR.UTF-8",
-                                           "LANGUAGE=", "FRUIT_LOCALEDIR=" + dir + "/messages"};
-  const std::vector<std::string> c_locale = {"LOCPATH=" + locales, "LC_ALL=C", "LANGUAGE=",
-                                             "FRUIT_LOCALEDIR=" + dir + "/messages"};
-  const std::vector<std::string> no_catalog = {"LOCPATH=" + locales, "LC_ALL=fr_FR.UTF-8",
-                                               "LANGUAGE=", "FRUIT_LOCALEDIR=" + dir};
-  struct translated_case {
-    const char *name;
-    std::vector<std::string> environment;
-    std::vector<std::string> args;
-    std::string out, err;
-    int status;
-  };
-  const std::vector<translated_case> cases = {
-      {"help", french, {"--help"}, translated_help, "", 0},
-      {"a plural message", french, {"-b", "-x"}, "",
-       "prog : 2 options du groupe basket ont été données. Une au plus est requise.\n", 1},
-      {"a message with its value", french, {"--size=abc"}, "",
-       "prog: valeur numérique non valable : abc\n", 1},
-      {"help in the C locale", c_locale, {"--help"}, english_help, "", 0},
-      {"the message in the C locale", c_locale, {"-b", "-x"}, "",
-       "prog: 2 options of group basket were given. At most one is required.\n", 1},
-      {"help without the catalog", no_catalog, {"--help"}, english_help, "", 0},
-  };
+struct translated_build {
+  const char *compiler, *standard;
+  std::vector<std::string> flags;
+};
+
+// Where the cases run: the French locale with the catalog, the C locale,
+// and the French locale where no catalog is found.
+struct translated_environments {
+  std::vector<std::string> french, c_locale, no_catalog;
+};
+
+// The French locale and the catalog of the hand-written translation, made
+// in `dir`; false after a failure, or with `why_not` saying why this system
+// cannot make the locale.
+bool make_catalog(const std::string &dir, translated_environments &environments,
+                  std::string &why_not) {
+  const std::string locales = french_locale(dir, why_not);
+  if (locales.empty()) return false;
+  harness::run_result made = harness::run({"mkdir", "-p", dir + "/messages/fr/LC_MESSAGES"});
+  if (made.status == 0)
+    made = harness::run({"msgfmt", "--check", "-o", dir + "/messages/fr/LC_MESSAGES/fruit.mo",
+                         harness::test_path("fixtures/translation/fr.po")});
+  if (made.status != 0) {
+    ADD_FAILURE() << "the catalog cannot be made: " << made.err;
+    return false;
+  }
+  environments.french = {"LOCPATH=" + locales, "LC_ALL=fr_FR.UTF-8", "LANGUAGE=",
+                         "FRUIT_LOCALEDIR=" + dir + "/messages"};
+  environments.c_locale = {"LOCPATH=" + locales, "LC_ALL=C", "LANGUAGE=",
+                           "FRUIT_LOCALEDIR=" + dir + "/messages"};
+  environments.no_catalog = {"LOCPATH=" + locales, "LC_ALL=fr_FR.UTF-8", "LANGUAGE=",
+                             "FRUIT_LOCALEDIR=" + dir};
+  return true;
+}
+
+// The program of `loom` generated with `generation` and both getopts, built
+// as each of `builds` says, run with the cases.
+void check_translated(const std::string &dir, const std::string &loom,
+                      const std::vector<std::string> &generation,
+                      const std::vector<translated_build> &builds,
+                      const std::vector<translated_case> &cases) {
   for (const std::string &getopt : {std::string(), std::string("--include-getopt")}) {
-    std::vector<std::string> options = {"--gettext"};
+    std::vector<std::string> options = generation;
     if (!getopt.empty()) options.push_back(getopt);
     const std::string build_dir = dir + "/build" + getopt;
     harness::run({"mkdir", "-p", build_dir});
-    harness::run_result generated =
-        harness::generate(build_dir, "fixtures/translation/fruit.loom", options);
+    harness::run_result generated = harness::generate(build_dir, loom, options);
     ASSERT_EQ(0, generated.status) << generated.err;
-    struct variant {
-      const char *compiler, *standard;
-      std::vector<std::string> flags;
-    };
-    const std::vector<variant> builds = {
-        {"gcc", "c99", {}}, {"gcc", "c11", {}}, {"clang", "c99", {}}, {"clang", "c11", {}},
-        {"g++", "c++11", {"-x", "c++"}}};
-    for (const variant &b : builds) {
+    for (const translated_build &b : builds) {
       SCOPED_TRACE(std::string(b.compiler) + " -std=" + b.standard + " " + getopt);
       harness::build how;
       how.compiler = b.compiler;
@@ -167,6 +165,133 @@ TEST(Translation, TranslatedProgram) {
       }
     }
   }
+}
+
+// The program built with the catalog of a hand-written French translation:
+// run in that locale it prints the translated help and messages laid out as
+// written by hand; in the C locale, or where the catalog is not found, it
+// prints today's English.
+TEST(Translation, TranslatedProgram) {
+  const std::string dir = harness::fresh_dir("translated_program");
+  translated_environments in;
+  std::string why_not;
+  if (!make_catalog(dir, in, why_not)) {
+    if (!why_not.empty()) GTEST_SKIP() << why_not;
+    return;
+  }
+  const std::string fixtures = harness::test_path("fixtures/translation/");
+  const std::string translated_help = harness::read_file(fixtures + "translated_help.txt");
+  const std::string english_help = harness::read_file(fixtures + "english_help.txt");
+  const std::vector<translated_case> cases = {
+      {"help", in.french, {"--help"}, translated_help, "", 0},
+      {"a plural message", in.french, {"-b", "-x"}, "",
+       "prog : 2 options du groupe basket ont été données. Une au plus est requise.\n", 1},
+      {"a message with its value", in.french, {"--size=abc"}, "",
+       "prog: valeur numérique non valable : abc\n", 1},
+      {"help in the C locale", in.c_locale, {"--help"}, english_help, "", 0},
+      {"the message in the C locale", in.c_locale, {"-b", "-x"}, "",
+       "prog: 2 options of group basket were given. At most one is required.\n", 1},
+      {"help without the catalog", in.no_catalog, {"--help"}, english_help, "", 0},
+  };
+  check_translated(dir, "fixtures/translation/fruit.loom", {"--gettext"},
+                   {{"gcc", "c99", {}}, {"gcc", "c11", {}}, {"clang", "c99", {}},
+                    {"clang", "c11", {}}, {"g++", "c++11", {"-x", "c++"}}},
+                   cases);
+}
+
+// A program with commands, translated by the same catalog: the list of
+// commands, a command's help (usage line, description, details, options, its
+// commands, the options of the commands above it and the global ones) and a
+// message about a command word, laid out by hand.
+TEST(Translation, TranslatedCommands) {
+  const std::string dir = harness::fresh_dir("translated_commands");
+  translated_environments in;
+  std::string why_not;
+  if (!make_catalog(dir, in, why_not)) {
+    if (!why_not.empty()) GTEST_SKIP() << why_not;
+    return;
+  }
+  const std::string french_help =
+      "orchard 1.0\n"
+      "\n"
+      "Utilisation : orchard [OPTIONS]... COMMAND [ARGS]...\n"
+      "\n"
+      "  -h, --help     Affiche l'aide et quitte\n"
+      "  -V, --version  バージョンを表示して 終了する\n"
+      "  -q, --quiet    ne rien dire\n"
+      "\n"
+      "Commandes :\n"
+      "  pick   Cueille les fruits mûrs, un par un, sans abîmer les branches ni les\n"
+      "           feuilles des arbres\n"
+      "  prune  冬に木を剪定する\n"
+      "\n"
+      "Lancez « orchard COMMANDE --help » pour l'aide d'une commande.\n";
+  const std::string french_global =
+      "Options globales :\n"
+      "  -h, --help     Affiche l'aide et quitte\n"
+      "  -V, --version  バージョンを表示して 終了する\n"
+      "  -q, --quiet    ne rien dire\n";
+  const std::string french_pick =
+      "Utilisation : orchard pick [OPTION]... [TREE]... [COMMANDE [ARGUMENTS]...]\n"
+      "\n"
+      "Cueille les fruits mûrs, un par un, sans abîmer les branches ni les feuilles\n"
+      "des arbres\n"
+      "\n"
+      "Seuls les fruits qui se détachent au moindre contact sont cueillis, les autres\n"
+      "attendent la semaine suivante.\n"
+      "\n"
+      "  -b, --basket=NAME  où vont les fruits\n"
+      "\n"
+      "Commandes :\n"
+      "  late  Cueille le reste\n"
+      "\n"
+      "Lancez « orchard pick COMMANDE --help » pour l'aide d'une commande.\n"
+      "\n" +
+      french_global;
+  const std::string french_late =
+      "Utilisation : orchard pick late [OPTION]...\n"
+      "\n"
+      "Cueille le reste\n"
+      "\n"
+      "Options de « pick » :\n"
+      "  -b, --basket=NAME  où vont les fruits\n"
+      "\n" +
+      french_global;
+  const std::string english_pick =
+      "Usage: orchard pick [OPTIONS]... [TREE]... [COMMAND [ARGS]...]\n"
+      "\n"
+      "Pick the ripe fruit\n"
+      "\n"
+      "Only the fruit that comes off at a touch is picked.\n"
+      "\n"
+      "  -b, --basket=NAME  where the fruit goes\n"
+      "\n"
+      "Commands:\n"
+      "  late  Pick what is left\n"
+      "\n"
+      "Run 'orchard pick COMMAND --help' for the help of a command.\n"
+      "\n"
+      "Global options:\n"
+      "  -h, --help     Print help and exit\n"
+      "  -V, --version  Print version and exit\n"
+      "  -q, --quiet    say nothing\n";
+  const std::vector<translated_case> cases = {
+      {"help", in.french, {"--help"}, french_help, "", 0},
+      {"a command's help", in.french, {"pick", "--help"}, french_pick, "", 0},
+      {"the help of a command below a command", in.french, {"help", "pick", "late"}, french_late,
+       "", 0},
+      {"an unknown command", in.french, {"pik"}, "",
+       "prog : « pik » n'est pas une commande\n"
+       "Essayez « prog --help » pour plus d'informations.\n",
+       1},
+      {"a command's help in the C locale", in.c_locale, {"pick", "--help"}, english_pick, "", 0},
+      {"an unknown command in the C locale", in.c_locale, {"pik"}, "",
+       "prog: 'pik' is not a command\nTry 'prog --help' for more information.\n", 1},
+      {"a command's help without the catalog", in.no_catalog, {"pick", "--help"}, english_pick,
+       "", 0},
+  };
+  check_translated(dir, "fixtures/translation/orchard.loom", {"--gettext=fruit"},
+                   {{"gcc", "c99", {}}, {"clang", "c11", {}}}, cases);
 }
 
 // The help lines built when printed free what they take.

@@ -124,6 +124,9 @@ class entry_list {
 // Where the statement that gave a line's text was written, else the
 // option's declaration.
 std::string line_reference(const help_line_parts &line) {
+  if (line.command > 0)
+    return location(argloom_commands[line.command].file_name,
+                    argloom_commands[line.command].line_number);
   const auto found = argloom_text_lines.find(line.statement);
   if (!line.statement.empty() && found != argloom_text_lines.end())
     return location(argloom_input_filename, found->second);
@@ -214,13 +217,29 @@ std::vector<pot_entry> pot_entries(CmdlineParserCreator &generator, const std::s
                        {argloom_description, "description", "the program's description"}};
   for (const auto &text : program_texts)
     if (text.text) list.add_text(*text.text, text.comment, statement_reference(text.kind));
-  for (const help_line_parts &line : generator.help_parts_list(true, true)) {
-    const std::string comment =
-        line.label.rfind("--", 0) == 0 ? "description of " + line.label : line.label;
-    list.add_text(line.text, comment, line_reference(line));
-  }
+  // The generator's own words come with the parser's texts.
+  auto add_lines = [&list](const std::vector<help_line_parts> &lines) {
+    for (const help_line_parts &line : lines) {
+      if (line.generated) continue;
+      std::string comment =
+          line.label.rfind("--", 0) == 0 ? "description of " + line.label : line.label;
+      if (line.option && line.option->command > 0)
+        comment += " of command '" + argloom_commands[line.option->command].path + "'";
+      list.add_text(line.text, comment, line_reference(line));
+    }
+  };
+  add_lines(generator.help_parts_list(true, true));
   if (argloom_versiontext)
     list.add_text(*argloom_versiontext, "the version text", statement_reference("versiontext"));
+  // Each command's help, the detailed one, which shows every text.
+  const std::string package = generator.command_package_text();
+  for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
+    const Command &node = argloom_commands[command];
+    if (node.usage)
+      list.add_text(*node.usage, "the usage line of command '" + node.path + "'",
+                    location(node.file_name, node.line_number));
+    add_lines(generator.command_help_parts(static_cast<int>(command), 2, package));
+  }
 
   for (pot_entry &marked : marked_texts(source)) {
     if (list.has(marked.msgid, marked.msgid_plural)) continue;

@@ -52,6 +52,13 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   // 2 with details), and the command of a path, -1 for none.
   std::vector<std::string> command_help_lines(int command, int variant,
                                               const std::string &package_text);
+  // The same after the usage line as the parts of its lines, and the usage
+  // line after "Usage: ": the text after the package, where it starts.
+  std::vector<help_line_parts> command_help_parts(int command, int variant,
+                                                  const std::string &package_text);
+  std::string command_usage(int command, const std::string &package_text);
+  static std::string command_usage_text(int command);
+  static unsigned int command_usage_column();
   int find_command_path(const std::string &path) const;
   std::string command_package_text() const;
 
@@ -131,10 +138,11 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   // help shows the global options).
   bool with_command_list = true;
   bool command_required() const;
-  std::vector<std::string> command_list(int command);
-  void append_command_list(std::vector<std::string> &lines, int command,
+  std::vector<help_line_parts> command_list(int command);
+  void append_command_list(std::vector<help_line_parts> &lines, int command,
                            const std::string &package_text);
   void set_command_fields();
+  std::string command_usage_table() const;
 
   // gm.cpp: construction steps, and the internal-error stop.
   void set_has_arg_types();

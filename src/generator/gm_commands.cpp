@@ -8,6 +8,7 @@
 #include "generator/display_width.h"
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
+#include "generator/help_parts.h"
 #include "model/commands.h"
 #include "model/globals.h"
 #include "model/registry.h"
@@ -40,73 +41,119 @@ bool CmdlineParserCreator::command_required() const { return !optional_command; 
 
 // The visible commands below `command` with their aliases, aligned as the
 // options' help lines are.
-std::vector<std::string> CmdlineParserCreator::command_list(int command) {
-  std::vector<std::pair<std::string, const Command *>> entries;
+std::vector<help_line_parts> CmdlineParserCreator::command_list(int command) {
+  std::vector<std::pair<std::string, int>> entries;
   for (int child : argloom_commands[command].children) {
     const Command &node = argloom_commands[child];
     if (node.hidden) continue;
     std::string left = "  " + node.name;
     for (const std::string &alias : node.aliases) left += ", " + alias;
-    entries.emplace_back(c_string_text(left), &node);
+    entries.emplace_back(c_string_text(left), child);
   }
   unsigned int column = 0;
   for (const auto &entry : entries)
     column = std::max<unsigned int>(column, display_width(entry.first) + 2);
   column = std::min(column, description_column_cap);
-  std::vector<std::string> lines;
-  for (const auto &[left, node] : entries) {
-    std::string line = left;
-    const std::size_t width = display_width(line);
+  std::vector<help_line_parts> lines;
+  for (const auto &[left, child] : entries) {
+    help_line_parts line;
+    line.label = "description of command '" + argloom_commands[child].path + "'";
+    line.command = child;
+    line.lead = left;
+    const std::size_t width = display_width(line.lead);
     if (width < description_column_cap && width < column)
-      line.append(column - width, ' ');
+      line.lead.append(column - width, ' ');
     else
-      line += "\\n" + std::string(description_column_cap, ' ');
-    lines.push_back(line + wrapped(node->desc, column, 2));
+      line.lead += "\\n" + std::string(description_column_cap, ' ');
+    line.text = argloom_commands[child].desc;
+    line.column = column;
+    line.indent = column + 2;
+    lines.push_back(std::move(line));
   }
   return lines;
 }
 
-// "Commands:", the list and where to find a command's help, after the help
-// of `command`; nothing when no command below it is visible.
-void CmdlineParserCreator::append_command_list(std::vector<std::string> &lines, int command,
-                                               const std::string &package_text) {
-  const std::vector<std::string> list = command_list(command);
-  if (list.empty()) return;
-  lines.push_back("\\nCommands:");
-  lines.insert(lines.end(), list.begin(), list.end());
-  const std::string path =
-      command == 0 ? "" : c_string_text(argloom_commands[command].path) + " ";
-  lines.push_back("\\nRun '" + package_text + " " + path +
-                  "COMMAND --help' for the help of a command.");
+namespace {
+
+// A line of the generator's own words after an empty line, `argument` in
+// place of the text's %s.
+help_line_parts own_words(std::string label, const std::string &text,
+                          const std::string &argument = "") {
+  help_line_parts line;
+  line.label = std::move(label);
+  line.generated = true;
+  line.lead = "\\n";
+  line.text = text;
+  line.argument = argument;
+  return line;
 }
 
-// The help of a command as the lines its print function writes: variant 1
-// shows hidden options, 2 details too.
-std::vector<std::string> CmdlineParserCreator::command_help_lines(
+// A text of a command's statement on a line of its own after an empty line.
+help_line_parts command_text(const std::string &label, int command, const std::string &text) {
+  help_line_parts line;
+  line.label = label + " of command '" + argloom_commands[command].path + "'";
+  line.command = command;
+  line.lead = "\\n";
+  line.text = text;
+  return line;
+}
+
+}  // namespace
+
+// "Commands:", the list and where to find a command's help, after the help
+// of `command`; nothing when no command below it is visible.
+void CmdlineParserCreator::append_command_list(std::vector<help_line_parts> &lines, int command,
+                                               const std::string &package_text) {
+  const std::vector<help_line_parts> list = command_list(command);
+  if (list.empty()) return;
+  lines.push_back(own_words("the commands' heading", "Commands:"));
+  lines.insert(lines.end(), list.begin(), list.end());
+  const std::string path =
+      command == 0 ? "" : " " + c_string_text(argloom_commands[command].path);
+  lines.push_back(
+      own_words("where a command's help is", "Run '%s COMMAND --help' for the help of a command.",
+                package_text + path));
+}
+
+// The usage line of a command, after "Usage: ".
+std::string CmdlineParserCreator::command_usage(int command, const std::string &package_text) {
+  const Command &node = argloom_commands[command];
+  if (node.usage) return wrapped(*node.usage, 7, 2);
+  return package_text + wrapped(command_usage_text(command), command_usage_column(), 2);
+}
+
+// What the usage line shows after the package.
+std::string CmdlineParserCreator::command_usage_text(int command) {
+  const Command &node = argloom_commands[command];
+  std::string text = " " + node.path + " [OPTIONS]...";
+  if (node.inputs) text += " [" + *node.inputs + "]...";
+  if (!node.children.empty()) text += " [COMMAND [ARGS]...]";
+  return text;
+}
+
+// Where it starts, as the package is known here: a package that only the
+// compiler knows counts for nothing.
+unsigned int CmdlineParserCreator::command_usage_column() {
+  return 7 + static_cast<unsigned int>(display_width(argloom_package.value_or("")));
+}
+
+// The help of a command after its usage line: variant 1 shows hidden
+// options, 2 details too.
+std::vector<help_line_parts> CmdlineParserCreator::command_help_parts(
     int command, int variant, const std::string &package_text) {
   const Command &node = argloom_commands[command];
-  std::vector<std::string> lines;
-  std::string usage;
-  if (node.usage) {
-    usage = wrapped(*node.usage, 7, 2);
-  } else {
-    std::string text = " " + node.path + " [OPTIONS]...";
-    if (node.inputs) text += " [" + *node.inputs + "]...";
-    if (!node.children.empty()) text += " [COMMAND [ARGS]...]";
-    usage = package_text + wrapped(text, 7 + static_cast<unsigned int>(
-                                                 display_width(argloom_package.value_or(""))),
-                                   2);
-  }
-  lines.push_back("Usage: " + usage);
-  lines.push_back("\\n" + wrapped(node.desc, 0));
-  if (node.details) lines.push_back("\\n" + wrapped(*node.details, 0));
+  std::vector<help_line_parts> lines;
+  lines.push_back(command_text("description", command, node.desc));
+  if (node.details) lines.push_back(command_text("details", command, *node.details));
   const int outer = scope_command;
   const bool outer_list = with_command_list;
   with_command_list = false;
   scope_command = command;
-  std::vector<std::string> own = generate_help_option_list(variant >= 1, variant == 2);
+  std::vector<help_line_parts> own = help_parts_list(variant >= 1, variant == 2);
   if (!own.empty()) {
-    lines.push_back("");
+    lines.emplace_back();
+    lines.back().label = "empty line";
+    lines.back().generated = true;
     lines.insert(lines.end(), own.begin(), own.end());
   }
   append_command_list(lines, command, package_text);
@@ -117,15 +164,25 @@ std::vector<std::string> CmdlineParserCreator::command_help_lines(
   std::rotate(above_path.begin(), above_path.begin() + 1, above_path.end());
   for (int above : above_path) {
     scope_command = above;
-    std::vector<std::string> theirs = generate_help_option_list(variant >= 1, variant == 2);
+    std::vector<help_line_parts> theirs = help_parts_list(variant >= 1, variant == 2);
     if (theirs.empty()) continue;
-    lines.push_back(above == 0 ? "\\nGlobal options:"
-                               : "\\nOptions of '" + c_string_text(argloom_commands[above].path) +
-                                     "':");
+    lines.push_back(above == 0 ? own_words("the global options' heading", "Global options:")
+                               : own_words("the heading of the options of a command",
+                                           "Options of '%s':",
+                                           c_string_text(argloom_commands[above].path)));
     lines.insert(lines.end(), theirs.begin(), theirs.end());
   }
   scope_command = outer;
   with_command_list = outer_list;
+  return lines;
+}
+
+// The same as the lines its print function writes.
+std::vector<std::string> CmdlineParserCreator::command_help_lines(
+    int command, int variant, const std::string &package_text) {
+  std::vector<std::string> lines{"Usage: " + command_usage(command, package_text)};
+  for (const help_line_parts &line : command_help_parts(command, variant, package_text))
+    lines.push_back(english_help_line(line));
   return lines;
 }
 
@@ -253,6 +310,14 @@ void CmdlineParserCreator::set_command_fields() {
   scan.tables = tables.str();
   scan.letter_cases = letters.str();
 
+  if (source_template.translation.gettext) {
+    scan.translated = true;
+    scan.usage_package = argloom_package ? c_string_literal(*argloom_package)
+                                         : source_template.names.package_var_name;
+    scan.usage_package_width = std::to_string(command_usage_column() - 7);
+    scan.help_arrays = command_usage_table();
+    return;
+  }
   // The help of each command, in each variant the program prints.
   const std::string package = command_package_text();
   std::ostringstream arrays;
@@ -279,4 +344,32 @@ void CmdlineParserCreator::set_command_fields() {
     arrays << "};\n\n";
   }
   scan.help_arrays = arrays.str();
+}
+
+// The parts of each command's usage line, for a program that builds the
+// line when it prints it.
+std::string CmdlineParserCreator::command_usage_table() const {
+  c_table_gen_class rows("command_usage", "command_usages",
+                         {{"own", "const char *", "its own usage line, translated"},
+                          {"path", "const char *", "after the package: its path"},
+                          {"inputs", "const char *", "its unnamed arguments, when it takes some"},
+                          {"commands", "char", "it has commands of its own"}});
+  rows.add_row("the program");
+  for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
+    const Command &node = argloom_commands[command];
+    rows.add_row(c_comment_text(node.path));
+    if (node.usage) {
+      rows.set("own", "N_(" + translatable_literal(*node.usage) + ")");
+      continue;
+    }
+    rows.set("path", c_quoted(" " + node.path));
+    if (node.inputs) rows.set("inputs", c_quoted(" [" + *node.inputs + "]..."));
+    rows.set("commands", node.children.empty() ? "0" : "1");
+  }
+  std::ostringstream table;
+  rows.generate_struct(table, 0);
+  table << "\n";
+  rows.generate_rows(table, 0);
+  table << "\n";
+  return table.str();
 }

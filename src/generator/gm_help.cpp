@@ -277,11 +277,8 @@ std::vector<help_line_parts> CmdlineParserCreator::help_parts_list(bool full, bo
     }
     for (std::size_t i = first_line; i < lines.size(); ++i) lines[i].option = &option;
   }
-  if (has_commands() && scope_command == 0 && with_command_list) {
-    std::vector<std::string> list;
-    append_command_list(list, 0, command_package_text());
-    for (std::string &text : list) lines.push_back(text_line("commands", std::move(text), "", 0));
-  }
+  if (has_commands() && scope_command == 0 && with_command_list)
+    append_command_list(lines, 0, command_package_text());
   return lines;
 }
 

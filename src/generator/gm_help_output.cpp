@@ -9,6 +9,7 @@
 #include "generator/c_text.h"
 #include "generator/display_width.h"
 #include "generator/gm.h"
+#include "model/commands.h"
 #include "model/globals.h"
 #include "skels/c_table.h"
 #include "skels/help_lines.h"
@@ -120,14 +121,6 @@ void CmdlineParserCreator::generate_detailed_help_option_print(
 
 namespace {
 
-// A text to translate as it is written in the program: a line break in
-// place of each carriage return, as the English lines have.
-std::string translatable_literal(std::string text) {
-  for (char &c : text)
-    if (c == '\r') c = '\n';
-  return c_string_literal(text);
-}
-
 std::string marked(const std::string &text) {
   return text.empty() ? "\"\"" : "N_(" + translatable_literal(text) + ")";
 }
@@ -195,6 +188,7 @@ void set_row(c_table_gen_class &table, const help_line_parts &line) {
   if (!line.flag_state.empty()) table.set("flag_state", marked(line.flag_state));
   table.set("variable", literal_or_none(line.variable));
   if (!line.required.empty()) table.set("required", marked(line.required));
+  if (!line.argument.empty()) table.set("argument", "\"" + line.argument + "\"");
 }
 
 // What tells two rows apart.
@@ -203,7 +197,8 @@ std::string row_key(const help_line_parts &line) {
   std::string key;
   for (const std::string *part :
        {&line.label, &line.lead, &line.heading, &line.name, &line.text, &line.suffix, &line.values,
-        &line.range, &line.default_value, &line.flag_state, &line.variable, &line.required})
+        &line.range, &line.default_value, &line.flag_state, &line.variable, &line.required,
+        &line.argument})
     key += *part + separator;
   return key + std::to_string(line.column) + separator + std::to_string(line.indent);
 }
@@ -226,6 +221,7 @@ void CmdlineParserCreator::set_translation_fields() {
   fields.usage_text = argloom_usage ? translatable_literal(*argloom_usage) : "";
   fields.usage_lines.clear();
   for (const std::string &line : usage_items()) fields.usage_lines.push_back(c_string_literal(line));
+  fields.arguments = has_commands();
 }
 
 // One row for every line that some help shows, and each help as the list of
@@ -240,18 +236,39 @@ void CmdlineParserCreator::generate_help_parts(std::ostream &stream, unsigned in
       {"_full_help", true, false, source_template.help.has_hidden},
       {"_detailed_help", true, true, source_template.help.has_details}};
   c_table_gen_class table = help_parts_table();
+  // Lines of the commands' help show a text with the value of its %s.
+  if (has_commands())
+    table.add_column({"argument", "const char *", "what the text's %s stands for"});
   std::map<std::string, std::size_t> row_of;
   std::ostringstream lists;
-  for (const help_variant &variant : variants) {
-    if (!variant.present) continue;
-    lists << "static const int help_lines_of" << variant.suffix << "[] = {\n ";
+  auto write_list = [&](const std::string &name, const std::vector<help_line_parts> &lines) {
+    lists << "static const int " << name << "[] = {\n ";
     std::size_t written = 0;
-    for (const help_line_parts &line : help_parts_list(variant.full, variant.detailed)) {
+    for (const help_line_parts &line : lines) {
       auto [found, added] = row_of.emplace(row_key(line), row_of.size());
       if (added) set_row(table, line);
       lists << ' ' << found->second << ',' << (++written % 16 == 0 ? "\n " : "");
     }
-    lists << " -1\n};\n\n";
+    lists << " -1\n};\n";
+  };
+  for (const help_variant &variant : variants) {
+    if (!variant.present) continue;
+    write_list(std::string("help_lines_of") + variant.suffix,
+               help_parts_list(variant.full, variant.detailed));
+    lists << "\n";
+  }
+  // Each command's help in each variant, after its usage line.
+  const std::string package = command_package_text();
+  for (std::size_t v = 0; v < 3 && has_commands(); ++v) {
+    if (!variants[v].present) continue;
+    const std::string name = std::string("command") + variants[v].suffix;
+    for (std::size_t command = 1; command < argloom_commands.size(); ++command)
+      write_list(name + "_" + std::to_string(command),
+                 command_help_parts(static_cast<int>(command), static_cast<int>(v), package));
+    lists << "static const int *const " << name << "[] = {\n  0,\n";
+    for (std::size_t command = 1; command < argloom_commands.size(); ++command)
+      lists << "  " << name << "_" << command << ",\n";
+    lists << "};\n\n";
   }
   gen_class::write_fixed(stream, R"(/* The parts of every help line: each is translated when the line is printed
    and wrapped after, but what is shown as it is. */

@@ -18,6 +18,11 @@ std::string help_line_text(const help_line_parts &line) {
 
 std::string english_help_line(const help_line_parts &line) {
   std::string result = line.lead;
+  if (!line.argument.empty()) {
+    const std::size_t at = line.text.find("%s");
+    return result + c_string_text(line.text.substr(0, at)) + line.argument +
+           c_string_text(line.text.substr(at + 2));
+  }
   if (!line.heading.empty()) {
     result += line.heading + ": " + c_string_text(line.name);
     if (line.text.empty()) return result;
@@ -25,4 +30,10 @@ std::string english_help_line(const help_line_parts &line) {
   }
   wrap_cstr_indented(result, line.column, line.indent, help_line_text(line));
   return result;
+}
+
+std::string translatable_literal(std::string text) {
+  for (char &c : text)
+    if (c == '\r') c = '\n';
+  return c_string_literal(text);
 }

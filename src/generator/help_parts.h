@@ -14,6 +14,10 @@ struct argloom_option;
 
 struct help_line_parts {
   std::string label;  // what the line is, for comments
+  // The text is the generator's own words, not the description's.
+  bool generated = false;
+  // The command whose statement wrote the text, 0 for none.
+  int command = 0;
   // The option the line shows or comes with, and for a text that a
   // statement of its own gave, its key in argloom_text_lines.
   const argloom_option *option = nullptr;
@@ -25,6 +29,9 @@ struct help_line_parts {
   std::string name;
   std::string text;    // translated, then wrapped: a text, a description
   std::string suffix;  // shown after the text, wrapped with it: a section's colon
+  // What the text's %s stands for, shown as it is (C-literal form). Such a
+  // line is not wrapped, as its English line never was.
+  std::string argument;
   unsigned int column = 0;  // where the wrapped text starts
   unsigned int indent = 0;  // the blanks its next lines start with
   // An option's notes, in parentheses after its description.
@@ -41,5 +48,9 @@ std::string english_help_line(const help_line_parts &line);
 
 // The text the line wraps: its text and suffix, and an option's notes.
 std::string help_line_text(const help_line_parts &line);
+
+// A text to translate as it is written in the program: a line break in
+// place of each carriage return, as the English lines have.
+std::string translatable_literal(std::string text);
 
 #endif

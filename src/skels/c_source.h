@@ -113,6 +113,8 @@ class c_source_gen_class : public gen_class {
     std::string usage_text;  // the description's own usage line
     // Else the computed usage line and one line per mode, after the package.
     std::vector<std::string> usage_lines;
+    // Some help line shows a text with the value of its %s (a command's).
+    bool arguments = false;
   } translation;
 
   struct multiple_fields {

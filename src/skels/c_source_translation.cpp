@@ -252,7 +252,26 @@ print_help_parts (const struct help_parts *line)
   const int has_notes = line->values || line->range || has_default || line->variable;
 
   fputs (line->lead, stdout);
-  if (line->heading)
+)c", indent);
+  if (translation.arguments)
+    write_fixed(stream, R"c(  if (line->argument)
+    {
+      /* unwrapped, as its English line is */
+      const char *text = _(line->text);
+      const char *at = strstr (text, "%s");
+
+      if (!at)
+        {
+          fputs (text, stdout);
+          return;
+        }
+      fwrite (text, 1, (size_t) (at - text), stdout);
+      fputs (line->argument, stdout);
+      fputs (at + 2, stdout);
+      return;
+    }
+)c", indent);
+  write_fixed(stream, R"c(  if (line->heading)
     {
       printf ("%s: %s", _(line->heading), line->name);
       if (!line->text)

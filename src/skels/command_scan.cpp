@@ -54,15 +54,59 @@ static const size_t command_inputs[][2] = {
 )c", indent);
 }
 
+void command_scan_gen_class::write_translated_usage(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"c(/* Prints the usage line of a command, translated and wrapped. */
+static void
+print_command_usage (int command)
+{
+  const struct command_usage *row = &command_usages[command];
+  const char *usage = _("Usage: ");
+  const unsigned int usage_width = help_width (usage, strlen (usage));
+  const char *parts[6];
+  size_t count = 0;
+
+  fputs (usage, stdout);
+  if (row->own)
+    {
+      help_wrap (_(row->own), usage_width, usage_width + 2);
+      putchar ('\n');
+      return;
+    }
+  fputs ()c", indent);
+  generate_string(usage_package, stream, indent);
+  write_fixed(stream, R"c(, stdout);
+  parts[count++] = row->path;
+  parts[count++] = " ";
+  parts[count++] = _("[OPTIONS]...");
+  if (row->inputs)
+    parts[count++] = row->inputs;
+  if (row->commands)
+    {
+      parts[count++] = " ";
+      parts[count++] = _("[COMMAND [ARGS]...]");
+    }
+  help_wrap_parts (parts, count, usage_width + )c", indent);
+  generate_string(usage_package_width, stream, indent);
+  write_fixed(stream, ", usage_width + ", indent);
+  generate_string(usage_package_width, stream, indent);
+  write_fixed(stream, R"c( + 2);
+  putchar ('\n');
+}
+
+)c", indent);
+}
+
 void command_scan_gen_class::generate_help(std::ostream &stream, unsigned int indent) {
   generate_string(help_arrays, stream, indent);
+  if (translated) write_translated_usage(stream, indent);
   write_fixed(stream, R"c(/* Prints the help of a command: variant 1 with hidden options, 2 with
    details too; the program's own for no command. */
 static void
 print_command_help_text (int command, int variant)
 {
-  const char **line;
-
+)c", indent);
+  write_fixed(stream, translated ? "  const int *lines;\n" : "  const char **line;\n", indent);
+  write_fixed(stream, R"c(
   if (command == 0)
     {
       if (variant == 0)
@@ -79,13 +123,31 @@ print_command_help_text (int command, int variant)
     generate_string(parser_name, stream, indent + 8);
     write_fixed(stream, "_print_detailed_help ();\n", indent);
   }
-  write_fixed(stream, "      return;\n    }\n  line = command_help[command];\n", indent);
-  if (has_hidden) write_fixed(stream, "  if (variant == 1)\n    line = command_full_help[command];\n", indent);
-  if (has_details) write_fixed(stream, "  if (variant == 2)\n    line = command_detailed_help[command];\n", indent);
-  write_fixed(stream, R"c(  for (; *line; ++line)
+  const char *name = translated ? "lines" : "line";
+  write_fixed(stream, "      return;\n    }\n  ", indent);
+  generate_string(name, stream, indent);
+  write_fixed(stream, " = command_help[command];\n", indent);
+  if (has_hidden) {
+    write_fixed(stream, "  if (variant == 1)\n    ", indent);
+    generate_string(name, stream, indent);
+    write_fixed(stream, " = command_full_help[command];\n", indent);
+  }
+  if (has_details) {
+    write_fixed(stream, "  if (variant == 2)\n    ", indent);
+    generate_string(name, stream, indent);
+    write_fixed(stream, " = command_detailed_help[command];\n", indent);
+  }
+  if (translated)
+    write_fixed(stream, R"c(  print_command_usage (command);
+  print_help_lines (lines);
+}
+)c", indent);
+  else
+    write_fixed(stream, R"c(  for (; *line; ++line)
     printf ("%s\n", *line);
 }
-
+)c", indent);
+  write_fixed(stream, R"c(
 void
 )c", indent);
   generate_string(parser_name, stream, indent);

@@ -17,6 +17,13 @@ class command_scan_gen_class : public gen_class {
   std::string tables;       // the long-option tables and command_rows[]
   std::string letter_cases; // the cases of command_option_value
   std::string help_arrays;  // the help arrays of the commands and their tables
+  // A translatable program's commands' help is built when printed: the
+  // usage lines from command_usages (help_arrays then holds that table),
+  // the rest from the help lines' parts. The package goes in front of the
+  // usage line, whose text starts at its column as the English one does.
+  bool translated = false;
+  std::string usage_package;  // a C expression
+  std::string usage_package_width;
   bool in_path_used = false;  // command_in_path is called
   bool required = true;       // a command must be given
   bool help_word = false;     // the word help prints help
@@ -36,6 +43,7 @@ class command_scan_gen_class : public gen_class {
  private:
   void write_messages(std::ostream &stream, unsigned int indent);
   void write_step(std::ostream &stream, unsigned int indent);
+  void write_translated_usage(std::ostream &stream, unsigned int indent);
 };
 
 #endif
