@@ -95,7 +95,6 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   void generate_option_rows(std::ostream &stream, unsigned int indent) override;  // gm_options
   void generate_multiple_rows(std::ostream &stream, unsigned int indent) override;   // gm_multiple
   void generate_range_rows(std::ostream &stream, unsigned int indent) override;      // gm_ranges
-  void generate_separator_rows(std::ostream &stream, unsigned int indent) override;  // gm_multiple
   void generate_multiple_table(std::ostream &stream, unsigned int indent) override;  // gm_multiple
   void generate_option_values(std::ostream &stream, unsigned int indent) override;     // gm_options
   void generate_reset_groups(std::ostream &stream, unsigned int indent) override;      // gm_checks

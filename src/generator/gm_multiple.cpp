@@ -6,7 +6,6 @@
 #include "generator/gm.h"
 #include "generator/gm_utils.h"
 #include "skels/multiple_rows.h"
-#include "skels/separator_rows.h"
 
 namespace {
 
@@ -87,16 +86,4 @@ void CmdlineParserCreator::generate_multiple_table(std::ostream &stream,
 void CmdlineParserCreator::generate_multiple_rows(std::ostream &stream,
                                                   unsigned int indent) {
   multiple_rows_table().generate_multiple_rows(stream, indent);
-}
-
-// Only the options that do not split at commas have a row.
-void CmdlineParserCreator::generate_separator_rows(std::ostream &stream, unsigned int indent) {
-  separator_rows_gen_class table;
-  for (const auto &option : argloom_options) {
-    if (option->list_separator == ',') continue;
-    table.rows.add_row("--" + c_comment_text(option->long_name.value_or("")));
-    table.rows.set("long_name", c_string_literal(option->long_name.value_or("")));
-    table.rows.set("separator", c_char_literal(option->list_separator));
-  }
-  table.generate_separator_rows(stream, indent);
 }

@@ -194,10 +194,15 @@ unsigned int CmdlineParserCreator::option_row(const argloom_option &option) {
 // long-only option's value minus 256 is its row.
 void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
                                                 unsigned int indent) {
-  option_rows_gen_class table(args_info_name, source_template.types.decimal_numbers);
+  option_rows_gen_class::value_rules rules;
+  rules.decimal = source_template.types.decimal_numbers;
+  rules.ranges = source_template.types.has_ranges;
+  rules.separators = source_template.multiple.has_separators;
+  option_rows_gen_class table(args_info_name, rules);
   c_table_gen_class &rows = table.rows;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   int multiple_row = 0;
+  int range_row = 0;  // the range rows are the options with a range, in this order
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
     const std::string var = o.var_name.value_or("");
@@ -221,6 +226,9 @@ void CmdlineParserCreator::generate_option_rows(std::ostream &stream,
     rows.set("given", offset + var + "_given)");
     rows.set("type", arg_type_constants[o.arg_type]);
     if (o.decimal) rows.set("decimal", "1");
+    if (o.range_min || o.range_max)
+      rows.set("range", "&range_rows[" + std::to_string(range_row++) + "]");
+    if (rules.separators && o.multiple) rows.set("separator", c_char_literal(o.list_separator));
     if (o.values) rows.set("values", parser_function_name + "_" + identifier_text(var) + "_values");
     if (o.arg_type != ARG_FLAG) rows.set("default_value", quoted_or_zero(o.default_value));
     rows.set("long_name", "\"" + c_string_text(o.long_name.value_or("")) + "\"");

@@ -1,5 +1,5 @@
 // Generator callback for options whose values must lie in a range: the table
-// of their ends, which update_arg finds by the option's long name.
+// of their ends, which the option rows point into in the same order.
 #include "generator/c_text.h"
 #include "generator/gm.h"
 #include "model/globals.h"
@@ -18,7 +18,6 @@ void CmdlineParserCreator::generate_range_rows(std::ostream &stream, unsigned in
     const bool integer = arg_type_is_integral(o.arg_type);
     const std::string prefix = integer ? "integer_" : "number_";
     rows.add_row("--" + c_comment_text(o.long_name.value_or("")));
-    rows.set("long_name", c_string_literal(o.long_name.value_or("")));
     if (integer) rows.set("integer", "1");
     if (o.range_min) {
       rows.set(prefix + "min", c_range_end_text(*o.range_min, o.arg_type, o.decimal));

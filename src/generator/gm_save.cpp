@@ -18,6 +18,7 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
   }
   for (const auto &option : argloom_options)
     if (option->negatable && !option->nosave && !table.negatable) table.add_negation_column();
+  if (source_template.multiple.has_separators) table.add_separator_column();
   for (const auto &option : argloom_options) {
     const argloom_option &o = *option;
     if (o.nosave) continue;
@@ -54,6 +55,8 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
     table.rows.set("initial", initial);
     if (!table.commands.empty()) table.rows.set("command", std::to_string(o.command));
     if (o.negatable) table.rows.set("no_name", c_string_literal("no-" + *o.long_name));
+    if (table.separators && o.multiple && has_text)
+      table.rows.set("separator", c_char_literal(o.list_separator));
   }
   table.generate_save_rows(stream, indent);
 }

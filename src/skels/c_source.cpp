@@ -50,7 +50,6 @@ void c_source_gen_class::write_sections(std::ostream &stream, unsigned int inden
   if (has_commands) commands.generate_tree(stream, indent);
   write_release(stream, indent);
   if (check_possible_values) write_check_possible_values(stream, indent);
-  if (multiple.has_separators) parts->generate_separator_rows(stream, indent);
   write_save_functions(stream, indent);
   write_free_function(stream, indent);
   if (do_strdup) write_strdup_definition(stream, indent);
@@ -392,7 +391,10 @@ void c_source_gen_class::write_update_arg_head(std::ostream &stream,
  * @param possible_values the possible values for this option (if specified)
  * @param default_value the default value (in case the option only accepts fixed values)
  * @param arg_type the type of this option
- * @param check_ambiguity @see )", indent);
+)", indent);
+  if (types.has_ranges)
+    write_fixed(stream, " * @param range the range its numbers must lie in (0 if any number)\n", indent);
+  write_fixed(stream, R"( * @param check_ambiguity @see )", indent);
   generate_string(names.parser_name, stream, indent);
   write_fixed(stream, "_params.check_ambiguity\n * @param override @see ", indent);
   generate_string(names.parser_name, stream, indent);
@@ -411,6 +413,7 @@ update_arg (void *field, char **orig_field,
             arg_kind arg_type,
 )", indent);
   if (types.decimal_numbers) write_fixed(stream, "            int decimal,\n", indent);
+  if (types.has_ranges) write_fixed(stream, "            const struct range_row *range,\n", indent);
   write_fixed(stream, R"(            int check_ambiguity, int override,
             int no_free, int multiple_option,
             const char *long_opt, char short_opt,
@@ -423,8 +426,7 @@ update_arg (void *field, char **orig_field,
     write_fixed(stream, "  char *stop_char = 0;\n  int out_of_range = 0;\n", indent);
   if (has_integral_types()) write_fixed(stream, "  int unsigned_notation = 0;\n", indent);
   if (types.has_ranges)
-    write_fixed(stream, "  const struct range_row *range = range_of (long_opt);\n  int outside = 0;\n",
-                indent);
+    write_fixed(stream, "  int outside = 0;\n", indent);
   write_fixed(stream, "  const char *val = value;\n  int found = 0;\n", indent);
   if (types.has_arg_string) write_fixed(stream, "  char **string_field;\n", indent);
   write_fixed(stream, "  FIX_UNUSED (field);\n", indent);

@@ -39,7 +39,6 @@ class c_source_parts {
   virtual void generate_option_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_multiple_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_range_rows(std::ostream &stream, unsigned int indent) = 0;
-  virtual void generate_separator_rows(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_option_values(std::ostream &stream, unsigned int indent) = 0;
   virtual void generate_reset_groups(std::ostream &stream, unsigned int indent) = 0;
 };

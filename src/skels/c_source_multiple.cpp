@@ -341,7 +341,11 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
                       const char *possible_values[], const char *default_value,
                       arg_kind arg_type,
 )", indent);
+  const bool separators = source.multiple.has_separators;
   if (source.types.decimal_numbers) write_fixed(stream, "                      int decimal,\n", indent);
+  if (source.types.has_ranges)
+    write_fixed(stream, "                      const struct range_row *range,\n", indent);
+  if (separators) write_fixed(stream, "                      char separator,\n", indent);
   write_fixed(stream, R"(                      const char *long_opt, char short_opt,
                       const char *additional_error)
 {
@@ -349,8 +353,6 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
   const char *multi_next;
   char *value;
 )", indent);
-  const bool separators = source.multiple.has_separators;
-  if (separators) write_fixed(stream, "  char separator = separator_of (long_opt);\n", indent);
   write_fixed(stream, R"(
   if (arg_type == ARG_NO)
     {
@@ -404,11 +406,16 @@ update_multiple_temp (struct multiple_slot *slot, size_t size,
       if (update_arg ((void *) value, &slot->origs[slot->count], 0,
                       prev_given, multi_token, possible_values, default_value,
 )", indent);
-  write_fixed(stream, source.types.decimal_numbers
-                          ? "                      arg_type, decimal, 0, 1, 1, 1, long_opt, short_opt,\n"
-                            "                      additional_error))\n"
-                          : "                      arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))\n",
-              indent);
+  if (source.types.decimal_numbers || source.types.has_ranges) {
+    std::string line = "                      arg_type, ";
+    if (source.types.decimal_numbers) line += "decimal, ";
+    if (source.types.has_ranges) line += "range, ";
+    generate_string(line + "0, 1, 1, 1, long_opt, short_opt,", stream, indent);
+    write_fixed(stream, "\n                      additional_error))\n", indent);
+  } else {
+    write_fixed(stream, "                      arg_type, 0, 1, 1, 1, long_opt, short_opt, additional_error))\n",
+                indent);
+  }
   write_fixed(stream, R"(        {
           /* a rejected value is not counted, so its text is not owned */
           if (multi_token) free (multi_token);

@@ -16,9 +16,15 @@ write_into_file (FILE *outfile, const char *opt, const char *arg, const char *va
 
 )", indent);
   if (files.saved_multiple_options) {
-    write_fixed(stream, R"(static int
-write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, const char *values[])
-{
+    write_fixed(stream,
+                multiple.has_separators
+                    ? "static int\n"
+                      "write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg,\n"
+                      "                          const char *values[], char separator)\n"
+                    : "static int\n"
+                      "write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, const char *values[])\n",
+                indent);
+    write_fixed(stream, R"({
   int i;
   int unsaved = 0;
 
@@ -28,8 +34,7 @@ write_multiple_into_file (FILE *outfile, int len, const char *opt, char **arg, c
 )", indent);
     write_fixed(stream,
                 multiple.has_separators
-                    ? "    unsaved += write_option (outfile, opt, (arg ? arg[i] : 0), values, "
-                      "separator_of (opt));\n"
+                    ? "    unsaved += write_option (outfile, opt, (arg ? arg[i] : 0), values, separator);\n"
                     : "    unsaved += write_option (outfile, opt, (arg ? arg[i] : 0), values, 1);\n",
                 indent);
     write_fixed(stream, R"(  return unsaved;

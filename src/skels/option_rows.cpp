@@ -2,12 +2,16 @@
 
 namespace {
 
-std::vector<c_column> option_columns(const std::string &args_info, bool decimal) {
+std::vector<c_column> option_columns(const std::string &args_info,
+                                     option_rows_gen_class::value_rules rules) {
   std::vector<c_column> columns = {{"arg", "size_t", ""},
                                    {"orig", "size_t", ""},
                                    {"given", "size_t", ""},
                                    {"type", "arg_kind", ""}};
-  if (decimal) columns.push_back({"decimal", "char", "1: integers in base 10 only"});
+  if (rules.decimal) columns.push_back({"decimal", "char", "1: integers in base 10 only"});
+  if (rules.ranges) columns.push_back({"range", "const struct range_row *", "0: any number"});
+  if (rules.separators)
+    columns.push_back({"separator", "char", "between the values of an occurrence, or 0"});
   const std::vector<c_column> rest = {
       {"values", "const char **", ""},
       {"default_value", "const char *", ""},
@@ -28,10 +32,10 @@ std::vector<c_column> option_columns(const std::string &args_info, bool decimal)
 
 }  // namespace
 
-option_rows_gen_class::option_rows_gen_class(const std::string &args_info, bool decimal)
+option_rows_gen_class::option_rows_gen_class(const std::string &args_info, value_rules rules)
     : args_info(args_info),
-      decimal(decimal),
-      rows("option_row", "option_rows", option_columns(args_info, decimal)) {}
+      rules(rules),
+      rows("option_row", "option_rows", option_columns(args_info, rules)) {}
 
 void option_rows_gen_class::generate_option_rows(std::ostream &stream,
                                                  unsigned int indent) {
@@ -153,7 +157,8 @@ void option_rows_gen_class::write_store_multiple(std::ostream &stream, unsigned 
       write_fixed(stream, R"(      if (update_multiple_temp (&collected->slots[row->list], multiple_rows[row->list].size,
                                 local_given, value,
                                 row->values, row->default_value, row->type,)", indent);
-    if (decimal) write_fixed(stream, " row->decimal,", indent);
+    if (rules.decimal) write_fixed(stream, " row->decimal,", indent);
+    write_value_rule_arguments(stream, indent, multiple_counted ? 37 : 32, true);
     write_fixed(stream, multiple_counted ? R"(
                                      row->long_name, row->short_name, additional_error))
         return 1;
@@ -210,7 +215,8 @@ void option_rows_gen_class::write_store_single(std::ostream &stream, unsigned in
                      row->type == ARG_NO ? 0 : (char **) (void *) (base + row->orig),
                      (unsigned int *) (void *) (base + row->given), local_given, value,
                      row->values, row->default_value, row->type,)", indent);
-  if (decimal) write_fixed(stream, " row->decimal,", indent);
+  if (rules.decimal) write_fixed(stream, " row->decimal,", indent);
+  write_value_rule_arguments(stream, indent, 21, false);
   write_fixed(stream, flags ? R"(
                      check_ambiguity, override, row->type == ARG_FLAG, 0,
                      row->long_name, row->short_name, additional_error);
@@ -224,6 +230,19 @@ void option_rows_gen_class::write_store_single(std::ostream &stream, unsigned in
 
 )",
               indent);
+}
+
+// The range and the separator go on a line of their own, under the other
+// arguments (at `column`), so that the line of the type keeps its length.
+void option_rows_gen_class::write_value_rule_arguments(std::ostream &stream, unsigned int indent,
+                                                       unsigned int column, bool multiple) {
+  const bool separator = multiple && rules.separators;
+  if (!rules.ranges && !separator) return;
+  std::string line = "\n" + std::string(column, ' ');
+  if (rules.ranges) line += "row->range,";
+  if (rules.ranges && separator) line += " ";
+  if (separator) line += "row->separator,";
+  generate_string(line, stream, indent);
 }
 
 void store_call_gen_class::generate_store_call(std::ostream &stream,

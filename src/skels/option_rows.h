@@ -9,12 +9,18 @@
 
 class option_rows_gen_class : public gen_class {
  public:
-  // With `decimal` (some integer option reads decimal only) each row says
-  // whether its option does.
-  option_rows_gen_class(const std::string &args_info, bool decimal);
+  // The value rules that some option has, each a column of every row: the
+  // option reads integers in base 10 only, its range, the separator of its
+  // values.
+  struct value_rules {
+    bool decimal = false;
+    bool ranges = false;
+    bool separators = false;
+  };
+  option_rows_gen_class(const std::string &args_info, value_rules rules);
 
   std::string args_info;  // {struct}
-  bool decimal;
+  value_rules rules;
   c_table_gen_class rows;  // one row per option
   bool single = false;            // some option stores through update_arg
   bool flags = false;             // some option is a flag
@@ -35,6 +41,8 @@ class option_rows_gen_class : public gen_class {
   void write_store_multiple(std::ostream &stream, unsigned int indent);
   void write_store_single(std::ostream &stream, unsigned int indent);
   void write_store_flag_state(std::ostream &stream, unsigned int indent);
+  void write_value_rule_arguments(std::ostream &stream, unsigned int indent, unsigned int column,
+                                  bool multiple);
 };
 
 // Template of the statement that stores one occurrence through its row and

@@ -2,8 +2,7 @@
 
 range_rows_gen_class::range_rows_gen_class()
     : rows("range_row", "range_rows",
-           {{"long_name", "const char *", ""},
-            {"integer", "char", "1: the ends below are integer_min and integer_max"},
+           {{"integer", "char", "1: the ends below are integer_min and integer_max"},
             {"integer_min", "range_integer", ""},
             {"integer_max", "range_integer", ""},
             {"number_min", "long double", ""},
@@ -13,7 +12,8 @@ range_rows_gen_class::range_rows_gen_class()
 
 void range_rows_gen_class::generate_range_rows(std::ostream &stream, unsigned int indent) {
   write_fixed(stream, R"(/* The ranges the values of some options must lie in, ends included: the
-   ends as the option's type stores them, and as written for the messages. */
+   ends as the option's type stores them, and as written for the messages.
+   Each such option's row points at its range. */
 #if defined (HAVE_LONG_LONG) || defined (HAVE_LONG_LONG_INT)
 typedef long long int range_integer;
 #else
@@ -24,20 +24,7 @@ typedef long range_integer;
   rows.generate_struct(stream, indent);
   write_fixed(stream, "\n", indent);
   rows.generate_rows(stream, indent);
-  write_fixed(stream, R"(
-/* The range of the option, or 0 when its values may be any number. */
-static const struct range_row *
-range_of (const char *long_opt)
-{
-  size_t i;
-
-  for (i = 0; i < sizeof (range_rows) / sizeof (range_rows[0]); ++i)
-    if (strcmp (range_rows[i].long_name, long_opt) == 0)
-      return &range_rows[i];
-  return 0;
-}
-
-)", indent);
+  write_fixed(stream, "\n", indent);
   if (integers)
     write_fixed(stream, R"(static int
 outside_integer (const struct range_row *range, range_integer number)

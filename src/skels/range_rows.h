@@ -1,5 +1,5 @@
 // Template of the constant table with one row per option whose values must
-// lie in a range, and of the functions that find an option's row, compare a
+// lie in a range, in description order, and of the functions that compare a
 // stored number with its ends and write the range as messages give it.
 #ifndef ARGLOOM_SKELS_RANGE_ROWS_H
 #define ARGLOOM_SKELS_RANGE_ROWS_H

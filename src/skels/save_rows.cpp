@@ -123,7 +123,17 @@ save_options (FILE *outfile, struct )", indent);
                                             ? row->long_name : row->no_name), 0, 0);
           break;
 )", body);
-  if (multiple)
+  if (multiple && separators)
+    write_fixed(stream, R"(        case SAVE_NAMES:
+          i += write_multiple_into_file (outfile, (int) given, row->long_name, 0, 0, 0);
+          break;
+        case SAVE_TEXTS:
+          i += write_multiple_into_file (outfile, (int) given, row->long_name,
+                                        *(char ***) (void *) (base + row->orig), row->values,
+                                        row->separator);
+          break;
+)", body);
+  else if (multiple)
     write_fixed(stream, R"(        case SAVE_NAMES:
           i += write_multiple_into_file (outfile, (int) given, row->long_name, 0, 0);
           break;

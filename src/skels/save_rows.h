@@ -28,6 +28,14 @@ class save_rows_gen_class : public gen_class {
     rows.add_column({"no_name", "const char *", "the --no- form of a negatable flag"});
   }
 
+  // Some multiple option splits its values other than at commas; each row
+  // then has the character that a save escapes in its values.
+  bool separators = false;
+  void add_separator_column() {
+    separators = true;
+    rows.add_column({"separator", "char", "between the values of a multiple option, or 0"});
+  }
+
   void generate_save_rows(std::ostream &stream, unsigned int indent);
 };
 
