@@ -1142,7 +1142,9 @@ void c_source_gen_class::write_command_scanner_call(std::ostream &stream, unsign
 
 // The scanner permutes the words it reads and the parse writes the program
 // name over each command word: a copy keeps the caller's vector as it was.
-// A command line of a usual length is copied without allocating.
+// A command line of a usual length is copied without allocating. The copy
+// ends with a null pointer as main's vector does, since the check of a
+// configuration file's words reads the one after the last.
 void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int indent) {
   write_fixed(stream, "\nstatic int\n", indent);
   generate_string(names.parser_name, stream, indent);
@@ -1154,8 +1156,9 @@ void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int ind
   write_fixed(stream, R"(_params *params, const char *additional_error)
 {
   char *few_words[64];
-  char **words = (argc <= 64 ? few_words
-                  : (char **) malloc ((size_t) argc * sizeof (char *)));
+  size_t count = (size_t) (argc > 0 ? argc : 0);
+  char **words = (count < 64 ? few_words
+                  : (char **) malloc ((count + 1) * sizeof (char *)));
   int result;
 
   if (!words)
@@ -1164,8 +1167,9 @@ void c_source_gen_class::write_words_copy(std::ostream &stream, unsigned int ind
                (additional_error ? additional_error : ""));
       return EXIT_FAILURE;
     }
-  if (argc > 0)
-    memcpy (words, argv, (size_t) argc * sizeof (char *));
+  if (count)
+    memcpy (words, argv, count * sizeof (char *));
+  words[count] = 0;
   result = )", indent);
   generate_string(option_loop_name(), stream, indent + 2);
   write_fixed(stream, R"( (argc, words, args_info, params, additional_error);
