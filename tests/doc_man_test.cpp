@@ -243,7 +243,9 @@ std::vector<std::string> help_option_names(const std::string &help) {
       at = 8;
     else
       continue;
-    std::size_t end = line.find_first_of("=[ ", at);
+    // a negatable flag's name is its two forms, --[no-]NAME
+    const std::size_t name_at = line.compare(at, 5, "[no-]") == 0 ? at + 5 : at;
+    std::size_t end = line.find_first_of("=[ ", name_at);
     names.push_back(line.substr(at, end - at));
   }
   return names;
