@@ -36,8 +36,8 @@ std::string in_file(const std::string &package, const std::string &message) {
 }
 
 
-TEST(DecimalNumbers, DecimalOptionsFromEverySource) {
-  const std::vector<program_case> cases = {
+std::vector<program_case> source_cases() {
+  return {
       stored("a leading zero is no octal", {"cmd", "--count=010"}, "count=10"),
       stored("08 is eight", {"cmd", "-i", "08"}, "count=8"),
       stored("blanks before and a sign", {"cmd", "--count= -012"}, "count=-12"),
@@ -77,6 +77,10 @@ TEST(DecimalNumbers, DecimalOptionsFromEverySource) {
               "prog: invalid numeric value: 08\n"),
       stored("a float keeps its hexadecimal form", {"cmd", "--ratio=0x1p3"}, "ratio=8"),
   };
+}
+
+TEST(DecimalNumbers, DecimalOptionsFromEverySource) {
+  const std::vector<program_case> cases = source_cases();
   for (const char *getopt : getopts)
     harness::check_program(std::string("decimal_sources") + (*getopt ? "_getopt" : ""),
                            decimal_loom, tool_options(getopt), driver, cases, setup());
@@ -191,6 +195,12 @@ TEST(DecimalNumbers, ALaterArgsStatementAppliesToTheDefaults) {
   harness::run_result ran = harness::run_program(dir + "/prog", "prog", {});
   EXPECT_EQ("8 -9\n", ran.out);
   EXPECT_EQ(0, ran.status);
+}
+
+// The same numbers and refusals without a leak or a bad access.
+TEST(DecimalNumbers, LeakNothingUnderValgrind) {
+  harness::check_program_under_valgrind("decimal_valgrind", decimal_loom, tool_options(""),
+                                        driver, source_cases(), setup());
 }
 
 }  // namespace

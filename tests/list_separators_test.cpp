@@ -34,8 +34,8 @@ program_case round_trip(const char *name, std::vector<std::string> args,
 }
 
 
-TEST(ListSeparators, SplitEscapeSaveAndReload) {
-  const std::vector<program_case> cases = {
+std::vector<program_case> split_cases() {
+  return {
       round_trip("a colon splits, a comma is part of a value", {"cmd", "-p", "a:b,c", "-p", "d"},
                  "path=[a][b,c][d]\n", "path=\"a\"\npath=\"b,c\"\npath=\"d\"\n"),
       round_trip("an escaped colon stays, without its backslash", {"cmd", "--path=c\\:x:y"},
@@ -66,6 +66,10 @@ TEST(ListSeparators, SplitEscapeSaveAndReload) {
                  "path=[a][b]\nexclude=[c,d]\nnum=[5][6]\n",
                  "path=\"a\"\npath=\"b\"\nexclude=\"c,d\"\nnum=\"5\"\nnum=\"6\"\n"),
   };
+}
+
+TEST(ListSeparators, SplitEscapeSaveAndReload) {
+  const std::vector<program_case> cases = split_cases();
   for (const char *getopt : getopts)
     harness::check_program(std::string("separators") + (*getopt ? "_getopt" : ""), lists_loom,
                            tool_options(getopt), driver, cases, setup());
@@ -83,6 +87,12 @@ TEST(ListSeparators, TheEnvironmentSplitsTheSame) {
   for (const char *getopt : getopts)
     harness::check_program(std::string("separators_environment") + (*getopt ? "_getopt" : ""),
                            lists_loom, tool_options(getopt), driver, cases, setup());
+}
+
+// The same splits, saves and reloads without a leak or a bad access.
+TEST(ListSeparators, LeakNothingUnderValgrind) {
+  harness::check_program_under_valgrind("separators_valgrind", lists_loom, tool_options(""),
+                                        driver, split_cases(), setup());
 }
 
 }  // namespace

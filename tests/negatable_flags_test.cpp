@@ -41,8 +41,8 @@ program_case round_trip(const char *name, std::vector<std::string> args,
 }
 
 
-TEST(NegatableFlags, BothFormsInEveryOrder) {
-  const std::vector<program_case> cases = {
+std::vector<program_case> both_forms_cases() {
+  return {
       round_trip("neither form", {"cmd"}, flags(0, 0, 1, 0), "", flags(0, 0, 1, 0)),
       round_trip("the form that sets it on", {"cmd", "--color"}, flags(1, 1, 1, 0), "color\n",
                  flags(1, 1, 1, 0)),
@@ -72,6 +72,10 @@ TEST(NegatableFlags, BothFormsInEveryOrder) {
                  {"keep", "--color", "--no-color"}, flags(1, 1, 1, 0), "color\n",
                  flags(1, 1, 1, 0)),
   };
+}
+
+TEST(NegatableFlags, BothFormsInEveryOrder) {
+  const std::vector<program_case> cases = both_forms_cases();
   for (const char *getopt : getopts)
     harness::check_program(std::string("negatable") + (*getopt ? "_getopt" : ""), switches_loom,
                            tool_options(getopt), driver, cases, setup());
@@ -89,6 +93,12 @@ TEST(NegatableFlags, FromTheEnvironment) {
   for (const char *getopt : getopts)
     harness::check_program(std::string("negatable_environment") + (*getopt ? "_getopt" : ""),
                            switches_loom, tool_options(getopt), driver, cases, setup());
+}
+
+// The same parses, saves and reloads without a leak or a bad access.
+TEST(NegatableFlags, LeakNothingUnderValgrind) {
+  harness::check_program_under_valgrind("negatable_valgrind", switches_loom, tool_options(""),
+                                        driver, both_forms_cases(), setup());
 }
 
 }  // namespace

@@ -119,6 +119,23 @@ TEST(FileSave, ConfigurationFileParserReadsTheSavedOptionsBack) {
         "", 0}});
 }
 
+// The dumps of nosave.loom and, when `path` is not empty, a save into it.
+std::vector<harness::program_case> nosave_cases(const std::string &path) {
+  std::vector<harness::program_case> some = {
+      {"every option given, the unsaved ones left out",
+       {"dump", "-o", "out.conf", "-n", "x", "-P", "secret", "--once", "-f", "-i", "a,b", "-t",
+        "c,d"},
+       "name=\"x\"\nitem=\"a\"\nitem=\"b\"\nresult=0\n", "", 0},
+      {"only unsaved options given", {"dump", "--save-to=f", "--password=p", "-t", "c"},
+       "result=0\n", "", 0},
+  };
+  if (!path.empty())
+    some.push_back({"the file holds the saved options alone",
+                    {"save=" + path, "--save-to", path, "-n", "y", "-f", "-t", "e", "-i", "g"},
+                    "name=\"y\"\nitem=\"g\"\nresult=0\n", "", 0});
+  return some;
+}
+
 // An option marked nosave is parsed as usual but never written: the dump and
 // the file hold only the other options, in description order. The dumps are
 // built with both getopts; the file is written by the system getopt's build
@@ -132,21 +149,11 @@ TEST(Dump, OptionsLeftOutOfSaves) {
     const std::vector<std::string> args =
         *getopt ? std::vector<std::string>{getopt} : std::vector<std::string>{};
     const std::string path = dir + "/saved.conf";
-    std::vector<harness::program_case> some = {
-        {"every option given, the unsaved ones left out",
-         {"dump", "-o", "out.conf", "-n", "x", "-P", "secret", "--once", "-f", "-i", "a,b", "-t",
-          "c,d"},
-         "name=\"x\"\nitem=\"a\"\nitem=\"b\"\nresult=0\n", "", 0},
-        {"only unsaved options given", {"dump", "--save-to=f", "--password=p", "-t", "c"},
-         "result=0\n", "", 0},
-    };
+    const std::vector<harness::program_case> some = nosave_cases(*getopt ? "" : path);
     std::vector<harness::program_case> none = {
         {"nothing to dump", {"dump", "-o", "x", "-l", "1,2"}, "result=0\n", "", 0},
     };
     if (!*getopt) {
-      some.push_back({"the file holds the saved options alone",
-                      {"save=" + path, "--save-to", path, "-n", "y", "-f", "-t", "e", "-i", "g"},
-                      "name=\"y\"\nitem=\"g\"\nresult=0\n", "", 0});
       none.push_back(
           {"an empty file", {"save=" + path, "--only=y", "--list=3"}, "result=0\n", "", 0});
     }
@@ -157,6 +164,13 @@ TEST(Dump, OptionsLeftOutOfSaves) {
     harness::check_program(std::string("save_nosave_all") + (*getopt ? "_getopt" : ""),
                            "fixtures/save/nosave_all.loom", all, save_driver, none, setup);
   }
+}
+
+// The same dumps and save without a leak or a bad access.
+TEST(Dump, OptionsLeftOutOfSavesLeakNothingUnderValgrind) {
+  const std::string dir = harness::fresh_dir("save_nosave_valgrind_files");
+  harness::check_program_under_valgrind("save_nosave_valgrind", "fixtures/save/nosave.loom", {},
+                                        save_driver, nosave_cases(dir + "/saved.conf"));
 }
 
 // A reader of the generated source finds each option's save on a row named

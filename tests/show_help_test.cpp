@@ -75,6 +75,8 @@ const show_case show_cases[] = {
     {"long_usage_with_modes", "usage.loom",
      {"--long-help", "--unamed-opts", "--show-help"}, "usage.long.out", "",
      0},
+    {"long_usage_with_both_forms_of_a_negatable_flag", "value_rules.loom",
+     {"--long-help", "--show-help"}, "value_rules.long.out", "", 0},
     {"utf8_aligned_and_wrapped_by_columns", "utf8.loom", {"--show-help"}, "utf8.help.out", "",
      0},
 };
@@ -170,6 +172,8 @@ const program_help_case program_help_cases[] = {
      "usage.loom",
      {"--long-help", "--unamed-opts"},
      {{"--help", "usage.long.out"}}},
+    {"long_usage_of_value_rules", "value_rules.loom", {"--long-help"},
+     {{"--help", "value_rules.long.out"}}},
     // Details on the first and on the last option, and a hidden option
     // with details between them: both smaller helps are filled from the
     // detailed help, and the last row of each takes its end.

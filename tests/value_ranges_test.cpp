@@ -41,8 +41,8 @@ std::string in_file(const std::string &message) {
 
 const std::string count = "'--count' ('-i')";
 
-TEST(ValueRanges, EveryTypeFromEverySource) {
-  const std::vector<program_case> cases = {
+std::vector<program_case> source_cases() {
+  return {
       stored("int inside", {"cmd", "--count=10"}, "count=10"),
       stored("int at its lower end", {"cmd", "-i", "1"}, "count=1"),
       stored("int at its upper end", {"cmd", "--count=64"}, "count=64"),
@@ -102,6 +102,10 @@ TEST(ValueRanges, EveryTypeFromEverySource) {
               "prog: " + outside("-11", "'--small' ('-s')", "-10 to 10") + "\n"),
       stored("list in a string", {"string", "-m 3 -m 1"}, "list=3,1"),
   };
+}
+
+TEST(ValueRanges, EveryTypeFromEverySource) {
+  const std::vector<program_case> cases = source_cases();
   for (const char *getopt : getopts)
     harness::check_program(std::string("ranges_sources") + (*getopt ? "_getopt" : ""),
                            ranges_loom, tool_options(getopt), driver, cases, setup());
@@ -169,6 +173,12 @@ TEST(ValueRanges, DecimalEndsFromALaterArgsStatement) {
   };
   harness::check_program("ranges_decimal", dir + "/decimal.loom", tool_options(""), driver,
                          cases, setup());
+}
+
+// The same values and refusals without a leak or a bad access.
+TEST(ValueRanges, LeakNothingUnderValgrind) {
+  harness::check_program_under_valgrind("ranges_valgrind", ranges_loom, tool_options(""),
+                                        driver, source_cases(), setup());
 }
 
 }  // namespace
