@@ -18,6 +18,7 @@
 
 namespace {
 
+using harness::environment_case;
 using harness::program_case;
 using value_rules::getopts;
 using value_rules::refused;
@@ -154,6 +155,42 @@ TEST(ValueRulesInCommands, SiblingCommandsKeepTheirOwnRules) {
   for (const char *getopt : getopts)
     harness::check_program(std::string("value_commands") + (*getopt ? "_getopt" : ""),
                            rules_loom, tool_options(getopt), driver, sibling_cases(), setup());
+}
+
+// A variable of a command's option is read when that command is on the path
+// given, by the option's own range and separator.
+TEST(ValueRulesInCommands, VariablesOfTheCommandsOptions) {
+  const std::string from = " from the environment variable ";
+  const std::vector<environment_case> cases = {
+      {{"RULES_TEST_JOBS=15"},
+       parsed("test's variable in test's range", {"cmd", "test"},
+              command("test", "test") + "test.jobs=15\n" + test_cache_off,
+              "[test]\njobs=\"15\"\n")},
+      {{"RULES_BUILD_JOBS=15"},
+       refused("build's variable outside build's range", {"cmd", "build"},
+               "prog: value '15' for " + jobs + " is out of range: 1 to 8 expected" + from +
+                   "RULES_BUILD_JOBS\n")},
+      {{"RULES_BUILD_JOBS=9"},
+       refused("the parent's variable with the nested command", {"cmd", "build", "fast"},
+               "prog: value '9' for " + jobs + " is out of range: 1 to 8 expected" + from +
+                   "RULES_BUILD_JOBS\n")},
+      {{"RULES_BUILD_PATH=a;b:c", "RULES_TEST_PATH=a;b:c"},
+       parsed("build's variable split at colons", {"cmd", "build"},
+              command("build", "build") + "build.path=[a;b][c]\n" + build_cache_on,
+              "[build]\npath=\"a;b\"\npath=\"c\"\n")},
+      {{"RULES_BUILD_PATH=a;b:c", "RULES_TEST_PATH=a;b:c"},
+       parsed("test's variable split at semicolons", {"cmd", "test"},
+              command("test", "test") + "test.path=[a][b:c]\n" + test_cache_off,
+              "[test]\npath=\"a\"\npath=\"b:c\"\n")},
+      {{"RULES_TEST_JOBS=99", "RULES_BUILD_JOBS=99"},
+       parsed("the command line wins; the other command's variable is not read",
+              {"cmd", "test", "-j", "12"},
+              command("test", "test") + "test.jobs=12\n" + test_cache_off,
+              "[test]\njobs=\"12\"\n")},
+  };
+  for (const char *getopt : getopts)
+    harness::check_program(std::string("value_commands_environment") + (*getopt ? "_getopt" : ""),
+                           rules_loom, tool_options(getopt), driver, cases, setup());
 }
 
 // With helpful errors a value refused after a command word names the rule of
