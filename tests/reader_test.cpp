@@ -566,11 +566,6 @@ TEST(Reader, RefusedOptionsAreReportedAtTheirDeclaration) {
        "argloom:2: note: option '--no-color': '--no-color' is already the name of an earlier "
        "option\n"
        "argloom:1: note: the earlier option '--color' ('-c') is declared here\n", 1},
-      {"32 ? as the short option of a command's option",
-       "command \"go\" \"d\"\noption \"what\" ? \"d\" optional",
-       "argloom:2: short option '?' given to an option of a command\n"
-       "argloom:2: note: option '--what' ('-?'): a command's options cannot have '?' as their "
-       "short option\n", 1},
       {"a valid option ended by a bad token", "option \"a\" - \"d\" optional @",
        "argloom:1: syntax error @\n"
        "argloom:1: note: expected a statement such as 'option', 'package' or 'section'\n", 1},

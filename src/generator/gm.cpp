@@ -131,6 +131,7 @@ CmdlineParserCreator::CmdlineParserCreator(const generator_settings &settings,
   // Known before the option loop is written, whose configuration-file checks
   // come before the dispatch.
   source_template.handle_question_mark =
+      has_commands() ||
       std::none_of(argloom_options.begin(), argloom_options.end(),
                    [](const auto &option) { return option->short_name == '?'; });
   if (settings.conf_parser)
@@ -236,9 +237,15 @@ void CmdlineParserCreator::set_model_switches() {
   source_template.environment.has_environment = has_environment_options();
   header_template.has_environment = source_template.environment.has_environment;
   source_template.environment.has_environment_switches = ::has_environment_switches();
+  // With commands the scanner call gives the ? letter its option's value,
+  // so that ? reaching the dispatch is always a refusal.
   source_template.handle_question_mark = true;
   for (const auto &option : argloom_options) {
-    if (option->short_name == '?') source_template.handle_question_mark = false;
+    if (option->short_name == '?') {
+      source_template.question_mark_letter = true;
+      if (arg_type_has_value(option->arg_type)) source_template.question_mark_argument = true;
+      source_template.handle_question_mark = has_commands();
+    }
     if (handled_by_parser(*option)) continue;
     source_template.uses_rows = true;
     if (option->multiple && option->arg_type != ARG_NO) source_template.multiple.multiple_options_with_values = true;
@@ -250,7 +257,7 @@ void CmdlineParserCreator::set_helpful_error_fields() {
   unsigned int position = 0;
   for (const auto &option : argloom_options) {
     if (option->short_name == '?')
-      source_template.diagnostics.question_mark_value = std::to_string(256 + position);
+      source_template.diagnostics.question_mark_values.push_back(std::to_string(256 + position));
     ++position;
     const std::string name = option->long_name.value_or("");
     if (name == "help") source_template.diagnostics.has_help_option = true;

@@ -263,7 +263,9 @@ void CmdlineParserCreator::set_command_fields() {
       if (!option->short_name) continue;
       shorts += option->short_name;
       if (arg_type_has_value(option->arg_type)) shorts += option->argoptional ? "::" : ":";
-      if (option->command != 0 && option->short_name != '?')
+      // The program's letters reach the dispatch as they are, except ?, which
+      // would be taken for a refusal there.
+      if (option->command != 0 || option->short_name == '?')
         cases << "    case '" << option->short_name << "':\n      return " << 256 + row
               << ";\n";
     }
@@ -272,7 +274,8 @@ void CmdlineParserCreator::set_command_fields() {
     for (const std::string &alias : node.aliases) tables << c_quoted(alias) << ", ";
     tables << "0 };\n";
     if (!cases.str().empty())
-      letters << "case " << number << ": /* " << c_comment_text(node.path) << " */\n"
+      letters << "case " << number << ": /* "
+              << (command == 0 ? "the program" : c_comment_text(node.path)) << " */\n"
               << "  switch (c)\n    {\n"
               << cases.str() << "    default:\n      break;\n    }\n  break;\n";
     rows.add_row(command == 0 ? "the program" : c_comment_text(node.path));

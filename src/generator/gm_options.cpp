@@ -101,14 +101,17 @@ void CmdlineParserCreator::generate_handle_option(std::ostream &stream,
       write_help_or_version_option(*option, option_value(*option, row), stream, indent);
       continue;
     }
-    // A command's letter reaches the dispatch as its row's value.
-    const bool own_case = option->short_name && option->command == 0;
+    // A command's letter reaches the dispatch as its row's value, and so
+    // does ? with commands.
+    const bool own_case = option->short_name && option->command == 0 &&
+                          !(option->short_name == '?' && has_commands());
     if (!own_case && !option->negatable) continue;
     const special_option kind = special_kind(*option);
     generic_option_gen_class handler;
     handler.case_label = own_case ? std::string("'") + option->short_name + "'"
                                   : std::to_string(256 + row);
-    handler.short_option_question_mark = option->short_name == '?';
+    handler.short_option_question_mark = own_case && option->short_name == '?';
+    handler.takes_argument = arg_type_has_value(option->arg_type);
     if (source_template.diagnostics.helpful_errors)
       handler.refusal_short_options = source_template.getopt_string;
     handler.row = std::to_string(row);

@@ -361,8 +361,6 @@ int argloom_has_option(const argloom_option &option) {
       return RESULT_NEGATION_TAKEN;
     return RESULT_OK;
   }
-  // The command scanner cannot yet tell the ? letter from a refusal.
-  if (option.short_name == '?') return RESULT_QUESTION_MARK_IN_COMMAND;
   // Along one command path every name is unique; other commands may reuse it.
   // A negatable flag's --no-NAME is one of its names.
   for (const auto &other : argloom_options) {

@@ -41,8 +41,7 @@ enum registry_result {
   RESULT_SEPARATOR_NOT_MULTIPLE = 28,
   RESULT_BAD_SEPARATOR = 29,
   RESULT_NEGATABLE_NOT_FLAG = 30,
-  RESULT_NEGATION_TAKEN = 31,
-  RESULT_QUESTION_MARK_IN_COMMAND = 32
+  RESULT_NEGATION_TAKEN = 31
 };
 
 // The automatic options the tool adds: a description may not take their

@@ -89,8 +89,6 @@ const result_row result_rows[] = {
     {RESULT_NEGATION_TAKEN, "long option redefined 'no-{long}'",
      "{option}: '--no-{long}', its negation, is already the name of an earlier option",
      taken_name::negation},
-    {RESULT_QUESTION_MARK_IN_COMMAND, "short option '?' given to an option of a command",
-     "{option}: a command's options cannot have '?' as their short option", taken_name::none},
 };
 
 const result_row unknown_result = {0, "bug found!!", "{option}", taken_name::none};

@@ -1101,6 +1101,8 @@ std::string c_source_gen_class::option_loop_name() const {
 // the scanner stops, the command step reads the word it stopped at.
 void c_source_gen_class::write_command_scanner_call(std::ostream &stream, unsigned int indent) {
   write_fixed(stream, "      word_start = optind ? optind : 1;\n", indent);
+  // Not every C library clears optopt when it returns a good option.
+  if (question_mark_letter) write_fixed(stream, "      optopt = 0;\n", indent);
   if (diagnostics.helpful_errors)
     write_fixed(stream, "      visible_long_options = command_visible_options[scan.command];\n", indent);
   if (include_getopt)
@@ -1136,8 +1138,20 @@ void c_source_gen_class::write_command_scanner_call(std::ostream &stream, unsign
           optind = 0;
           continue;
         }
-      c = command_option_value (scan.command, c);
 )", indent);
+  // The ? letter is also what the scanner returns for a refusal, which sets
+  // optopt or consumes an element that starts with "--".
+  if (question_mark_letter) {
+    write_fixed(stream, R"(      if (c != '?'
+          || !(optopt || (optind > word_start && argv[scan.base + optind - 1][0] == '-'
+                          && argv[scan.base + optind - 1][1] == '-')", indent);
+    if (question_mark_argument)
+      write_fixed(stream, "\n                          && argv[scan.base + optind - 1] != optarg", indent);
+    write_fixed(stream, R"()))
+        c = command_option_value (scan.command, c);
+)", indent);
+  } else
+    write_fixed(stream, "      c = command_option_value (scan.command, c);\n", indent);
 }
 
 // The scanner permutes the words it reads and the parse writes the program

@@ -91,8 +91,9 @@ class c_source_gen_class : public gen_class {
     // by a comma and a line break.
     std::string visible_long_options;
     // With ? as a short letter, the value of its option in the long-option
-    // table (not '?', which getopt_long returns for refusals).
-    std::string question_mark_value;
+    // table (not '?', which getopt_long returns for refusals); one per
+    // command that has such an option.
+    std::vector<std::string> question_mark_values;
   } diagnostics;
 
   // The texts the program shows go through the macros _, N_ and P_, which
@@ -157,6 +158,8 @@ class c_source_gen_class : public gen_class {
   std::string final_exit;
   std::string getopt_string;
   bool handle_question_mark = false;
+  bool question_mark_letter = false;    // some option has ? as its short letter
+  bool question_mark_argument = false;  // ... which takes an argument
   bool handle_unamed = false;
   bool has_modes = false;
   bool has_groups = false;

@@ -16,9 +16,12 @@ short_option_of (int val, const char *short_options)
 {
 )c", indent);
   // The option of the ? letter has a value of its own in the table.
-  if (!diagnostics.question_mark_value.empty()) {
-    write_fixed(stream, "  if (val == ", indent);
-    generate_string(diagnostics.question_mark_value, stream, indent);
+  if (!diagnostics.question_mark_values.empty()) {
+    std::string test;
+    for (const std::string &value : diagnostics.question_mark_values)
+      test += (test.empty() ? "val == " : " || val == ") + value;
+    write_fixed(stream, "  if (", indent);
+    generate_string(test, stream, indent);
     write_fixed(stream, ")\n    return '?';\n", indent);
   }
   write_fixed(stream, R"c(  if (val > 0 && val < 256 && val != ':' && strchr (short_options, val))
@@ -419,9 +422,21 @@ print_option_error (char **argv, int next_index, int bad_option,
 
   if (bad_option)
     {
-      for (found = 0; long_options[found].name && long_options[found].val != bad_option; ++found)
+)c", indent);
+  // The option of the ? letter has a value of its own in the table, which a
+  // missing argument to -? does not give.
+  if (question_mark_argument)
+    write_fixed(stream, R"c(      for (found = 0; long_options[found].name && long_options[found].val != bad_option
+                      && !(bad_option == '?'
+                           && short_option_of (long_options[found].val, short_options) == '?');
+           ++found)
         ;
-      if (!long_options[found].name)
+)c", indent);
+  else
+    write_fixed(stream, R"c(      for (found = 0; long_options[found].name && long_options[found].val != bad_option; ++found)
+        ;
+)c", indent);
+  write_fixed(stream, R"c(      if (!long_options[found].name)
         {
           fprintf (stderr, "%s: invalid option '-%c'%s\n", package_name, bad_option, suffix);
           return;

@@ -2,8 +2,7 @@
 
 // The ? letter shares its value with the one getopt_long returns for an
 // option it could not take (after printing why). Only the latter sets optopt,
-// or consumes an element that starts with "--", since a short option never
-// moves the index by more than its own element.
+// or consumes an element that starts with "--" other than an argument of -?.
 void generic_option_gen_class::generate_generic_option(std::ostream &stream,
                                                        unsigned int indent) {
   write_fixed(stream, "case ", indent);
@@ -11,9 +10,9 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream,
   write_fixed(stream, ":\t/* ", indent);
   generate_string(option_comment, stream, indent);
   write_fixed(stream, ".  */\n", indent);
+  if (short_option_question_mark) write_refusal_test(stream, indent);
   if (short_option_question_mark && !refusal_short_options.empty()) {
-    write_fixed(stream, R"(  if (optopt || (optind > scan_start && argv[optind - 1][0] == '-'
-                 && argv[optind - 1][1] == '-'))
+    write_fixed(stream, R"(
     {
       if (params->print_errors)
         print_option_error (argv, optind, optopt, ")", indent);
@@ -24,10 +23,7 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream,
     }
 )", indent);
   } else if (short_option_question_mark)
-    write_fixed(stream, R"(  if (optopt || (optind > scan_start && argv[optind - 1][0] == '-'
-                 && argv[optind - 1][1] == '-'))
-    goto failure;
-)", indent);
+    write_fixed(stream, "\n    goto failure;\n", indent);
   if (!flag_state.empty()) {
     write_fixed(stream, "  store_flag_state (&option_rows[", indent);
     generate_string(row, stream, indent);
@@ -39,4 +35,11 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream,
   write_fixed(stream, "  row = ", indent);
   generate_string(row, stream, indent);
   write_fixed(stream, ";\n  break;\n", indent);
+}
+
+void generic_option_gen_class::write_refusal_test(std::ostream &stream, unsigned int indent) {
+  write_fixed(stream, R"(  if (optopt || (optind > scan_start && argv[optind - 1][0] == '-'
+                 && argv[optind - 1][1] == '-')", indent);
+  if (takes_argument) write_fixed(stream, "\n                 && argv[optind - 1] != optarg", indent);
+  write_fixed(stream, "))", indent);
 }

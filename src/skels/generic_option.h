@@ -12,6 +12,7 @@ class generic_option_gen_class : public gen_class {
   std::string option_comment;  // the description
   std::string row;             // the option's row in the table
   bool short_option_question_mark = false;  // the short character is ?
+  bool takes_argument = false;              // ... and the option an argument
   // With helpful errors, the short-option string handed to getopt_long, so
   // that the ? case reports the scanner's refusals; else empty.
   std::string refusal_short_options;
@@ -20,6 +21,9 @@ class generic_option_gen_class : public gen_class {
   std::string flag_state;
 
   void generate_generic_option(std::ostream &stream, unsigned int indent);
+
+ private:
+  void write_refusal_test(std::ostream &stream, unsigned int indent);
 };
 
 #endif
