@@ -3,8 +3,10 @@
 // breaks, control characters, trigraphs, escapes valid and not, printf
 // directives, non-ASCII bytes), names that are no C identifiers and names
 // made of the words the generated code builds its own identifiers from,
-// for the options and for the tool's function, struct and file. Each is
-// generated, compiled and run; the program must print what argloom shows.
+// for the options and for the tool's function, struct and file; some have
+// commands, nested, with aliases and options of every kind. Each is
+// generated, compiled and run; the program must print what argloom shows,
+// for the whole program and for each command.
 //
 // The seeds are fixed (description i uses seed i), so a failure repeats; the
 // failing description is kept below the test's work folder. The expected
@@ -63,7 +65,9 @@ class random_description {
   // Names start with the seed: enumeration types are global, and one
   // program holds the parsers of many descriptions.
   explicit random_description(unsigned int seed)
-      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), range_rng(seed), separator_rng(seed), negatable_rng(seed), name_stem(std::to_string(seed) + "_") {}
+      : rng(seed), variable_rng(seed), value_rule_rng(seed), decimal_rng(seed), range_rng(seed),
+        separator_rng(seed), negatable_rng(seed), command_rng(seed),
+        name_stem(std::to_string(seed) + "_") {}
 
   harness::described_parser make(const std::string &name);
 
@@ -78,6 +82,10 @@ class random_description {
   std::mt19937 range_rng;    // the range property
   std::mt19937 separator_rng;  // the separator property
   std::mt19937 negatable_rng;  // the negatable property
+  // Commands come after the global statements and draw from a stream of their
+  // own, so a seed's description without commands is the one it always was.
+  std::mt19937 command_rng;
+  std::mt19937 *draws = &rng;  // the stream pick() draws from
   bool decimal_numbers = false;
   std::string name_stem;
   int next_variable = 0;
@@ -87,7 +95,7 @@ class random_description {
   std::string short_letters = "abcdefgijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUWXYZ0123456789?hV";
   int next_name = 0;
 
-  unsigned int pick(unsigned int count) { return rng() % count; }
+  unsigned int pick(unsigned int count) { return (*draws)() % count; }
   bool chance(unsigned int percent) { return pick(100) < percent; }
   template <typename T, std::size_t N>
   const T &one_of(const T (&items)[N]) {
@@ -138,6 +146,9 @@ class random_description {
 
   void package_statements();
   void option_statement();
+  void command_statements(const std::string &parent, int depth);
+  std::vector<std::string> command_paths;  // as written in the description
+  std::set<std::string> command_constants;  // the paths as the enumeration names them
   std::string typed_properties(const std::string &type);
   std::vector<std::string> tool_options();
 };
@@ -252,6 +263,72 @@ void random_description::option_statement() {
   long_names.push_back(long_name);
 }
 
+// Commands below `parent` (empty: the top level), each with options,
+// groups, modes, sections and texts of its own, some with aliases, inputs,
+// details, a usage text, hidden; down to three levels.
+void random_description::command_statements(const std::string &parent, int depth) {
+  std::set<std::string> words;  // names and aliases of this level
+  const unsigned int count = 1 + pick(depth == 0 ? 4 : 3);
+  for (unsigned int i = 0; i < count; ++i) {
+    // Lower case, so that no two commands of one path give one enumeration
+    // constant; a code word only where the path's constant stays unique.
+    std::string name = "k" + name_stem + std::to_string(next_name++);
+    const char *const word_names[] = {"arg", "list", "free", "given", "temp", "token",
+                                      "type", "orig", "min", "max", "flag", "group",
+                                      "mode", "value", "params", "string", "field",
+                                      "multiple", "i", "c", "len", "result", "found",
+                                      "val", "info", "run-it", "dry_run", "x-1"};
+    if (chance(50)) name = one_of(word_names);
+    const std::string path = parent.empty() ? name : parent + " " + name;
+    std::string constant = path;
+    for (char &c : constant)
+      c = (c == ' ' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (words.count(name) || !command_constants.insert(constant).second) continue;
+    words.insert(name);
+    std::string line = "command \"" + path + "\" " + quoted_text();
+    if (chance(30)) {
+      const unsigned int aliases = 1 + pick(2);
+      for (unsigned int a = 0; a < aliases; ++a) {
+        const std::string alias = "al" + name_stem + std::to_string(next_name++);
+        words.insert(alias);
+        line += (a ? ",\"" : " aliases=\"") + alias + "\"";
+      }
+    }
+    if (chance(30)) line += " details=" + quoted_text();
+    if (chance(15)) line += " usage=" + quoted_text();
+    if (chance(15)) line += " hidden";
+    if (chance(40)) line += " inputs=" + quoted_text();
+    text += line + "\n";
+    command_paths.push_back(path);
+    // A command's groups, modes and dependencies are its own.
+    std::vector<std::string> own_names, own_groups, own_modes;
+    std::swap(own_names, long_names);
+    std::swap(own_groups, groups);
+    std::swap(own_modes, modes);
+    const unsigned int statements = pick(7);
+    for (unsigned int s = 0; s < statements; ++s) {
+      const unsigned int kind = pick(12);
+      if (kind == 0) {
+        text += "section " + quoted_text() + "\n";
+      } else if (kind == 1) {
+        text += "text " + quoted_text() + "\n";
+      } else if (kind == 2) {
+        groups.push_back(fresh_name("g"));
+        text += "defgroup \"" + groups.back() + "\"" + (chance(30) ? " required" : "") + "\n";
+      } else if (kind == 3) {
+        modes.push_back(fresh_name("m"));
+        text += "defmode \"" + modes.back() + "\"\n";
+      } else {
+        option_statement();
+      }
+    }
+    std::swap(own_names, long_names);
+    std::swap(own_groups, groups);
+    std::swap(own_modes, modes);
+    if (depth < 2 && chance(35)) command_statements(path, depth + 1);
+  }
+}
+
 std::vector<std::string> random_description::tool_options() {
   std::vector<std::string> options;
   if (chance(40)) options.push_back("--long-help");
@@ -298,8 +375,23 @@ harness::described_parser random_description::make(const std::string &name) {
     }
   }
   parser.name = name;
-  parser.loom = text;
   parser.args = tool_options();
+  // Unnamed arguments of the program and commands are not drawn together.
+  bool unnamed = text.find("--unamed-opts") != std::string::npos;
+  for (const std::string &option : parser.args)
+    if (option.find("--unamed-opts") != std::string::npos) unnamed = true;
+  draws = &command_rng;
+  if (chance(35) && !unnamed) {
+    // The automatic options' letters are on every command's path.
+    for (char letter : {'h', 'V'})
+      if (short_letters.find(letter) != std::string::npos)
+        short_letters.erase(short_letters.find(letter), 1);
+    command_statements("", 0);
+    if (chance(30)) parser.args.push_back("--optional-command");
+  }
+  draws = &rng;
+  parser.loom = text;
+  parser.commands = command_paths;
   return parser;
 }
 

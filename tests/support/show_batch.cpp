@@ -63,7 +63,19 @@ struct generated_parser {
   bool ok = false;
   std::string shown[4];
   bool present[4] = {};
+  std::vector<std::string> command_help;  // shown, one per command path
 };
+
+// The words of a command path, then --help.
+std::vector<std::string> help_words(const std::string &path) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  for (std::size_t blank; (blank = path.find(' ', start)) != std::string::npos; start = blank + 1)
+    words.push_back(path.substr(start, blank - start));
+  words.push_back(path.substr(start));
+  words.push_back("--help");
+  return words;
+}
 
 generated_parser generate_one(const std::string &dir, std::size_t i,
                               const described_parser &parser) {
@@ -88,6 +100,14 @@ generated_parser generate_one(const std::string &dir, std::size_t i,
     EXPECT_EQ(0, shown.status) << parser.name << " " << variants[v].show_option << "\n"
                                << shown.err;
     result.shown[v] = shown.out;
+  }
+  for (const std::string &path : parser.commands) {
+    std::vector<std::string> show{"--input", loom, "--show-command-help=" + path};
+    show.insert(show.end(), parser.args.begin(), parser.args.end());
+    const run_result shown = argloom(show);
+    EXPECT_EQ(0, shown.status) << parser.name << " --show-command-help=" << path << "\n"
+                               << shown.err;
+    result.command_help.push_back(shown.out);
   }
   result.ok = true;
   return result;
@@ -148,6 +168,18 @@ void check_programs_print_show_output(const std::string &dir,
             << parsers[i].name << " (" << dir << "/" << index_name("d", i) << ".loom), "
             << build_name(builds[b]) << ", " << variants[v].program_option
             << "\n--- argloom " << variants[v].show_option << ":\n" << generated[i].shown[v]
+            << "--- the program (status " << printed.status << "):\n" << printed.out
+            << "--- its standard error:\n" << printed.err;
+      }
+      for (std::size_t c = 0; c < parsers[i].commands.size(); ++c) {
+        const std::string &path = parsers[i].commands[c];
+        const run_result printed =
+            run_program(dir + "/" + binary, std::to_string(i), help_words(path));
+        EXPECT_TRUE(printed.status == 0 && printed.err.empty() &&
+                    printed.out == generated[i].command_help[c])
+            << parsers[i].name << " (" << dir << "/" << index_name("d", i) << ".loom), "
+            << build_name(builds[b]) << ", " << path << " --help"
+            << "\n--- argloom --show-command-help:\n" << generated[i].command_help[c]
             << "--- the program (status " << printed.status << "):\n" << printed.out
             << "--- its standard error:\n" << printed.err;
       }

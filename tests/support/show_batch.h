@@ -20,6 +20,9 @@ struct described_parser {
   std::string function_name = "";
   std::string struct_name = "";
   std::string file_name = "";
+  // The paths of its commands, as the description writes them: each
+  // command's --help must print what --show-command-help shows.
+  std::vector<std::string> commands = {};
 };
 
 // The builds the generated code is promised to pass: gcc and clang as C99
@@ -32,7 +35,9 @@ std::vector<build> promised_builds();
 // program per build, and checks that the program prints for --help,
 // --full-help, --detailed-help (where generated) and --version exactly what
 // argloom prints for --show-help, --show-full-help, --show-detailed-help and
-// --show-version, with status 0 and nothing on standard error. Reports
+// --show-version, and for the words of each command's path and --help what
+// it prints for --show-command-help, with status 0 and nothing on standard
+// error. Reports
 // failures through GoogleTest, and a skip when a compiler is missing.
 void check_programs_print_show_output(const std::string &dir,
                                       const std::vector<described_parser> &parsers,
