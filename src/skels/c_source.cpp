@@ -857,6 +857,8 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
 )", indent);
   if (files.conf_parser) write_fixed(stream, "  int config_word = 0;\n", indent);
   if (has_commands) write_fixed(stream, "  struct command_scan scan;\n  int word_start;\n", indent);
+  if (has_commands && files.conf_parser)
+    write_fixed(stream, "  int all_words = argc;  /* argc: the end of the section read */\n", indent);
   if (include_getopt)
     write_fixed(stream, R"(
   char *optarg;
@@ -905,6 +907,11 @@ void c_source_gen_class::write_internal_start(std::ostream &stream,
   if (has_commands) {
     write_fixed(stream, "  scan.base = 0;\n  scan.command = 0;\n  scan.permute = 0;\n", indent);
     if (commands.try_line) write_fixed(stream, "  command_try_printed = 0;\n", indent);
+    // The scanner never reads past a section line of a file, so that it
+    // can neither permute words across it nor take it for an argument.
+    if (files.conf_parser)
+      write_fixed(stream, "  if (config_file_words)\n    argc = config_section_end (argv, 1, all_words);\n",
+                  indent);
   }
   write_fixed(stream, R"(
   optarg = 0;
@@ -1133,7 +1140,21 @@ void c_source_gen_class::write_command_scanner_call(std::ostream &stream, unsign
                                    additional_error);
           if (step < 0)
             goto failure;
-          if (step == 0)
+)", indent);
+  // A section line of a file selects the command whose options follow,
+  // as a command word does, but it is no command given.
+  if (files.conf_parser)
+    write_fixed(stream, R"(          if (step == 0 && argc < all_words)
+            {
+              scan.command = config_section_command (argv[argc]);
+              scan.permute = 0;
+              scan.base = argc;
+              argv[argc] = argv[0];
+              argc = config_section_end (argv, argc + 1, all_words);
+              step = 1;
+            }
+)", indent);
+  write_fixed(stream, R"(          if (step == 0)
             break;
           optind = 0;
           continue;

@@ -294,6 +294,8 @@ class c_source_gen_class : public gen_class {
   void write_config_parser(std::ostream &stream, unsigned int indent);
   void write_config_word_messages(std::ostream &stream, unsigned int indent);
   void write_config_word_place(std::ostream &stream, unsigned int indent);
+  void write_config_section_words(std::ostream &stream, unsigned int indent);
+  void write_config_section_line(std::ostream &stream, unsigned int indent);
   void write_config_word_argument_check(std::ostream &stream, unsigned int indent);
   // c_source_string.cpp: the string parser.
   void write_string_parser(std::ostream &stream, unsigned int indent);

@@ -113,7 +113,9 @@ config_file_failure (int reading, const char *filename,
   write_fixed(stream, R"c(, filename, reason);
 }
 
-/* Reads the words of one configuration file; an included one names the
+)c", indent);
+  if (has_commands) write_config_section_line(stream, indent);
+  write_fixed(stream, R"c(/* Reads the words of one configuration file; an included one names the
    file and line that include it. */
 static int
 )c", indent);
@@ -136,7 +138,12 @@ static int
   char *str_index, *rest;
   size_t next_token;
   char delimiter;
-
+)c", indent);
+  if (has_commands)
+    write_fixed(stream, R"c(  int section = 0;  /* the command of the lines read; an included file
+                       starts at the program's own options */
+)c", indent);
+  write_fixed(stream, R"c(
   if ((file = fopen (filename, "r")) == 0)
     {
       config_file_failure (0, filename, including_file, including_line);
@@ -172,7 +179,19 @@ static int
       fopt += strspn (fopt, " \t\r\n");
       if (fopt[0] == '\0' || fopt[0] == '#')
         continue;
-
+)c", indent);
+  if (has_commands)
+    write_fixed(stream, R"c(      if (fopt[0] == '[')
+        {
+          if ((section = config_file_section_line (fopt, filename, line_num)) < 0)
+            {
+              result = EXIT_FAILURE;
+              break;
+            }
+          continue;
+        }
+)c", indent);
+  write_fixed(stream, R"c(
       farg = 0;
       equal = 0;
       /* the option name runs up to the first blank or '=' */
@@ -288,6 +307,17 @@ static int
     generate_string(files.one_char_long_names, stream, indent);
     write_fixed(stream, "\", fopt[0]) != 0);\n", indent);
   }
+  if (has_commands) {
+    write_fixed(stream, R"c(      if (section != config_file_section && config_section_word (section, my_argc))
+        {
+          fprintf (stderr, "%s: out of memory\n", )c", indent);
+    generate_string(names.package_var_name, stream, indent + 10);
+    write_fixed(stream, R"c();
+          result = EXIT_FAILURE;
+          break;
+        }
+)c", indent);
+  }
   write_fixed(stream, R"c(      strcpy (my_argv, long_name ? "--" : "-");
       strcat (my_argv, fopt);
       if (long_name && ((farg && *farg) || equal))
@@ -352,7 +382,9 @@ int
   char **my_argv_arg;
   char *additional_error;
 
-  /* store the program name */
+  )c", indent);
+  if (has_commands) write_fixed(stream, "config_file_section = 0;\n  ", indent);
+  write_fixed(stream, R"c(/* store the program name */
   if (cmd_list_add (argloom_strdup ()c", indent);
   generate_string(names.package_var_name, stream, indent + 2);
   write_fixed(stream, R"c()))
@@ -433,6 +465,7 @@ void c_source_gen_class::write_config_word_messages(std::ostream &stream,
 static int config_file_words = 0;
 
 )c", indent);
+  if (has_commands) write_config_section_words(stream, indent);
   // Helpful errors tell the scanner's refusals in their own words.
   if (diagnostics.helpful_errors) return;
   write_fixed(stream, R"c(/* Says why getopt_long refused a word of a configuration file, at the short
@@ -492,7 +525,18 @@ config_word_error (const char *word, int letter, const struct option *options,
 
 void c_source_gen_class::write_config_word_place(std::ostream &stream,
                                                  unsigned int indent) {
-  write_fixed(stream, R"c(      /* messages about a word of a configuration file name its place */
+  // With commands the scanner reads from the section's word on.
+  if (has_commands)
+    write_fixed(stream, R"c(      /* messages about a word of a configuration file name its place */
+      if (config_file_words && scan.base + (optind ? optind : 1) < argc)
+        {
+          config_word = scan.base + (optind ? optind : 1);
+          package_name = argv[config_word] + strlen (argv[config_word]) + 1;
+        }
+
+)c", indent);
+  else
+    write_fixed(stream, R"c(      /* messages about a word of a configuration file name its place */
       if (config_file_words && (optind ? optind : 1) < argc)
         {
           config_word = (optind ? optind : 1);
@@ -531,5 +575,118 @@ void c_source_gen_class::write_config_word_argument_check(std::ostream &stream,
   if (handle_question_mark && !diagnostics.helpful_errors)
     write_fixed(stream, R"c(      if (config_file_words && c == '?' && params->print_errors)
         config_word_error (argv[config_word], optopt, long_options, additional_error);
+)c", indent);
+}
+
+// A section line of a file becomes one word, "[" and the command's path, in
+// front of the first option word after it; the scanner reads each section's
+// words on their own.
+void c_source_gen_class::write_config_section_words(std::ostream &stream,
+                                                    unsigned int indent) {
+  write_fixed(stream, R"c(/* The command of the words of a configuration file that the reader wrote
+   last, whose section a word of another command must open. */
+static int config_file_section = 0;
+
+/* Where the words of a file from first on end: at the next section's word,
+   the only word of a file that does not start with '-'. */
+static int
+config_section_end (char **words, int first, int count)
+{
+  while (first < count && words[first][0] != '[')
+    ++first;
+  return first;
+}
+
+/* The command that a section's word names. */
+static int
+config_section_command (const char *word)
+{
+  int i;
+
+  for (i = 1; i < (int) (sizeof command_paths / sizeof *command_paths); ++i)
+    if (!strcmp (command_paths[i], word + 1))
+      return i;
+  return 0;
+}
+
+)c", indent);
+}
+
+// The section lines of a file: the words between the brackets name a
+// command as the command line does, level by level, an alias or a hidden
+// command included; blanks around and between them are free, so that a
+// hand-written file need not match the save's single blanks.
+void c_source_gen_class::write_config_section_line(std::ostream &stream,
+                                                   unsigned int indent) {
+  write_fixed(stream, R"c(/* The command that the section line "[remote add]" names, or -1 after a
+   message about the line. */
+static int
+config_file_section_line (char *line, const char *filename, int line_num)
+{
+  char *end = strchr (line, ']'), *rest, *word;
+  size_t length;
+  char saved;
+  int command = 0;
+  const char *matched;
+
+  if (!end)
+    {
+      fprintf (stderr, "%s:%s:%d: unterminated section line in configuration file\n",
+               )c", indent);
+  generate_string(names.package_var_name, stream, indent + 15);
+  write_fixed(stream, R"c(, filename, line_num);
+      return -1;
+    }
+  /* only blanks and a comment may follow */
+  rest = end + 1 + strspn (end + 1, " \t\r\n");
+  if (*rest != '\0' && *rest != '#')
+    {
+      fprintf (stderr,
+               "%s:%s:%d: malformed section line in configuration file: '%.*s' after ']'\n",
+               )c", indent);
+  generate_string(names.package_var_name, stream, indent + 15);
+  write_fixed(stream, R"c(, filename, line_num, (int) strcspn (rest, "\r\n"), rest);
+      return -1;
+    }
+  *end = '\0';
+  for (word = line + 1 + strspn (line + 1, " \t"); *word && command >= 0;
+       word += strspn (word, " \t"))
+    {
+      length = strcspn (word, " \t");
+      saved = word[length];
+      word[length] = '\0';
+      command = find_command (command, word, &matched);
+      word[length] = saved;
+      word += length;
+    }
+  if (command <= 0)
+    {
+      fprintf (stderr, "%s:%s:%d: section '[%s]' names no command in configuration file\n",
+               )c", indent);
+  generate_string(names.package_var_name, stream, indent + 15);
+  write_fixed(stream, R"c(, filename, line_num, line + 1);
+      return -1;
+    }
+  return command;
+}
+
+/* Adds the word that opens the section of the command, in front of the
+   first option word of the section; 1 when memory ran out. */
+static int
+config_section_word (int section, int *my_argc)
+{
+  char *word = (char *) malloc (strlen (command_paths[section]) + 2);
+
+  if (!word)
+    return 1;
+  word[0] = '[';
+  strcpy (word + 1, command_paths[section]);
+  if (!cmd_list_add (word))
+    return 1;
+  ++(*my_argc);
+  config_file_section = section;
+  return 0;
+}
+
 )c", indent);
 }

@@ -54,7 +54,14 @@ int
     write_fixed(stream, R"(      unsigned int given = *(unsigned int *) (void *) (base + row->given);
 
 )", indent);
-  if (commands)
+  // A file's sections give options of commands that were not given: what
+  // was given is checked wherever it was, what is missing only on the path.
+  if (commands && (occurrences || dependencies))
+    write_fixed(stream, R"(      if (!command_in_path ((int) args_info->command, row->command)
+          && (row->kind == CHECK_REQUIRED || row->kind == CHECK_GROUP || !given))
+        continue;
+)", indent);
+  else if (commands)
     write_fixed(stream, R"(      if (!command_in_path ((int) args_info->command, row->command))
         continue;
 )", indent);
