@@ -12,6 +12,7 @@
 // test from the texts in its table.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,14 +66,18 @@ std::string in_folder(std::string text, const std::string &folder) {
 }
 
 // Writes every row's files below one folder of the test and gives the rows
-// with its path.
+// with its path; two rows may share a file only with the same text.
 std::vector<environment_case> written(const std::string &folder_name,
                                       const std::vector<file_case> &rows) {
   const std::string folder = harness::fresh_dir(folder_name);
   std::vector<environment_case> cases;
+  std::map<std::string, std::string> texts;
   for (const file_case &row : rows) {
-    for (const auto &file : row.files)
+    for (const auto &file : row.files) {
+      auto known = texts.emplace(file.first, file.second);
+      EXPECT_EQ(known.first->second, file.second) << file.first << " is written by two rows";
       harness::write_file(folder + "/" + file.first, in_folder(file.second, folder));
+    }
     std::vector<std::string> args;
     for (const std::string &arg : row.args) args.push_back(in_folder(arg, folder));
     cases.push_back({row.environment,
@@ -80,6 +85,11 @@ std::vector<environment_case> written(const std::string &folder_name,
                       row.status}});
   }
   return cases;
+}
+
+std::vector<file_case> joined(std::vector<file_case> a, const std::vector<file_case> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 // ---------------------------------------------------------------------------
@@ -263,6 +273,41 @@ TEST(CommandFiles, DeepSectionsWithHelpfulErrors) {
   }
 }
 
+// A save of options of several commands, read back into a fresh struct and
+// saved again: the same fields (the command aside, which no file gives) and
+// the same text.
+std::vector<file_case> deep_save_rows() {
+  const std::string fields =
+      "verbose 1\na.alpha 3\na.b.c.gamma g\na.b.c.count 1\n";
+  const std::string others = "a.b.d.delta 1\nlist.asc\nlist.order_group_counter 1\nsecret.zeta 0\n";
+  const std::string saved =
+      "saved:\nverbose\n[a]\nalpha=\"3\"\n[a b c]\ngamma=\"g\"\ncount=\"1\"\n[a b d]\ndelta\n"
+      "[list]\nasc\n[secret]\nzeta\n";
+  return {
+      {"three levels, a leaf elsewhere, flags and the hidden command",
+       {{"several.conf", "[a]\nalpha=3\n[list]\nasc\n[secret]\nzeta\n[a b d]\ndelta\n"}}, {},
+       {"save", "FILE/several.conf", "FILE/out1.conf", "FILE/out2.conf", "-v", "a", "b", "c", "-G",
+        "g", "-c", "1", "i1"},
+       "command A_B_C 'c'\n" + fields + "a.b.c inputs i1\n" + others + "read back:\n" + none +
+           fields + others + saved + saved,
+       "", 0},
+      {"commands of the path without options given get no line",
+       {{"no-options.conf", "[a b]\n# nothing\n"}}, {},
+       {"save", "FILE/no-options.conf", "FILE/out3.conf", "FILE/out4.conf", "a", "b", "c", "-G", "g"},
+       "command A_B_C 'c'\na.b.c.gamma g\nread back:\n" + none +
+           "a.b.c.gamma g\nsaved:\n[a b c]\ngamma=\"g\"\nsaved:\n[a b c]\ngamma=\"g\"\n",
+       "", 0},
+  };
+}
+
+TEST(CommandFiles, DeepSaveReadBackAndSavedAgain) {
+  for (const getopt_variant &g : getopts) {
+    SCOPED_TRACE(g.name);
+    harness::check_program(std::string("command_files_save_") + g.name, deep_loom, with({}, g),
+                           deep_driver, written("confs", deep_save_rows()), as_cplusplus_too());
+  }
+}
+
 // valgrind runs the program as ./prog; the messages about files start with
 // the package, which stays.
 TEST(CommandFiles, NothingLeaksUnderValgrind) {
@@ -270,7 +315,7 @@ TEST(CommandFiles, NothingLeaksUnderValgrind) {
     SCOPED_TRACE(g.name);
     harness::check_program_under_valgrind(std::string("command_files_valgrind_") + g.name,
                                           deep_loom, with({}, g), deep_driver,
-                                          written("confs", deep_rows()));
+                                          written("confs", joined(deep_rows(), deep_save_rows())));
   }
 }
 
@@ -293,6 +338,15 @@ const std::string track_conf =
     "[log]\n"
     "format=one    # oneline\n"
     "max-count 20\n";
+
+// track.conf after the command line -C /srv remote add -u -f: the directory
+// of the command line, the counts of both, every command's options.
+const std::string saved_fields =
+    "directory /srv\nverbose 1\ncommit.author A. U. Thor\ncommit.all\nlog.max_count 20\n"
+    "log.format oneline one\nremote.urls\nremote.add.fetch\n";
+const std::string track_saved =
+    "saved:\ndirectory=\"/srv\"\nverbose\n[commit]\nauthor=\"A. U. Thor\"\nall\n[log]\n"
+    "max-count=\"20\"\nformat=\"one\" # oneline\n[remote]\nurls\n[remote add]\nfetch\n";
 
 std::vector<file_case> track_rows() {
   const std::string fields =
@@ -321,6 +375,13 @@ std::vector<file_case> track_rows() {
       {"an unknown section", {{"comit.conf", "[comit]\nall\n"}}, {}, {"file", "FILE/comit.conf"},
        "", "track:FILE/comit.conf:1: section '[comit]' names no command in configuration file\n",
        1},
+      {"a save of options of four commands, read back and saved again",
+       {{"track.conf", track_conf}}, {},
+       {"save", "FILE/track.conf", "FILE/out1.conf", "FILE/out2.conf", "-C", "/srv", "remote",
+        "add", "-u", "-f", "origin", "https://example.org/x"},
+       "command REMOTE_ADD 'add'\n" + saved_fields + "read back:\n" + none + saved_fields +
+           track_saved + track_saved,
+       "", 0},
       {"an option of another command",
        {{"init.conf", "[init]\nbare\nmessage=x\n"}}, {}, {"file", "FILE/init.conf"}, "",
        "track:FILE/init.conf:3: unrecognized option `--message' in configuration file "

@@ -280,11 +280,11 @@ std::vector<environment_case> deep_optional() {
 // its path in brackets.
 std::vector<environment_case> deep_dump() {
   return {
-      {{}, {"every level of the path, options only where given",
+      {{}, {"a line for each command of the path with options given only",
             {"dump", "-vv", "a", "b", "c", "-G", "g", "-c", "1", "-c", "2", "-j", "i1"},
             "command A_B_C 'c'\nverbose 2\na.b.c.gamma g\na.b.c.count 1 2\na.b.c.json\n"
             "a.b.c.format_group_counter 1\na.b.c inputs i1\n"
-            "verbose\nverbose\n[a]\n[a b]\n[a b c]\ngamma=\"g\"\ncount=\"1\"\ncount=\"2\"\njson\n",
+            "verbose\nverbose\n[a b c]\ngamma=\"g\"\ncount=\"1\"\ncount=\"2\"\njson\n",
             "", 0}},
       {{}, {"a parent's option and a global one after the words",
             {"dump", "one", "-A", "5", "two", "-B", "x", "d", "-D", "--name=N"},

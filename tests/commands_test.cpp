@@ -369,9 +369,9 @@ main (int argc, char **argv)
                          {"--optional-command", "--string-parser"}, dir + "/e.c", cases);
 }
 
-// Written by hand: the program's options first, then a line naming each
-// command on the path given, from the top, and that command's options.
-TEST(Commands, DumpWritesTheCommandPath) {
+// Written by hand: the program's options first, then for each command with
+// options given, in description order, a line naming it and its options.
+TEST(Commands, DumpWritesASectionPerCommandWithOptions) {
   const std::string dir = harness::fresh_dir("commands_dump_files");
   harness::write_file(dir + "/vc.loom", description);
   harness::write_file(dir + "/dump.c", R"(#include <stdio.h>
@@ -393,7 +393,7 @@ main (int argc, char **argv)
       {"nested", {"-v", "remote", "-q", "add", "-t", "4", "x"},
        "verbose\n[remote]\nquiet\n[remote add]\ntags=\"4\"\n", "", 0},
       {"alias", {"ci", "-m", "a b", "-a"}, "[commit]\nmessage=\"a b\"\nall\n", "", 0},
-      {"a command without options", {"init"}, "[init]\n", "", 0},
+      {"a command without options given writes no line", {"init"}, "", "", 0},
   };
   harness::check_program("commands_dump", dir + "/vc.loom", {}, dir + "/dump.c", cases);
 }

@@ -13,7 +13,7 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
   table.args_info = args_info_name;
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
   if (has_commands()) {
-    table.commands = std::to_string(argloom_commands.size());
+    table.commands = true;
     table.add_command_column();
   }
   for (const auto &option : argloom_options)
@@ -53,7 +53,7 @@ void CmdlineParserCreator::generate_save_rows(std::ostream &stream,
     table.rows.set("long_name", "\"" + c_string_text(*o.long_name) + "\"");
     table.rows.set("kind", kind);
     table.rows.set("initial", initial);
-    if (!table.commands.empty()) table.rows.set("command", std::to_string(o.command));
+    if (table.commands) table.rows.set("command", std::to_string(o.command));
     if (o.negatable) table.rows.set("no_name", c_string_literal("no-" + *o.long_name));
     if (table.separators && o.multiple && has_text)
       table.rows.set("separator", c_char_literal(o.list_separator));

@@ -53,13 +53,25 @@ write_into_file (FILE *outfile, const char *opt, const char *arg, const char *va
 // cut short at a blank or '=' cannot be written at all.
 void c_source_gen_class::write_save_option(std::ostream &stream,
                                            unsigned int indent) {
-  write_fixed(stream, R"(/* Whether the reader would take a line starting with the name opt for a
+  // With commands a line starting with '[' is a section line.
+  if (has_commands)
+    write_fixed(stream, R"(/* Whether the reader would take a line starting with the name opt for a
+   comment, a section line, an include line or a shorter name; says so when
+   it would. */
+static int
+unsaved_name (const char *opt)
+{
+  if (opt[0] != '#' && opt[0] != '[' && strcmp (opt, "include") && !strpbrk (opt, " \t\r\n=")
+)", indent);
+  else
+    write_fixed(stream, R"(/* Whether the reader would take a line starting with the name opt for a
    comment, an include line or a shorter name; says so when it would. */
 static int
 unsaved_name (const char *opt)
 {
   if (opt[0] != '#' && strcmp (opt, "include") && !strpbrk (opt, " \t\r\n=")
-      && strncmp (opt, "\xEF\xBB\xBF", 3))
+)", indent);
+  write_fixed(stream, R"(      && strncmp (opt, "\xEF\xBB\xBF", 3))
     return 0;
   fprintf (stderr, "%s: cannot save `--%s': a configuration file cannot hold its name\n",
            )", indent);

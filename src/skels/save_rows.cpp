@@ -62,43 +62,34 @@ save_options (FILE *outfile, struct )", indent);
   const struct save_row *row;
   int i = 0;
 )", indent);
-  unsigned int body = indent;
-  if (!commands.empty()) {
-    // The program's options, then under a line naming it each command's
-    // on the path given, from the top.
-    write_fixed(stream, "  int path[", indent);
-    generate_string(commands, stream, indent);
-    write_fixed(stream, R"(];
-  int depth = 0, level, command;
-
-  for (command = (int) args_info->command; command > 0; command = command_parents[command])
-    path[depth++] = command;
-  for (level = depth; level >= 0; --level)
-    {
-      command = (level == depth ? 0 : path[level]);
-      if (command && outfile)
-        fprintf (outfile, "[%s]\n", command_paths[command]);
-      for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
-        {
-          unsigned int given;
-
-          if (row->command != command)
-            continue;
-          given = *(unsigned int *) (void *) (base + row->given);
-)", indent);
-    body = indent + 4;
-    write_fixed(stream, "\n    ", indent);
-  } else {
-    write_fixed(stream, R"(
+  if (commands)
+    write_fixed(stream, "  int section = 0;  /* the command of the section line written last */\n", indent);
+  write_fixed(stream, R"(
   for (row = save_rows; row != save_rows + sizeof save_rows / sizeof save_rows[0]; ++row)
     {
       unsigned int given = *(unsigned int *) (void *) (base + row->given);
 
 )", indent);
+  // The rows are in description order, so the options of a command are
+  // together, after the program's: each command with an option written gets
+  // one section line, before that option.
+  if (commands) {
+    write_fixed(stream, "      if (given && row->command != section", indent);
+    if (changed_flags)
+      write_fixed(stream, R"(
+          && (row->kind != SAVE_CHANGED
+              || *(int *) (void *) (base + row->orig) != row->initial))", indent);
+    write_fixed(stream, R"()
+        {
+          section = row->command;
+          if (outfile)
+            fprintf (outfile, "[%s]\n", command_paths[section]);
+        }
+)", indent);
   }
   write_fixed(stream, R"(      switch (row->kind)
         {
-)", body);
+)", indent);
   if (single)
     write_fixed(stream, R"(        case SAVE_NAME:
           if (given)
@@ -109,20 +100,20 @@ save_options (FILE *outfile, struct )", indent);
             i += write_into_file (outfile, row->long_name, *(char **) (void *) (base + row->orig),
                                  row->values);
           break;
-)", body);
+)", indent);
   if (changed_flags)
     write_fixed(stream, R"(        case SAVE_CHANGED:
           if (given && *(int *) (void *) (base + row->orig) != row->initial)
             i += write_into_file (outfile, row->long_name, 0, 0);
           break;
-)", body);
+)", indent);
   if (negatable)
     write_fixed(stream, R"(        case SAVE_STATE:
           if (given)
             i += write_into_file (outfile, (*(int *) (void *) (base + row->orig)
                                             ? row->long_name : row->no_name), 0, 0);
           break;
-)", body);
+)", indent);
   if (multiple && separators)
     write_fixed(stream, R"(        case SAVE_NAMES:
           i += write_multiple_into_file (outfile, (int) given, row->long_name, 0, 0, 0);
@@ -132,7 +123,7 @@ save_options (FILE *outfile, struct )", indent);
                                         *(char ***) (void *) (base + row->orig), row->values,
                                         row->separator);
           break;
-)", body);
+)", indent);
   else if (multiple)
     write_fixed(stream, R"(        case SAVE_NAMES:
           i += write_multiple_into_file (outfile, (int) given, row->long_name, 0, 0);
@@ -141,17 +132,8 @@ save_options (FILE *outfile, struct )", indent);
           i += write_multiple_into_file (outfile, (int) given, row->long_name,
                                         *(char ***) (void *) (base + row->orig), row->values);
           break;
-)", body);
-  if (!commands.empty())
-    write_fixed(stream, R"(        }
-        }
-    }
-  return i;
-}
-
 )", indent);
-  else
-    write_fixed(stream, R"(        }
+  write_fixed(stream, R"(        }
     }
   return i;
 }

@@ -16,9 +16,9 @@ class save_rows_gen_class : public gen_class {
   bool single = false;    // some option is not multiple
   bool multiple = false;  // some option is multiple
   bool changed_flags = false;  // some flag is written only out of its initial state
-  // With commands: the size of the path of commands (each row has its
-  // command); empty without.
-  std::string commands;
+  // With commands each row has its command, whose options follow a line
+  // naming it.
+  bool commands = false;
   void add_command_column() { rows.add_column({"command", "int", "the command it belongs to"}); }
   // Some flag is written as its state, by one of its forms; each row then
   // has the name of the --no- form.
