@@ -308,6 +308,22 @@ TEST(CommandFiles, DeepSaveReadBackAndSavedAgain) {
   }
 }
 
+// A flag given in its initial state is not saved, so its command gets no
+// section line either: that line would read back as a section without options
+// and the next save would not write it.
+TEST(CommandFiles, FlagInItsInitialStateWritesNoSection) {
+  const std::vector<environment_case> cases = {
+      {{"FLAGS_FAST=0"}, {"given off by its variable", {"run"}, "fast=0 given=1\n", "", 0}},
+      {{"FLAGS_FAST=0"},
+       {"beside another option of the command", {"run", "-n", "x"}, "fast=0 given=1\n[run]\nname=\"x\"\n",
+        "", 0}},
+      {{"FLAGS_FAST=1"}, {"given on by its variable", {"-v", "run"}, "fast=1 given=1\nverbose\n[run]\nfast\n",
+        "", 0}},
+  };
+  harness::check_program("command_files_flags", "fixtures/command_files/flags.loom", {},
+                         "fixtures/command_files/flags.c", cases);
+}
+
 // valgrind runs the program as ./prog; the messages about files start with
 // the package, which stays.
 TEST(CommandFiles, NothingLeaksUnderValgrind) {
