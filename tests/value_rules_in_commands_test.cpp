@@ -29,12 +29,15 @@ const char *const rules_loom = "fixtures/value_commands/rules.loom";
 const char *const driver = "fixtures/value_commands/rules.c";
 
 // A parse that succeeds: the command and the options given as the driver
-// prints them, then the dump, which the saved file holds too.
+// prints them, then the dump, which the saved file holds too and reads back
+// to.
 program_case parsed(const char *name, std::vector<std::string> args, const std::string &fields,
                     const std::string &dump) {
   return {name, std::move(args),
-          fields + "result=0\ndump=0\n" + dump + "save=0\n(the saved file holds the dump)\n", "",
-          0};
+          fields + "result=0\ndump=0\n" + dump +
+              "save=0\n(the saved file holds the dump)\n"
+              "reload=0\n(the file reads back to the same dump)\n",
+          "", 0};
 }
 
 // The first lines the driver prints: the command, the word typed for it and
@@ -157,6 +160,48 @@ TEST(ValueRulesInCommands, SiblingCommandsKeepTheirOwnRules) {
                            rules_loom, tool_options(getopt), driver, sibling_cases(), setup());
 }
 
+// A configuration file's section [PATH] holds that command's options (and
+// those of the commands above it), read by their own rules; a section sets no
+// command.
+std::vector<program_case> section_cases() {
+  const std::string none = command("none", "(null)");
+  const auto in_file = [](const std::string &line, const std::string &message) {
+    return "rules:rules.conf:" + line + ": " + message + " in configuration file rules.conf\n";
+  };
+  return {
+      parsed("a section of test reads test's rules",
+             {"conf", "[test]\njobs=15\npath=\"a;b:c\"\nno-cache"},
+             none + "test.jobs=15\ntest.path=[a][b:c]\ntest.cache=0 given=1\n",
+             "[test]\njobs=\"15\"\npath=\"a\"\npath=\"b:c\"\nno-cache\n"),
+      refused("a section of build refuses test's value", {"conf", "[build]\njobs=15"},
+              in_file("2", "value '15' for " + jobs + " is out of range: 1 to 8 expected")),
+      parsed("a nested section after its parent's",
+             {"conf", "[build]\npath=\"x\\:y:z\"\n[build fast]\nratio=0.5\nskip=\"a,b:c\""},
+             none + "build.path=[x:y][z]\nbuild.fast.ratio=0.5\nbuild.fast.skip=[a,b:c]\n",
+             "[build]\npath=\"x\\:y\"\npath=\"z\"\n[build fast]\nratio=\"0.5\"\nskip=\"a,b:c\"\n"),
+      parsed("the parent's options in the nested section",
+             {"conf", "[build fast]\njobs=8\nno-cache"},
+             none + "build.jobs=8\nbuild.cache=0 given=1\n", "[build]\njobs=\"8\"\nno-cache\n"),
+      refused("the nested section's range", {"conf", "[build fast]\nratio=2"},
+              in_file("2", "value '2' for '--ratio' ('-r') is out of range: 0.0 to 1.0 expected")),
+      parsed("each section's mask by its own rule", {"conf", "[build]\nmask=010\n[test]\nmask=010"},
+             none + "build.mask=10\ntest.mask=8\n",
+             "[build]\nmask=\"010\"\n[test]\nmask=\"010\"\n"),
+      parsed("an option left out of saves in a section", {"conf", "[test]\nseed=-5\njobs=10"},
+             none + "test.jobs=10\ntest.seed=-5\n", "[test]\njobs=\"10\"\n"),
+      parsed("global options before the first section",
+             {"conf", "no-color\ntag=\"u,v\"\n[test]\ncache"},
+             command("none", "(null)", 0, 1) + "tag=[u][v]\ntest.cache=1 given=1\n",
+             "no-color\ntag=\"u\"\ntag=\"v\"\n[test]\ncache\n"),
+  };
+}
+
+TEST(ValueRulesInCommands, SectionsOfAConfigurationFile) {
+  for (const char *getopt : getopts)
+    harness::check_program(std::string("value_commands_sections") + (*getopt ? "_getopt" : ""),
+                           rules_loom, tool_options(getopt), driver, section_cases(), setup());
+}
+
 // A variable of a command's option is read when that command is on the path
 // given, by the option's own range and separator.
 TEST(ValueRulesInCommands, VariablesOfTheCommandsOptions) {
@@ -274,8 +319,10 @@ TEST(ValueRulesInCommands, HelpShowsTheRulesOfEachCommand) {
 
 // The same parses and refusals without a leak or a bad access.
 TEST(ValueRulesInCommands, LeakNothingUnderValgrind) {
+  std::vector<program_case> cases = sibling_cases();
+  for (program_case &c : section_cases()) cases.push_back(std::move(c));
   harness::check_program_under_valgrind("value_commands_valgrind", rules_loom, tool_options(""),
-                                        driver, sibling_cases(), setup());
+                                        driver, cases, setup());
 }
 
 }  // namespace
