@@ -231,9 +231,13 @@ static std::vector<std::string> wine_environment() {
   const std::string lock = (fs::path(WORK_DIR) / "wine.lock").string();
   int fd = open(lock.c_str(), O_CREAT | O_RDWR, 0644);
   if (fd >= 0) flock(fd, LOCK_EX);
-  if (!fs::exists(prefix / "ready")) {
+  // A prefix made on a full disk lacks the C runtime; every program in it
+  // then fails.
+  const fs::path runtime = prefix / "drive_c" / "windows" / "system32" / "msvcrt.dll";
+  if (!fs::exists(prefix / "ready") || !fs::exists(runtime)) {
+    fs::remove_all(prefix);
     run({"wineboot", "-i"}, "", "", environment);
-    if (fs::exists(prefix / "system.reg")) write_file((prefix / "ready").string(), "");
+    if (fs::exists(runtime)) write_file((prefix / "ready").string(), "");
   }
   if (fd >= 0) close(fd);
   return environment;
@@ -317,7 +321,12 @@ static void check_portable_builds(const std::string &dir, const std::string &dri
         environment.insert(environment.end(), wine.begin(), wine.end());
         std::vector<std::string> argv{"wine", path};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        r = run(argv, "", cwd, environment);
+        // wine's own client fails now and then when its server is stopping
+        // as a run starts (tests run in parallel); that is no program's doing.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+          r = run(argv, "", cwd, environment);
+          if (r.err.find("wine client error") == std::string::npos) break;
+        }
         r.out = from_windows(r.out, windows_path, "prog");
         r.err = from_windows(r.err, windows_path, "prog");
       } else {
