@@ -144,7 +144,10 @@ TEST(DocPot, TemplateOfADescription) {
     std::vector<std::string> words;  // among the parser's texts, each once
   };
   const std::vector<template_case> cases = {
-      {"fruit.loom", "fruit.pot", {"Group", "off", "possible values=", "default=", "Usage: "}},
+      {"fruit.loom", "fruit.pot",
+       {"Group: %s", "off", "possible values=", "default=", "Usage: ", "INT", "STRING",
+        "[OPTIONS]...",
+        "%s: %d option of group %s was given. At most one is required%s.\\n"}},
       {"orchard.loom", "orchard.pot",
        {"Commands:", "Global options:", "[OPTIONS]...", "[COMMAND [ARGS]...]", "Usage: "}},
   };
@@ -164,6 +167,12 @@ TEST(DocPot, TemplateOfADescription) {
       EXPECT_EQ(pot.out.find(entry), pot.out.rfind(entry)) << word;
     }
   }
+  // A message is translated as a whole sentence, not by its pieces.
+  harness::run_result fruit = doc_harness::run_doc({"--pot", "--input", "fruit.loom"}, "",
+                                                   harness::test_path("fixtures/translation"));
+  for (const char *piece : {"One", "At most one", "Group"})
+    EXPECT_EQ(std::string::npos, fruit.out.find("\nmsgid \"" + std::string(piece) + "\"\n"))
+        << piece;
   // The texts with the command's path in them are formats.
   harness::run_result pot = doc_harness::run_doc({"--pot", "--input", "orchard.loom"}, "",
                                                  harness::test_path("fixtures/translation"));

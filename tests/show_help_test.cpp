@@ -401,8 +401,8 @@ TEST_F(HelpStrings, UnknownArgumentTypeIsAnInternalError) {
   argloom_option &odd = add_option("odd", 'o', "d");
   auto creator = make_creator({});
   odd.arg_type = ARG_TYPE_COUNT;
-  std::ostringstream out;
-  EXPECT_EXIT(creator->generate_option_usage_string(odd, out),
+  CmdlineParserCreator::usage_pieces usage;
+  EXPECT_EXIT(creator->append_option_usage(odd, usage),
               testing::ExitedWithCode(EXIT_FAILURE),
               "argloom: bug found in .*gm_help\\.cpp:[0-9]+!!");
 }

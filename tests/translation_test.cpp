@@ -185,7 +185,7 @@ TEST(Translation, TranslatedProgram) {
   const std::vector<translated_case> cases = {
       {"help", in.french, {"--help"}, translated_help, "", 0},
       {"a plural message", in.french, {"-b", "-x"}, "",
-       "prog : 2 options du groupe basket ont été données. Une au plus est requise.\n", 1},
+       "prog : 2 options du groupe panier ont été données. Une au plus est requise.\n", 1},
       {"a message with its value", in.french, {"--size=abc"}, "",
        "prog: valeur numérique non valable : abc\n", 1},
       {"help in the C locale", in.c_locale, {"--help"}, english_help, "", 0},
@@ -214,7 +214,7 @@ TEST(Translation, TranslatedCommands) {
   const std::string french_help =
       "orchard 1.0\n"
       "\n"
-      "Utilisation : orchard [OPTIONS]... COMMAND [ARGS]...\n"
+      "Utilisation : orchard [OPTION]... COMMANDE [ARGUMENTS]...\n"
       "\n"
       "  -h, --help     Affiche l'aide et quitte\n"
       "  -V, --version  バージョンを表示して 終了する\n"
@@ -240,7 +240,7 @@ TEST(Translation, TranslatedCommands) {
       "Seuls les fruits qui se détachent au moindre contact sont cueillis, les autres\n"
       "attendent la semaine suivante.\n"
       "\n"
-      "  -b, --basket=NAME  où vont les fruits\n"
+      "  -b, --basket=NOM   où vont les fruits\n"
       "\n"
       "Commandes :\n"
       "  late  Cueille le reste\n"
@@ -254,7 +254,7 @@ TEST(Translation, TranslatedCommands) {
       "Cueille le reste\n"
       "\n"
       "Options de « pick » :\n"
-      "  -b, --basket=NAME  où vont les fruits\n"
+      "  -b, --basket=NOM   où vont les fruits\n"
       "\n" +
       french_global;
   const std::string english_pick =

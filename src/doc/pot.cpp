@@ -223,9 +223,15 @@ std::vector<pot_entry> pot_entries(CmdlineParserCreator &generator, const std::s
       if (line.generated) continue;
       std::string comment =
           line.label.rfind("--", 0) == 0 ? "description of " + line.label : line.label;
+      std::string command;
       if (line.option && line.option->command > 0)
-        comment += " of command '" + argloom_commands[line.option->command].path + "'";
-      list.add_text(line.text, comment, line_reference(line));
+        command = " of command '" + argloom_commands[line.option->command].path + "'";
+      if (!line.heading.empty())
+        list.add_text(line.name, "the name of " + line.label + command, line_reference(line));
+      if (line.option && line.option->typestr && !line.type.empty())
+        list.add_text(*line.option->typestr, "the value name of " + line.label + command,
+                      line_reference(line));
+      list.add_text(line.text, comment + command, line_reference(line));
     }
   };
   add_lines(generator.help_parts_list(true, true));

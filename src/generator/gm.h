@@ -33,11 +33,14 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   // gm_help.cpp: help texts, also printed by the show options.
   std::string generate_usage_string();
   std::vector<std::string> usage_items();
+  // The same as pieces: each a text and whether a translation replaces it
+  // (the generator's words and the options' value names).
+  using usage_pieces = std::vector<std::pair<std::string, bool>>;
+  std::vector<usage_pieces> usage_item_pieces();
   std::string usage_after_package(std::size_t package_length,
                                   const std::string &package_text);
   std::vector<std::pair<std::size_t, std::string>> usage_by_package_length();
-  void generate_option_usage_string(const argloom_option &option,
-                                    std::ostream &stream);
+  void append_option_usage(const argloom_option &option, usage_pieces &line);
   // With `labels`, what each line is (an option's long name, or the group,
   // mode, section, details or text it shows) for the generated C's comments.
   std::vector<std::string> generate_help_option_list(bool full = false, bool detailed = false,
@@ -197,7 +200,9 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
 
   // gm_help.cpp: the pieces of one option's help line.
   static std::string argument_name(const argloom_option &option);
-  static std::string option_left_part(const argloom_option &option);
+  // Without the value name, what comes before it.
+  static std::string option_left_part(const argloom_option &option,
+                                      bool with_value_name = true);
   help_line_parts help_option_line(const argloom_option &option,
                                    unsigned int description_column);
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-const unsigned int description_column_cap = 32;
-
 std::string wrapped(const std::string &text, unsigned int from_column,
                     unsigned int second_indent = 0) {
   std::string result;

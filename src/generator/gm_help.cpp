@@ -13,7 +13,6 @@
 
 namespace {
 
-const unsigned int description_column_cap = 32;
 // Room between an option's left part and its description.
 const unsigned int description_gap = 2;
 const unsigned int description_continuation_indent = 2;
@@ -52,7 +51,7 @@ help_line_parts category_header(const char *kind, const char *heading, const std
   help_line_parts line;
   line.label = kind + (" " + name);
   line.lead = "\\n ";
-  line.heading = heading;
+  line.heading = heading + std::string(": %s");
   line.name = name;
   if (description) line.text = *description;
   line.column = line.indent = 2;
@@ -95,62 +94,81 @@ std::string CmdlineParserCreator::argument_name(const argloom_option &option) {
   return option.typestr ? *option.typestr : arg_names[option.arg_type];
 }
 
-std::string CmdlineParserCreator::option_left_part(
-    const argloom_option &option) {
+std::string CmdlineParserCreator::option_left_part(const argloom_option &option,
+                                                   bool with_value_name) {
   std::string left = option.short_name
                          ? std::string("  -") + option.short_name + ", "
                          : std::string("      ");
   left += (option.negatable ? "--[no-]" : "--") + option.long_name.value_or("");
   if (arg_type_has_value(option.arg_type)) {
     left += option.argoptional ? "[=" : "=";
+    if (!with_value_name) return c_string_text(left);
     left += argument_name(option);
     if (option.argoptional) left += "]";
   }
   return c_string_text(left);
 }
 
-void CmdlineParserCreator::generate_option_usage_string(
-    const argloom_option &option, std::ostream &stream) {
+void CmdlineParserCreator::append_option_usage(const argloom_option &option,
+                                               usage_pieces &line) {
   const bool optional = !option.required;
-  stream << (optional ? " [" : " ");
+  std::string text = optional ? " [" : " ";
   const std::string long_name = option.long_name.value_or("");
   if (arg_type_has_value(option.arg_type)) {
     const std::string name = argument_name(option);
-    if (option.short_name) stream << '-' << option.short_name << name << '|';
-    stream << "--" << long_name << '=' << name;
+    if (option.short_name) {
+      line.emplace_back(text + '-' + option.short_name, false);
+      line.emplace_back(name, true);
+      text = "|";
+    }
+    line.emplace_back(text + "--" + long_name + '=', false);
+    line.emplace_back(name, true);
+    text.clear();
   } else {
-    if (option.short_name) stream << '-' << option.short_name << '|';
-    stream << (option.negatable ? "--[no-]" : "--") << long_name;
+    if (option.short_name) text += std::string("-") + option.short_name + '|';
+    text += (option.negatable ? "--[no-]" : "--") + long_name;
   }
-  if (optional) stream << ']';
+  if (optional) text += ']';
+  if (!text.empty()) line.emplace_back(text, false);
 }
 
 // The options of the usage line, then of each mode's line, unwrapped: each
 // item starts with a blank; the package goes in front of every line.
-std::vector<std::string> CmdlineParserCreator::usage_items() {
+std::vector<CmdlineParserCreator::usage_pieces> CmdlineParserCreator::usage_item_pieces() {
   auto usage_of = [this](const std::vector<const argloom_option *> &options) {
-    std::ostringstream line;
+    usage_pieces line;
     for (bool required_pass : {true, false})
       for (const argloom_option *option : options)
         if (is_visible(*option) && (option->required != 0) == required_pass)
-          generate_option_usage_string(*option, line);
-    return line.str();
+          append_option_usage(*option, line);
+    return line;
   };
 
-  std::vector<std::string> lines;
+  std::vector<usage_pieces> lines;
   if (long_help) {
     std::vector<const argloom_option *> without_mode;
     for (const auto &option : argloom_options)
       if (!option->mode && in_scope(*option)) without_mode.push_back(option.get());
     lines.push_back(usage_of(without_mode));
   } else {
-    lines.emplace_back(" [OPTIONS]...");
+    lines.push_back({{" ", false}, {"[OPTIONS]...", true}});
   }
-  if (unamed_options) lines[0] += " [" + *unamed_options + "]...";
-  if (has_commands())
-    lines[0] += command_required() ? " COMMAND [ARGS]..." : " [COMMAND [ARGS]...]";
+  if (unamed_options) lines[0].emplace_back(" [" + *unamed_options + "]...", false);
+  if (has_commands()) {
+    lines[0].emplace_back(" ", false);
+    lines[0].emplace_back(command_required() ? "COMMAND [ARGS]..." : "[COMMAND [ARGS]...]", true);
+  }
   if (long_help)
     for (const auto &mode : getModeOptMap()) lines.push_back(usage_of(mode.second));
+  return lines;
+}
+
+std::vector<std::string> CmdlineParserCreator::usage_items() {
+  std::vector<std::string> lines;
+  for (const usage_pieces &pieces : usage_item_pieces()) {
+    lines.emplace_back();
+    for (const auto &piece : pieces) lines.back() += piece.first;
+  }
   return lines;
 }
 
@@ -203,13 +221,20 @@ help_line_parts CmdlineParserCreator::help_option_line(
     const argloom_option &option, unsigned int description_column) {
   help_line_parts line;
   line.label = "--" + option.long_name.value_or("");
-  line.lead = option_left_part(option);
-  const std::size_t width = display_width(line.lead);
-  if (width < description_column_cap && width < description_column)
-    line.lead.append(description_column - width, ' ');
-  else
-    line.lead += "\\n" + std::string(description_column_cap, ' ');
   line.column = description_column;
+  if (arg_type_has_value(option.arg_type)) {
+    // the padding follows the value name, which a translation replaces
+    line.lead = option_left_part(option, false);
+    line.type = argument_name(option);
+    line.lead_end = option.argoptional ? "]" : "";
+  } else {
+    line.lead = option_left_part(option);
+    const std::size_t width = display_width(line.lead);
+    if (width < description_column_cap && width < description_column)
+      line.lead.append(description_column - width, ' ');
+    else
+      line.lead += "\\n" + std::string(description_column_cap, ' ');
+  }
   line.indent = description_column + description_continuation_indent;
   line.text = option.desc.value_or("");
   if (option.values) line.values = option.values->toString(true);

@@ -143,8 +143,10 @@ c_table_gen_class help_parts_table() {
   return c_table_gen_class(
       "help_parts", "help_parts_table",
       {{"lead", "const char *", "shown as it is first: the option's names, a line break, blanks"},
-       {"heading", "const char *", "a group's or mode's heading, translated, then \": \" and"},
-       {"name", "const char *", "the group's or mode's name"},
+       {"type", "const char *", "an option's value name, translated, then lead_end and the"},
+       {"lead_end", "const char *", "blanks up to column"},
+       {"heading", "const char *", "a group's or mode's heading, translated, its %s the name"},
+       {"name", "const char *", "the group's or mode's name, translated"},
        {"text", "const char *", "translated, then wrapped: a text, a description"},
        {"suffix", "const char *", "shown after the text, wrapped with it"},
        {"column", "unsigned int", "the column the wrapped text starts at"},
@@ -172,9 +174,13 @@ void set_row(c_table_gen_class &table, const help_line_parts &line) {
     return;
   }
   table.set("lead", "\"" + line.lead + "\"");
+  if (!line.type.empty()) {
+    table.set("type", marked(line.type));
+    table.set("lead_end", "\"" + line.lead_end + "\"");
+  }
   if (!line.heading.empty()) {
     table.set("heading", marked(line.heading));
-    table.set("name", c_string_literal(line.name));
+    table.set("name", marked(line.name));
     if (!line.text.empty()) table.set("text", marked(line.text));
   } else {
     table.set("text", marked(line.text));
@@ -196,9 +202,9 @@ std::string row_key(const help_line_parts &line) {
   const std::string separator(1, '\0');
   std::string key;
   for (const std::string *part :
-       {&line.label, &line.lead, &line.heading, &line.name, &line.text, &line.suffix, &line.values,
-        &line.range, &line.default_value, &line.flag_state, &line.variable, &line.required,
-        &line.argument})
+       {&line.label, &line.lead, &line.type, &line.lead_end, &line.heading, &line.name,
+        &line.text, &line.suffix, &line.values, &line.range, &line.default_value,
+        &line.flag_state, &line.variable, &line.required, &line.argument})
     key += *part + separator;
   return key + std::to_string(line.column) + separator + std::to_string(line.indent);
 }
@@ -220,7 +226,13 @@ void CmdlineParserCreator::set_translation_fields() {
   fields.versiontext = text(argloom_versiontext, generate_versiontext());
   fields.usage_text = argloom_usage ? translatable_literal(*argloom_usage) : "";
   fields.usage_lines.clear();
-  for (const std::string &line : usage_items()) fields.usage_lines.push_back(c_string_literal(line));
+  for (const usage_pieces &pieces : usage_item_pieces()) {
+    std::string parts;
+    for (const auto &[text, translated] : pieces)
+      parts += (parts.empty() ? "" : ", ") +
+               (translated ? "_(" + c_string_literal(text) + ")" : c_string_literal(text));
+    fields.usage_lines.push_back(parts.empty() ? "\"\"" : parts);
+  }
   fields.arguments = has_commands();
 }
 

@@ -1,6 +1,7 @@
 #include "generator/help_parts.h"
 
 #include "generator/c_text.h"
+#include "generator/display_width.h"
 #include "generator/gm_utils.h"
 
 std::string help_line_text(const help_line_parts &line) {
@@ -18,13 +19,23 @@ std::string help_line_text(const help_line_parts &line) {
 
 std::string english_help_line(const help_line_parts &line) {
   std::string result = line.lead;
+  if (!line.type.empty()) {
+    result += c_string_text(line.type) + line.lead_end;
+    const std::size_t width = display_width(result);
+    if (width < line.column)
+      result.append(line.column - width, ' ');
+    else
+      result += "\\n" + std::string(description_column_cap, ' ');
+  }
   if (!line.argument.empty()) {
     const std::size_t at = line.text.find("%s");
     return result + c_string_text(line.text.substr(0, at)) + line.argument +
            c_string_text(line.text.substr(at + 2));
   }
   if (!line.heading.empty()) {
-    result += line.heading + ": " + c_string_text(line.name);
+    const std::size_t at = line.heading.find("%s");
+    result += c_string_text(line.heading.substr(0, at)) + c_string_text(line.name) +
+              c_string_text(line.heading.substr(at + 2));
     if (line.text.empty()) return result;
     result += "\\n  ";
   }

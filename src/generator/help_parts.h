@@ -12,6 +12,9 @@
 // may be empty.
 struct argloom_option;
 
+// The column an option's description starts at, at most.
+const unsigned int description_column_cap = 32;
+
 struct help_line_parts {
   std::string label;  // what the line is, for comments
   // The text is the generator's own words, not the description's.
@@ -23,8 +26,14 @@ struct help_line_parts {
   const argloom_option *option = nullptr;
   std::string statement;
   std::string lead;   // shown as it is first: the option's names, a line break, blanks
-  // A group's or mode's heading ("Group", "Mode", translated), followed by
-  // ": ", the name and, when there is one, its description on the next line.
+  // An option's value name, translated, after the lead and before
+  // lead_end; the blanks up to `column` follow them (a line break and
+  // description_column_cap blanks where they reach it).
+  std::string type;
+  std::string lead_end;
+  // A group's or mode's heading ("Group: %s", "Mode: %s", translated) with
+  // its name, translated too, for %s and, when there is one, its
+  // description on the next line.
   std::string heading;
   std::string name;
   std::string text;    // translated, then wrapped: a text, a description

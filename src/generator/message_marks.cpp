@@ -19,10 +19,45 @@ struct counted_message {
   std::size_t count_argument;
 };
 const counted_message counted_messages[] = {
-    {R"("%s: %d options of group %s were given. %s is required%s.\n")",
-     R"("%s: %d option of group %s was given. %s is required%s.\n")", 1},
     {R"("%s: %d options of group %s were given. One is required%s.\n")",
      R"("%s: %d option of group %s was given. One is required%s.\n")", 1},
+};
+
+// Messages that a template builds from pieces a translator could not put in
+// another order, each with the whole sentences that take its place; a group
+// is named by its translated name.
+struct whole_sentence {
+  const char *pieces;
+  const char *sentences;
+};
+const whole_sentence whole_sentences[] = {
+    {R"(      fprintf (stderr, "%s: %d options of group %s were given. %s is required%s.\n",
+               prog_name, given, row->name, row->required ? "One" : "At most one", suffix);
+)",
+     R"(      if (row->required)
+        fprintf (stderr, P_ ("%s: %d option of group %s was given. One is required%s.\n",
+                             "%s: %d options of group %s were given. One is required%s.\n",
+                             given),
+                 prog_name, given, _(row->name), suffix);
+      else
+        fprintf (stderr,
+                 P_ ("%s: %d option of group %s was given. At most one is required%s.\n",
+                     "%s: %d options of group %s were given. At most one is required%s.\n",
+                     given),
+                 prog_name, given, _(row->name), suffix);
+)"},
+    {R"(      fprintf (stderr, "%s: only one of %s may be given; ", prog_name, row->name);
+)",
+     R"(      fprintf (stderr, "%s: only one of %s may be given; ", prog_name, _(row->name));
+)"},
+    {R"(              fprintf (stderr, "%s: one of %s is required%s\n", prog_name, row->name,
+)",
+     R"(              fprintf (stderr, "%s: one of %s is required%s\n", prog_name, _(row->name),
+)"},
+    {R"(                       prog_name, *(int *) (void *) (base + row->given), row->name,
+)",
+     R"(                       prog_name, *(int *) (void *) (base + row->given), _(row->name),
+)"},
 };
 
 class marker {
@@ -167,6 +202,18 @@ class marker {
     }
   }
 
+  // The end of a call of _, N_ or P_ at `p` (p itself when none starts
+  // there): its texts are marked already.
+  std::size_t end_of_marked(std::size_t p) const {
+    if (p > 0 && is_identifier_char(text[p - 1])) return p;
+    std::size_t end = p;
+    while (end < text.size() && is_identifier_char(text[end])) ++end;
+    const std::string name = text.substr(p, end - p);
+    if (name != "_" && name != "N_" && name != "P_") return p;
+    const std::size_t open = skip_space(end);
+    return open < text.size() && text[open] == '(' ? end_of_parentheses(open) : p;
+  }
+
   std::string marked(std::size_t start, std::size_t end) const {
     const std::string literals = text.substr(start, end - start);
     return reads_as_words(literals) ? "_(" + literals + ")" : literals;
@@ -210,6 +257,11 @@ class marker {
     }
     while (p < close) {
       const std::size_t skipped = end_of_non_code(p);
+      if (const std::size_t end = end_of_marked(p); end != p) {
+        out.append(text, p, end - p);
+        p = end;
+        continue;
+      }
       if (text[p] == '"') {
         const std::size_t end = end_of_literals(p);
         out += standalone(p, end) ? marked(p, end) : text.substr(p, end - p);
@@ -268,6 +320,11 @@ class marker {
       // The texts among the other arguments are marked as usual.
       std::size_t p = format_end;
       while (p < close) {
+        if (const std::size_t end = end_of_marked(p); end != p) {
+          out.append(text, p, end - p);
+          p = end;
+          continue;
+        }
         if (text[p] == '"') {
           const std::size_t end = end_of_literals(p);
           out += standalone(p, end) ? marked(p, end) : text.substr(p, end - p);
@@ -337,4 +394,11 @@ class marker {
 
 }  // namespace
 
-std::string mark_messages(const std::string &source) { return marker(source).run(); }
+std::string mark_messages(const std::string &source) {
+  std::string whole = source;
+  for (const whole_sentence &message : whole_sentences)
+    for (std::size_t at = whole.find(message.pieces); at != std::string::npos;
+         at = whole.find(message.pieces, at + 1))
+      whole.replace(at, std::strlen(message.pieces), message.sentences);
+  return marker(whole).run();
+}

@@ -14,7 +14,9 @@
 // of print_bad_value and the last one of store_option (the text after a
 // value's message), the texts given to `problem` and `separator`, and the
 // ADDITIONAL_ERROR macro. Within those arguments, `(n == 1 ? "a" : "b")`
-// becomes P_ ("a", "b", n).
+// becomes P_ ("a", "b", n); texts marked already are left as they are. A
+// message that a template builds from words a translator could not put in
+// another order is first written as whole sentences.
 std::string mark_messages(const std::string &source);
 
 #endif

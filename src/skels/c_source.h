@@ -111,7 +111,8 @@ class c_source_gen_class : public gen_class {
     std::string description;
     std::string versiontext;
     std::string usage_text;  // the description's own usage line
-    // Else the computed usage line and one line per mode, after the package.
+    // Else the computed usage line and one line per mode, after the package,
+    // each as the C expressions of its pieces, joined by commas.
     std::vector<std::string> usage_lines;
     // Some help line shows a text with the value of its %s (a command's).
     bool arguments = false;

@@ -242,6 +242,22 @@ help_wrap_parts (const char *const *parts, size_t count, unsigned int column,
   free (text);
 }
 
+/* Prints a translated text with `argument' in place of its %s. */
+static void
+print_with_argument (const char *text, const char *argument)
+{
+  const char *at = strstr (text, "%s");
+
+  if (!at)
+    {
+      fputs (text, stdout);
+      return;
+    }
+  fwrite (text, 1, (size_t) (at - text), stdout);
+  fputs (argument, stdout);
+  fputs (at + 2, stdout);
+}
+
 /* Prints one help line, translated, without its line break. */
 static void
 print_help_parts (const struct help_parts *line)
@@ -252,28 +268,31 @@ print_help_parts (const struct help_parts *line)
   const int has_notes = line->values || line->range || has_default || line->variable;
 
   fputs (line->lead, stdout);
+  if (line->type)
+    {
+      const char *type = _(line->type);
+      const unsigned int width = help_width (line->lead, strlen (line->lead))
+                                 + help_width (type, strlen (type))
+                                 + help_width (line->lead_end, strlen (line->lead_end));
+
+      printf ("%s%s", type, line->lead_end);
+      if (width < line->column)
+        printf ("%*s", (int) (line->column - width), "");
+      else
+        printf ("\n%*s", 32, "");
+    }
 )c", indent);
   if (translation.arguments)
     write_fixed(stream, R"c(  if (line->argument)
     {
       /* unwrapped, as its English line is */
-      const char *text = _(line->text);
-      const char *at = strstr (text, "%s");
-
-      if (!at)
-        {
-          fputs (text, stdout);
-          return;
-        }
-      fwrite (text, 1, (size_t) (at - text), stdout);
-      fputs (line->argument, stdout);
-      fputs (at + 2, stdout);
+      print_with_argument (_(line->text), line->argument);
       return;
     }
 )c", indent);
   write_fixed(stream, R"c(  if (line->heading)
     {
-      printf ("%s: %s", _(line->heading), line->name);
+      print_with_argument (_(line->heading), _(line->name));
       if (!line->text)
         return;
       fputs ("\n  ", stdout);
@@ -360,15 +379,31 @@ void c_source_gen_class::write_translated_usage(std::ostream &stream, unsigned i
   const std::string &package = names.package_var_name;
   write_fixed(stream, "  fputs (", indent);
   generate_string(package, stream, indent);
-  write_fixed(stream, ", stdout);\n  help_wrap (", indent);
+  write_fixed(stream, R"(, stdout);
+  {
+    const char *const parts[] = { )", indent);
   generate_string(translation.usage_lines.front(), stream, indent);
-  write_fixed(stream, ",\n             usage_width + package_width, usage_width + 2);\n", indent);
+  write_fixed(stream, R"( };
+
+    help_wrap_parts (parts, sizeof parts / sizeof parts[0], usage_width + package_width,
+                     usage_width + 2);
+  }
+)", indent);
   for (std::size_t i = 1; i < translation.usage_lines.size(); ++i) {
-    write_fixed(stream, R"(  printf ("\n  or : %s", )", indent);
-    generate_string(package, stream, indent);
-    write_fixed(stream, ");\n  help_wrap (", indent);
+    write_fixed(stream, R"(  {
+    const char *or_text = _("  or : ");
+    const unsigned int or_width = help_width (or_text, strlen (or_text));
+    const char *const parts[] = { )", indent);
     generate_string(translation.usage_lines[i], stream, indent);
-    write_fixed(stream, ", 7 + package_width, 9);\n", indent);
+    write_fixed(stream, R"( };
+
+    printf ("\n%s%s", or_text, )", indent);
+    generate_string(package, stream, indent);
+    write_fixed(stream, R"();
+    help_wrap_parts (parts, sizeof parts / sizeof parts[0], or_width + package_width,
+                     or_width + 2);
+  }
+)", indent);
   }
 }
 
