@@ -145,6 +145,8 @@ c_table_gen_class help_parts_table() {
       {{"lead", "const char *", "shown as it is first: the option's names, a line break, blanks"},
        {"type", "const char *", "an option's value name, translated, then lead_end and the"},
        {"lead_end", "const char *", "blanks up to column"},
+       {"lead_width", "unsigned int", "the columns of lead and lead_end"},
+       {"type_width", "unsigned int", "and of the value name untranslated"},
        {"heading", "const char *", "a group's or mode's heading, translated, its %s the name"},
        {"name", "const char *", "the group's or mode's name, translated"},
        {"text", "const char *", "translated, then wrapped: a text, a description"},
@@ -175,8 +177,13 @@ void set_row(c_table_gen_class &table, const help_line_parts &line) {
   }
   table.set("lead", "\"" + line.lead + "\"");
   if (!line.type.empty()) {
+    // As the English line counts them, where a trigraph's ? counts two.
+    const std::size_t lead_width = display_width(line.lead + line.lead_end);
+    const std::size_t width = display_width(line.lead + c_string_text(line.type) + line.lead_end);
     table.set("type", marked(line.type));
     table.set("lead_end", "\"" + line.lead_end + "\"");
+    table.set("lead_width", std::to_string(lead_width));
+    table.set("type_width", std::to_string(width > lead_width ? width - lead_width : 0));
   }
   if (!line.heading.empty()) {
     table.set("heading", marked(line.heading));

@@ -188,8 +188,11 @@ class marker {
     pos = end;
     const std::size_t next = skip_space(pos);
     if (next >= text.size()) return;
-    if (text[next] == '(' &&
-        (name == "fprintf" || name == "fputs" || name == "print_bad_value" || name == "store_option")) {
+    const bool defined_here = pos == name.size() || text[pos - name.size() - 1] == '\n';
+    if (text[next] == '(' && name == "print_bad_value" && !defined_here) {
+      bad_value_call(next);
+    } else if (text[next] == '(' &&
+               (name == "fprintf" || name == "fputs" || name == "store_option")) {
       call(name, next);
     } else if (text[next] == '=' && text[next + 1] != '=' && (name == "problem" || name == "separator")) {
       const std::size_t value = skip_space(next + 1);
@@ -279,6 +282,79 @@ class marker {
       }
       out += text[p++];
     }
+    pos = close;
+  }
+
+  static std::string trimmed_text(const std::string &part) {
+    const std::size_t first = part.find_first_not_of(" \n");
+    if (first == std::string::npos) return "";
+    return part.substr(first, part.find_last_not_of(" \n") - first + 1);
+  }
+
+  std::string trimmed(std::size_t start, std::size_t end) const {
+    return trimmed_text(text.substr(start, end - start));
+  }
+
+  // The text of a literal, with a % doubled: it becomes part of a message
+  // whose %s the program fills in.
+  static std::string literal_text(const std::string &literal) {
+    std::string body;
+    for (char c : literal.substr(1, literal.size() - 2)) body += c == '%' ? "%%" : std::string(1, c);
+    return body;
+  }
+
+  // A call of print_bad_value, whose problem, value and following text
+  // become the one message the program writes: the program, the value (when
+  // the call gives one) and the option (when it names one) for its %s; a
+  // choice between two problems, a choice between two messages.
+  void bad_value_call(std::size_t open) {
+    const std::size_t close = end_of_parentheses(open);
+    const std::vector<std::size_t> starts = argument_starts(open, close);
+    auto argument = [&](std::size_t i) { return trimmed(starts[i], starts[i + 1] - 1); };
+    if (starts.size() != 7) {
+      out.append(text, pos, close - pos);
+      pos = close;
+      return;
+    }
+    const std::string problem = argument(0), value = argument(1), after = argument(2);
+    const bool has_value = value != "0", has_option = argument(4) != "0";
+    auto message = [&](const std::string &literal) {
+      std::string body = "%s: " + literal_text(literal);
+      if (has_value) body += "%s" + (after == "0" ? "" : literal_text(after));
+      if (has_option) body += "%s";
+      return "_(\"" + body + "\")";
+    };
+    std::string messages = message(problem);
+    if (problem[0] == '(') {
+      // (condition ? "a" : "b")
+      std::size_t question = 1, colon = 0;
+      while (question < problem.size() && problem[question] != '?') ++question;
+      for (std::size_t p = question; p < problem.size(); ++p) {
+        if (problem[p] == '"')
+          while (problem[++p] != '"') p += problem[p] == '\\';
+        if (problem[p] == ':') colon = p;
+      }
+      const std::string condition = problem.substr(1, question - 1);
+      const std::string first = problem.substr(question + 1, colon - question - 1);
+      const std::string second = problem.substr(colon + 1, problem.size() - colon - 2);
+      auto literal = [](const std::string &part) {
+        const std::size_t from = part.find('"'), to = part.rfind('"');
+        return part.substr(from, to - from + 1);
+      };
+      // one choice to a line, below the condition
+      const std::size_t line_start = text.rfind('\n', open) + 1;
+      const std::string below(open + 2 - line_start, ' ');
+      messages = "(" + trimmed_text(condition) + "\n" + below + "? " + message(literal(first)) +
+                 "\n" + below + ": " + message(literal(second)) + ")";
+    }
+    out.append(text, pos, open + 1 - pos);
+    // after a choice, the other arguments below the first
+    if (problem[0] == '(')
+      out += messages + ",\n" + std::string(open + 1 - (text.rfind('\n', open) + 1), ' ');
+    else
+      out += messages + ", ";
+    out += value;
+    out.append(text, starts[3] - 1, close - (starts[3] - 1));
     pos = close;
   }
 

@@ -98,6 +98,58 @@ print_option_name (char quote, const char *long_opt, char short_opt)
 // Every message about a bad value starts through this one function; what
 // follows the option differs from message to message.
 void c_source_gen_class::write_value_error_printer(std::ostream &stream, unsigned int indent) {
+  // A translatable program's calls give the message whole (see
+  // mark_messages), so that a translation may order its parts.
+  if (translation.gettext) {
+    write_fixed(stream, R"c(/* Starts a message about a bad value: `message', translated, with the
+   program for its first %s, then the value when there is one, then the
+   option named as print_option_name does, if there is one (%N$s takes the
+   Nth of them). */
+static void
+print_bad_value (const char *message, const char *value, char quote, const char *long_opt,
+                 char short_opt)
+{
+  const char *at = message;
+  int next = 0;
+
+  while (*at)
+    {
+      const char *start = at;
+      int part;
+
+      while (*at && *at != '%')
+        ++at;
+      fwrite (start, 1, (size_t) (at - start), stderr);
+      if (!*at)
+        break;
+      if (at[1] == 's')
+        {
+          part = next++;
+          at += 2;
+        }
+      else if (at[1] >= '1' && at[1] <= '3' && at[2] == '$' && at[3] == 's')
+        {
+          part = at[1] - '1';
+          at += 4;
+        }
+      else
+        {
+          fputc ('%', stderr);
+          at += (at[1] == '%' ? 2 : 1);
+          continue;
+        }
+      if (part == 0)
+        fputs (package_name, stderr);
+      else if (part == 1 && value)
+        fputs (value, stderr);
+      else if (long_opt)
+        print_option_name (quote, long_opt, short_opt);
+    }
+}
+
+)c", indent);
+    return;
+  }
   write_fixed(stream, R"c(/* Starts a message about a bad value: the program, `problem`, the value
    followed by `after` (without a value, `problem` alone), and the option
    named as print_option_name does, if there is one. */

@@ -271,9 +271,9 @@ print_help_parts (const struct help_parts *line)
   if (line->type)
     {
       const char *type = _(line->type);
-      const unsigned int width = help_width (line->lead, strlen (line->lead))
-                                 + help_width (type, strlen (type))
-                                 + help_width (line->lead_end, strlen (line->lead_end));
+      const unsigned int width =
+        line->lead_width
+        + (type == line->type ? line->type_width : help_width (type, strlen (type)));
 
       printf ("%s%s", type, line->lead_end);
       if (width < line->column)
