@@ -13,7 +13,8 @@
 # (called before this function), its options that change what the program
 # accepts or how it ends (--unamed-opts, --no-help, --no-version,
 # --strict-hidden, --show-required, --set-package, --set-version,
-# --no-handle-error, --no-handle-help, --helpful-errors) come first, each one unless
+# --no-handle-error, --no-handle-help, --optional-command, --helpful-errors)
+# come first, each one unless
 # OPTIONS gives it too, and for POT those that change which messages the
 # parser has (--conf-parser, --string-parser, --include-getopt). POT writes
 # the PO template of the texts a program generated with --gettext shows, to
@@ -69,7 +70,7 @@ function(_argloom_doc_options result generate_options user_options)
       string(REPLACE "S" "--string-parser" option "${option}")
       string(REPLACE "G" "--include-getopt" option "${option}")
     endif()
-    if(option MATCHES "^--(no-help|no-version|strict-hidden|unamed-opts|show-required|set-package|set-version|no-handle-error|no-handle-help|helpful-errors)(=|$)")
+    if(option MATCHES "^--(no-help|no-version|strict-hidden|unamed-opts|show-required|set-package|set-version|no-handle-error|no-handle-help|optional-command|helpful-errors)(=|$)")
       if(NOT CMAKE_MATCH_1 IN_LIST given)
         list(APPEND kept ${option})
       endif()

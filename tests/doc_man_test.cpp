@@ -634,6 +634,11 @@ TEST(DocMan, PagesOfAProgramWithCommands) {
   EXPECT_EQ("", got.err);
   EXPECT_EQ(0, got.status);
   EXPECT_EQ(fixture("track.md"), got.out);
+  // A program that may be run without a command says so in its synopsis.
+  got = run_doc({"--man", "--date=2026-01-01", "--optional-command", "--input=" + track});
+  EXPECT_EQ(0, got.status) << got.err;
+  EXPECT_NE(std::string::npos, got.out.find("\\fBtrack\\fR [OPTIONS]... [COMMAND [ARGS]...]\n"))
+      << got.out.substr(0, 400);
 }
 
 // What a command's part of the pages holds beside the example's: sections,

@@ -40,6 +40,7 @@ tool_settings settings_of(const doc_args_info &doc) {
   if (doc.set_version_given) settings.set_version = std::string(doc.set_version_arg);
   generation.no_handle_error = doc.no_handle_error_given;
   generation.no_handle_help = doc.no_handle_help_given;
+  generation.optional_command = doc.optional_command_given;
   generation.conf_parser = doc.conf_parser_given;
   generation.string_parser = doc.string_parser_given;
   generation.include_getopt = doc.include_getopt_given;
