@@ -144,6 +144,9 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   void append_command_list(std::vector<help_line_parts> &lines, int command,
                            const std::string &package_text);
   void set_command_fields();
+  void set_command_switches(command_scan_gen_class &scan);
+  void set_command_tables(command_scan_gen_class &scan);
+  void set_command_help(command_scan_gen_class &scan);
   std::string command_usage_table() const;
 
   // gm.cpp: construction steps, and the internal-error stop.

@@ -33,6 +33,81 @@ std::string scanner_value(const argloom_option &option, std::size_t position) {
 
 std::string c_quoted(const std::string &text) { return "\"" + c_string_text(text) + "\""; }
 
+// The tree as the scanner walks it: each command's parent, its path as a
+// save names it, and where the inputs of each command that takes them go.
+void set_command_tree(command_scan_gen_class &scan, const std::string &offset) {
+  std::string parents;
+  for (const Command &node : argloom_commands)
+    parents += (parents.empty() ? "" : ", ") + std::to_string(node.parent);
+  scan.parents = parents;
+  for (const Command &node : argloom_commands)
+    scan.paths += "  " + c_quoted(node.path) + ",\n";
+  for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
+    if (!argloom_commands[command].inputs) continue;
+    const std::string member = command_member_prefix(static_cast<int>(command));
+    scan.inputs_rows += "  /* " + c_comment_text(argloom_commands[command].path) + " */ { " +
+                        offset + member + "inputs), " + offset + member + "inputs_num) },\n";
+  }
+}
+
+// What the scanner takes after the words of a command: its options and
+// those of the commands above it.
+struct scanner_options {
+  std::string long_options;  // the rows of its long-option table
+  std::string short_options;
+  std::string letter_cases;  // letters whose value is their row's
+};
+
+scanner_options command_scanner_options(int command) {
+  scanner_options result;
+  // A '+' stops the scan at the first word, which may be a command.
+  if (!argloom_commands[command].children.empty()) result.short_options = "+";
+  std::ostringstream table, cases;
+  std::size_t position = 0;
+  for (const auto &option : argloom_options) {
+    const std::size_t row = position++;
+    if (!option_visible_from(*option, command)) continue;
+    std::string has_arg = "0";
+    if (arg_type_has_value(option->arg_type)) has_arg = option->argoptional ? "2" : "1";
+    table << "  { \"" << c_string_text(option->long_name.value_or("")) << "\",\t" << has_arg
+          << ", NULL, " << scanner_value(*option, row) << " },\n";
+    if (option->negatable)
+      table << "  { \"no-" << c_string_text(option->long_name.value_or("")) << "\",\t0, NULL, "
+            << negation_value(*option) << " },\n";
+    if (!option->short_name) continue;
+    result.short_options += option->short_name;
+    if (arg_type_has_value(option->arg_type))
+      result.short_options += option->argoptional ? "::" : ":";
+    // The program's letters reach the dispatch as they are, except ?, which
+    // would be taken for a refusal there.
+    if (option->command != 0 || option->short_name == '?')
+      cases << "    case '" << option->short_name << "':\n      return " << 256 + row << ";\n";
+  }
+  result.long_options = table.str();
+  result.letter_cases = cases.str();
+  return result;
+}
+
+// With helpful errors, the long options that messages may suggest after the
+// words of each command.
+std::string visible_option_tables() {
+  std::ostringstream tables;
+  tables << "\n/* The long options that messages may suggest after the words of each\n"
+            "   command: those its scanner takes, hidden ones left out. */\n";
+  for (std::size_t command = 0; command < argloom_commands.size(); ++command) {
+    tables << "static const char *const command_visible_" << command << "[] = {\n";
+    for (const auto &option : argloom_options)
+      if (!option->hidden && option_visible_from(*option, static_cast<int>(command)))
+        tables << "  " << c_quoted(option->long_name.value_or("")) << ",\n";
+    tables << "  0\n};\n";
+  }
+  tables << "static const char *const *const command_visible_options[] = {\n";
+  for (std::size_t command = 0; command < argloom_commands.size(); ++command)
+    tables << "  command_visible_" << command << ",\n";
+  tables << "};\n";
+  return tables.str();
+}
+
 }  // namespace
 
 bool CmdlineParserCreator::command_required() const { return !optional_command; }
@@ -195,8 +270,9 @@ int CmdlineParserCreator::find_command_path(const std::string &path) const {
   return -1;
 }
 
-void CmdlineParserCreator::set_command_fields() {
-  command_scan_gen_class &scan = source_template.commands;
+// What the command scanner knows of the program: its names, whether a
+// command is required, which messages and helps it prints.
+void CmdlineParserCreator::set_command_switches(command_scan_gen_class &scan) {
   scan.parser_name = parser_function_name;
   scan.args_info = args_info_name;
   scan.enum_name = "enum " + parser_function_name + "_command";
@@ -215,21 +291,12 @@ void CmdlineParserCreator::set_command_fields() {
   scan.in_path_used = source_template.check_required_options;
   for (const auto &option : argloom_options)
     if (option->env_variable && option->command != 0) scan.in_path_used = true;
+}
 
+// The tables the scanner reads after each command word: its long options,
+// aliases and row, and the command's cases of command_option_value.
+void CmdlineParserCreator::set_command_tables(command_scan_gen_class &scan) {
   const std::string offset = "offsetof (struct " + args_info_name + ", ";
-  std::string parents;
-  for (const Command &node : argloom_commands)
-    parents += (parents.empty() ? "" : ", ") + std::to_string(node.parent);
-  scan.parents = parents;
-  for (const Command &node : argloom_commands)
-    scan.paths += "  " + c_quoted(node.path) + ",\n";
-  for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
-    if (!argloom_commands[command].inputs) continue;
-    const std::string member = command_member_prefix(static_cast<int>(command));
-    scan.inputs_rows += "  /* " + c_comment_text(argloom_commands[command].path) + " */ { " +
-                        offset + member + "inputs), " + offset + member + "inputs_num) },\n";
-  }
-
   std::ostringstream tables, letters;
   c_table_gen_class rows("command_row", "command_rows",
                          {{"name", "const char *", "the word that selects it"},
@@ -244,42 +311,21 @@ void CmdlineParserCreator::set_command_fields() {
     const Command &node = argloom_commands[command];
     const int id = static_cast<int>(command);
     const std::string number = std::to_string(command);
-    std::string shorts = node.children.empty() ? "" : "+";
-    tables << "static const struct option command_options_" << number << "[] = {\n";
-    std::ostringstream cases;
-    std::size_t position = 0;
-    for (const auto &option : argloom_options) {
-      const std::size_t row = position++;
-      if (!option_visible_from(*option, id)) continue;
-      std::string has_arg = "0";
-      if (arg_type_has_value(option->arg_type)) has_arg = option->argoptional ? "2" : "1";
-      tables << "  { \"" << c_string_text(option->long_name.value_or("")) << "\",\t" << has_arg
-             << ", NULL, " << scanner_value(*option, row) << " },\n";
-      if (option->negatable)
-        tables << "  { \"no-" << c_string_text(option->long_name.value_or("")) << "\",\t0, NULL, "
-               << negation_value(*option) << " },\n";
-      if (!option->short_name) continue;
-      shorts += option->short_name;
-      if (arg_type_has_value(option->arg_type)) shorts += option->argoptional ? "::" : ":";
-      // The program's letters reach the dispatch as they are, except ?, which
-      // would be taken for a refusal there.
-      if (option->command != 0 || option->short_name == '?')
-        cases << "    case '" << option->short_name << "':\n      return " << 256 + row
-              << ";\n";
-    }
-    tables << "  { 0,  0, 0, 0 }\n};\n";
+    const scanner_options options = command_scanner_options(id);
+    tables << "static const struct option command_options_" << number << "[] = {\n"
+           << options.long_options << "  { 0,  0, 0, 0 }\n};\n";
     tables << "static const char *const command_aliases_" << number << "[] = { ";
     for (const std::string &alias : node.aliases) tables << c_quoted(alias) << ", ";
     tables << "0 };\n";
-    if (!cases.str().empty())
+    if (!options.letter_cases.empty())
       letters << "case " << number << ": /* "
               << (command == 0 ? "the program" : c_comment_text(node.path)) << " */\n"
               << "  switch (c)\n    {\n"
-              << cases.str() << "    default:\n      break;\n    }\n  break;\n";
+              << options.letter_cases << "    default:\n      break;\n    }\n  break;\n";
     rows.add_row(command == 0 ? "the program" : c_comment_text(node.path));
     rows.set("name", c_quoted(node.name));
     rows.set("aliases", "command_aliases_" + number);
-    rows.set("short_options", c_quoted(shorts));
+    rows.set("short_options", c_quoted(options.short_options));
     rows.set("long_options", "command_options_" + number);
     rows.set("commands", node.children.empty() ? "0" : "1");
     rows.set("hidden", node.hidden ? "1" : "0");
@@ -289,28 +335,18 @@ void CmdlineParserCreator::set_command_fields() {
       rows.set("inputs_num", offset + member + "inputs_num)");
     }
   }
-  if (scan.helpful_errors) {
-    tables << "\n/* The long options that messages may suggest after the words of each\n"
-              "   command: those its scanner takes, hidden ones left out. */\n";
-    for (std::size_t command = 0; command < argloom_commands.size(); ++command) {
-      tables << "static const char *const command_visible_" << command << "[] = {\n";
-      for (const auto &option : argloom_options)
-        if (!option->hidden && option_visible_from(*option, static_cast<int>(command)))
-          tables << "  " << c_quoted(option->long_name.value_or("")) << ",\n";
-      tables << "  0\n};\n";
-    }
-    tables << "static const char *const *const command_visible_options[] = {\n";
-    for (std::size_t command = 0; command < argloom_commands.size(); ++command)
-      tables << "  command_visible_" << command << ",\n";
-    tables << "};\n";
-  }
+  if (scan.helpful_errors) tables << visible_option_tables();
   tables << "\n";
   rows.generate_struct(tables, 0);
   tables << "\n";
   rows.generate_rows(tables, 0);
   scan.tables = tables.str();
   scan.letter_cases = letters.str();
+}
 
+// The help of each command, in each variant the program prints; a
+// translatable program builds it from its parts when it prints it.
+void CmdlineParserCreator::set_command_help(command_scan_gen_class &scan) {
   if (source_template.translation.gettext) {
     scan.translated = true;
     scan.usage_package = argloom_package ? c_string_literal(*argloom_package)
@@ -319,7 +355,6 @@ void CmdlineParserCreator::set_command_fields() {
     scan.help_arrays = command_usage_table();
     return;
   }
-  // The help of each command, in each variant the program prints.
   const std::string package = command_package_text();
   std::ostringstream arrays;
   struct variant_names {
@@ -345,6 +380,14 @@ void CmdlineParserCreator::set_command_fields() {
     arrays << "};\n\n";
   }
   scan.help_arrays = arrays.str();
+}
+
+void CmdlineParserCreator::set_command_fields() {
+  command_scan_gen_class &scan = source_template.commands;
+  set_command_switches(scan);
+  set_command_tree(scan, "offsetof (struct " + args_info_name + ", ");
+  set_command_tables(scan);
+  set_command_help(scan);
 }
 
 // The parts of each command's usage line, for a program that builds the
