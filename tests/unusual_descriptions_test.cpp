@@ -351,4 +351,77 @@ TEST(UnusualDescriptions, UsageWithoutPackageWrapsAfterTheCompiledName) {
   }
 }
 
+// The same for the usage line of a command's help, translatable or not: it
+// wraps at 79 columns after the name the program is compiled with, its next
+// lines starting at column 9 as the program's usage lines do, and equals
+// what --show-command-help --set-package shows. "Usage: " is 7 columns; the
+// words after the name are 12, 11, 13 and 28 columns with their blanks.
+TEST(UnusualDescriptions, CommandUsageWithoutPackageWrapsAfterTheCompiledName) {
+  const std::string loom =
+      "version \"1\"\n"
+      "option \"verbose\" v \"say what is done\" optional\n"
+      "command \"synchronize\" \"Copy the mirrors\"\n"
+      "command \"synchronize everything\" \"Copy every mirror at once\" "
+      "inputs=\"MIRROR-NAME-OR-ADDRESS\"\n"
+      "option \"force\" f \"even when they agree\" optional\n";
+  const std::string driver =
+      "#include \"cmdline.h\"\n"
+      "int main (int argc, char **argv)\n{\n"
+      "  struct argloom_args_info args_info;\n"
+      "  return cmdline_parser (argc, argv, &args_info);\n}\n";
+  const std::string rest =
+      "\n"
+      "Copy every mirror at once\n"
+      "\n"
+      "  -f, --force  even when they agree\n"
+      "\n"
+      "Global options:\n"
+      "  -h, --help     Print help and exit\n"
+      "  -V, --version  Print version and exit\n"
+      "  -v, --verbose  say what is done\n";
+  const std::string long_name(45, 'n');
+  const struct {
+    std::string package;
+    std::string usage;
+  } names[] = {
+      {"prog", "Usage: prog synchronize everything [OPTIONS]... [MIRROR-NAME-OR-ADDRESS]...\n"},
+      {"mirror-keeper",
+       "Usage: mirror-keeper synchronize everything [OPTIONS]...\n"
+       "         [MIRROR-NAME-OR-ADDRESS]...\n"},
+      {long_name,
+       "Usage: " + long_name + " synchronize everything\n"
+       "         [OPTIONS]... [MIRROR-NAME-OR-ADDRESS]...\n"},
+  };
+  for (const char *variant : {"plain", "translatable"}) {
+    const std::string dir =
+        harness::fresh_dir(std::string("unusual_command_usage_without_package_") + variant);
+    harness::write_file(dir + "/test.loom", loom);
+    harness::write_file(dir + "/driver.c", driver);
+    std::vector<std::string> generate{"-i", dir + "/test.loom", "--output-dir", dir};
+    if (std::string(variant) == "translatable") generate.push_back("--gettext");
+    ASSERT_EQ(0, harness::argloom(generate).status) << variant;
+    for (const auto &name : names) {
+      for (const char *compiler : {"gcc", "g++"}) {
+        SCOPED_TRACE(std::string(variant) + " " + compiler + " " + name.package);
+        harness::build how;
+        how.compiler = compiler;
+        how.standard = std::string(compiler) == "gcc" ? "c99" : "c++11";
+        how.extra_flags = {"-DPACKAGE=\"" + name.package + "\"", "-DVERSION=\"1\""};
+        if (how.compiler == "g++") how.extra_flags.insert(how.extra_flags.end(), {"-x", "c++"});
+        harness::run_result built =
+            harness::compile(dir, {dir + "/driver.c", dir + "/cmdline.c"}, "prog", how);
+        ASSERT_EQ(0, built.status) << built.err;
+        harness::run_result help =
+            harness::run({dir + "/prog", "synchronize", "everything", "--help"});
+        EXPECT_EQ(name.usage + rest, help.out);
+        EXPECT_EQ(0, help.status);
+        harness::run_result show = harness::argloom(
+            {"-i", dir + "/test.loom", "--show-command-help=synchronize everything",
+             "--set-package", name.package});
+        EXPECT_EQ(show.out, help.out);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -60,6 +60,8 @@ class CmdlineParserCreator : private header_parts, private c_source_parts {
   std::vector<help_line_parts> command_help_parts(int command, int variant,
                                                   const std::string &package_text);
   std::string command_usage(int command, const std::string &package_text);
+  static std::string command_usage_wrapped(int command, std::size_t package_width);
+  std::string command_usage_element(int command, const std::string &line) const;
   static std::string command_usage_text(int command);
   static unsigned int command_usage_column();
   int find_command_path(const std::string &path) const;

@@ -192,7 +192,41 @@ void CmdlineParserCreator::append_command_list(std::vector<help_line_parts> &lin
 std::string CmdlineParserCreator::command_usage(int command, const std::string &package_text) {
   const Command &node = argloom_commands[command];
   if (node.usage) return wrapped(*node.usage, 7, 2);
-  return package_text + wrapped(command_usage_text(command), command_usage_column(), 2);
+  return package_text + command_usage_wrapped(command, command_usage_column() - 7);
+}
+
+// The text after a package of `package_width` columns, wrapped: its lines
+// go on where the program's usage lines go on, whatever the package.
+std::string CmdlineParserCreator::command_usage_wrapped(int command, std::size_t package_width) {
+  std::string result;
+  wrap_cstr_indented(result, 7 + static_cast<unsigned int>(package_width), 7 + 2,
+                     command_usage_text(command));
+  return result;
+}
+
+// The usage line of a command's help as an element of its array. A package
+// that only the compiler knows gets, as the program's own usage line, one
+// text for each length of the name that wraps it otherwise.
+std::string CmdlineParserCreator::command_usage_element(int command,
+                                                        const std::string &line) const {
+  if (argloom_package || argloom_commands[command].usage) return "\"" + line + "\"";
+  std::vector<std::pair<std::size_t, std::string>> variants;
+  for (std::size_t length = 0; length <= line_length_limit - 7; ++length) {
+    std::string text = command_usage_wrapped(command, length);
+    if (!variants.empty() && variants.back().second == text)
+      variants.back().first = length + 1;
+    else
+      variants.emplace_back(length + 1, std::move(text));
+  }
+  if (variants.size() == 1) return "\"" + line + "\"";
+  const std::string &package = source_template.names.package_var_name;
+  std::string element;
+  for (const auto &variant : variants) {
+    const bool last = &variant == &variants.back();
+    if (!last) element += "(sizeof (" + package + ") <= " + std::to_string(variant.first) + ") ? ";
+    element += "\"Usage: \" " + package + " \"" + variant.second + (last ? "\"" : "\" :\n  ");
+  }
+  return element;
 }
 
 // What the usage line shows after the package.
@@ -351,7 +385,11 @@ void CmdlineParserCreator::set_command_help(command_scan_gen_class &scan) {
     scan.translated = true;
     scan.usage_package = argloom_package ? c_string_literal(*argloom_package)
                                          : source_template.names.package_var_name;
-    scan.usage_package_width = std::to_string(command_usage_column() - 7);
+    // A package that only the compiler knows is measured when printed.
+    const std::string &name = source_template.names.package_var_name;
+    scan.usage_package_width =
+        argloom_package ? std::to_string(command_usage_column() - 7)
+                        : "help_width (" + name + ", strlen (" + name + "))";
     scan.help_arrays = command_usage_table();
     return;
   }
@@ -369,9 +407,11 @@ void CmdlineParserCreator::set_command_help(command_scan_gen_class &scan) {
     if (!variant.exists) continue;
     for (std::size_t command = 1; command < argloom_commands.size(); ++command) {
       arrays << "static const char *" << variant.name << "_" << command << "[] = {\n";
-      for (const std::string &line :
-           command_help_lines(static_cast<int>(command), variant.variant, package))
-        arrays << "  \"" << line << "\",\n";
+      const std::vector<std::string> lines =
+          command_help_lines(static_cast<int>(command), variant.variant, package);
+      arrays << "  " << command_usage_element(static_cast<int>(command), lines.front()) << ",\n";
+      for (auto line = lines.begin() + 1; line != lines.end(); ++line)
+        arrays << "  \"" << *line << "\",\n";
       arrays << "  0\n};\n";
     }
     arrays << "static const char **const " << variant.name << "[] = {\n  0,\n";

@@ -87,9 +87,8 @@ print_command_usage (int command)
     }
   help_wrap_parts (parts, count, usage_width + )c", indent);
   generate_string(usage_package_width, stream, indent);
-  write_fixed(stream, ", usage_width + ", indent);
-  generate_string(usage_package_width, stream, indent);
-  write_fixed(stream, R"c( + 2);
+  write_fixed(stream, R"c(,
+                   usage_width + 2);
   putchar ('\n');
 }
 

@@ -23,7 +23,7 @@ class command_scan_gen_class : public gen_class {
   // usage line, whose text starts at its column as the English one does.
   bool translated = false;
   std::string usage_package;  // a C expression
-  std::string usage_package_width;
+  std::string usage_package_width;  // its width in columns, a C expression too
   bool in_path_used = false;  // command_in_path is called
   bool required = true;       // a command must be given
   bool help_word = false;     // the word help prints help
