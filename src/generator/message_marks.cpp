@@ -258,6 +258,12 @@ class marker {
       pos = close;
       return;
     }
+    mark_arguments(p, close);
+    pos = close;
+  }
+
+  // Copies the call's text from p to close, marking the texts a user reads.
+  void mark_arguments(std::size_t p, std::size_t close) {
     while (p < close) {
       const std::size_t skipped = end_of_non_code(p);
       if (const std::size_t end = end_of_marked(p); end != p) {
@@ -282,7 +288,6 @@ class marker {
       }
       out += text[p++];
     }
-    pos = close;
   }
 
   static std::string trimmed_text(const std::string &part) {
@@ -394,21 +399,7 @@ class marker {
       out.append(text, from, format - from);
       out += "P_ (" + std::string(message.singular) + ", " + literal + ", " + count + ")";
       // The texts among the other arguments are marked as usual.
-      std::size_t p = format_end;
-      while (p < close) {
-        if (const std::size_t end = end_of_marked(p); end != p) {
-          out.append(text, p, end - p);
-          p = end;
-          continue;
-        }
-        if (text[p] == '"') {
-          const std::size_t end = end_of_literals(p);
-          out += standalone(p, end) ? marked(p, end) : text.substr(p, end - p);
-          p = end;
-          continue;
-        }
-        out += text[p++];
-      }
+      mark_arguments(format_end, close);
       return true;
     }
     return false;
